@@ -1,0 +1,4 @@
+#pragma once
+namespace app {
+int Main(int argc, char** argv);
+}

@@ -1,0 +1,116 @@
+#include "framework/application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "framework/dispatch.h"
+#include "framework/menu.h"
+#include "framework/services.h"
+#include "framework/window.h"
+
+namespace fw {
+namespace {
+Application* current = nullptr;
+}
+
+Application::Application() {
+  current = this;
+  SetExceptionSink([this](std::exception_ptr e) { HandleException(e); });
+}
+
+Application::~Application() {
+  if (current == this) {
+    current = nullptr;
+    SetExceptionSink(nullptr);
+    SetAfterDispatchHook(nullptr);
+  }
+}
+
+Application* Application::Current() { return current; }
+
+QString Application::LongVersion() {
+  const QString v = QCoreApplication::applicationVersion();
+  return v.isEmpty() ? QStringLiteral("0") : v;
+}
+
+bool Application::Event_UnhandledException(const std::exception& error) {
+  std::fprintf(stderr, "unhandled exception: %s\n", error.what());
+  Quit();
+  return false;
+}
+
+void Application::HandleException(std::exception_ptr error) {
+  // An exception raised while the last one is being reported ends the program quietly.
+  if (inExceptionHandler_) {
+    Quit();
+    return;
+  }
+  inExceptionHandler_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{inExceptionHandler_};
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    Event_UnhandledException(e);
+  } catch (...) {
+    Event_UnhandledException(std::runtime_error("unknown error"));
+  }
+}
+
+void Application::BindMenu(const QString& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Application::HasMenuHandler(const QString& itemName) const {
+  return menuHandlers_.count(itemName) != 0;
+}
+
+void Application::MenuCommand(const QString& itemName) {
+  Dispatch([&] {
+    if (auto front = FrontWindow(); front && front->HandleMenu(itemName)) return;
+    auto it = menuHandlers_.find(itemName);
+    if (it == menuHandlers_.end()) return;
+    auto handler = it->second;
+    handler();
+  });
+}
+
+int Application::Run(const std::function<void()>& makeDefaultWindow) {
+  Dispatch([&] {
+    if (makeDefaultWindow) makeDefaultWindow();
+  });
+  running_ = true;
+  Dispatch([&] {
+    Event_Open();
+    // A window designed visible that waited for the open event goes on screen now.
+    for (auto& w : AllWindows())
+      if (!w->IsClosed() && w->PendingShow()) w->Show();
+  });
+  // Linux keeps no application alive without windows: once an event has been handled
+  // and no document window is left on screen, the program quits the normal way.
+  SetAfterDispatchHook([this] {
+    if (quitRequested_) return;
+    for (auto& w : AllWindows())
+      if (w->Visible() && w->Frame() == FrameKind::Document) return;
+    Quit();
+  });
+  if (!quitRequested_) QApplication::exec();
+  SetAfterDispatchHook(nullptr);
+  running_ = false;
+  Dispatch([&] { Event_Close(); });
+  // Every window closes with the application.
+  for (auto& w : AllWindows()) Dispatch([&] { w->Close(); });
+  return 0;
+}
+
+void Application::Quit() {
+  quitRequested_ = true;
+  // Leaves the event loop and every modal loop inside it.
+  if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+
+}  // namespace fw

@@ -1,0 +1,61 @@
+#pragma once
+// The application object: open, activate and close events, the menu commands that no
+// window handles, the last stop for unhandled exceptions, and quitting.
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace fw {
+
+class MenuBar;
+
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* Current();
+
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual void Event_Activate() {}
+  // An exception that no handler caught. The default reports it and quits.
+  virtual bool Event_UnhandledException(const std::exception& error);
+
+  void SetMenuBar(std::shared_ptr<MenuBar> bar) { menuBar_ = std::move(bar); }
+  const std::shared_ptr<MenuBar>& menuBar() const { return menuBar_; }
+  void BindMenu(const QString& itemName, std::function<bool()> handler);
+  bool HasMenuHandler(const QString& itemName) const;
+
+  // A menu item chosen: the front window's handler for it wins over the application's.
+  void MenuCommand(const QString& itemName);
+
+  // The start-up and the event loop: `makeDefaultWindow` (may be empty), then
+  // Event_Open, then the loop until Quit; then Event_Close and every window closed.
+  // Returns the exit code.
+  int Run(const std::function<void()>& makeDefaultWindow);
+  // Asks the application to quit; Event_Close runs when the event loop has ended.
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  bool Running() const { return running_; }
+
+  // The long version string of the application.
+  static QString LongVersion();
+
+ private:
+  void HandleException(std::exception_ptr error);
+  void AfterEvent();
+
+  std::shared_ptr<MenuBar> menuBar_;
+  std::map<QString, std::function<bool()>> menuHandlers_;
+  bool quitRequested_ = false;
+  bool running_ = false;
+  bool inExceptionHandler_ = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,399 @@
+#include "framework/control.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include "framework/controls.h"
+#include "framework/dispatch.h"
+#include "framework/window.h"
+
+namespace fw {
+
+Control::~Control() { Detach(); }
+
+Ref<Window> Control::window() const { return Ref<Window>(owner_.lock()); }
+
+void Control::SetLeft(int v) {
+  if (left_ == v) return;
+  Repaint();
+  left_ = v;
+  SyncGeometry();
+}
+void Control::SetTop(int v) {
+  if (top_ == v) return;
+  Repaint();
+  top_ = v;
+  SyncGeometry();
+}
+void Control::SetWidth(int v) {
+  if (width_ == v) return;
+  Repaint();
+  width_ = v;
+  SyncGeometry();
+}
+void Control::SetHeight(int v) {
+  if (height_ == v) return;
+  Repaint();
+  height_ = v;
+  SyncGeometry();
+}
+
+void Control::SetVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  if (widget_) widget_->setVisible(v);
+  Repaint();
+}
+
+void Control::SetEnabled(bool v) {
+  if (enabled_ == v) return;
+  enabled_ = v;
+  if (widget_) widget_->setEnabled(v);
+  Repaint();
+}
+
+void Control::SyncGeometry() {
+  if (widget_ && kind_ != ControlKind::Toolbar) widget_->setGeometry(left_, top_, width_, height_);
+  Repaint();
+}
+
+void Control::Repaint() {
+  if (!IsDrawn()) return;
+  if (auto w = owner_.lock()) w->ControlChanged(*this, true);
+}
+
+void Control::SetProperty(const LayoutEntry& e) {
+  switch (e.prop) {
+    case Prop::Name: name_ = QString::fromUtf8(e.text.data(), qsizetype(e.text.size())); break;
+    case Prop::Index: index_ = e.integer; break;
+    case Prop::Left: SetLeft(e.integer); break;
+    case Prop::Top: SetTop(e.integer); break;
+    case Prop::Width: SetWidth(e.integer); break;
+    case Prop::Height: SetHeight(e.integer); break;
+    case Prop::Visible: SetVisible(e.boolean()); break;
+    case Prop::Enabled: SetEnabled(e.boolean()); break;
+    case Prop::HelpTag:
+      helpTag_ = QString::fromUtf8(e.text.data(), qsizetype(e.text.size()));
+      break;
+    case Prop::TabIndex: tabIndex_ = e.integer; break;
+    case Prop::TabPanelIndex: tabPanelIndex_ = e.integer; break;
+    case Prop::InitialParent:
+      initialParent_ = QString::fromUtf8(e.text.data(), qsizetype(e.text.size()));
+      break;
+    // Properties with no effect on a window that cannot be resized or on this platform.
+    case Prop::TabStop: case Prop::LockLeft: case Prop::LockTop: case Prop::LockRight:
+    case Prop::LockBottom: case Prop::AutoDeactivate: case Prop::DataSource:
+    case Prop::DataField: case Prop::UseFocusRing: case Prop::AcceptFocus:
+    case Prop::AcceptTabs: case Prop::EraseBackground: case Prop::DoubleBuffer:
+      break;
+    default:
+      throw LayoutError("layout record: property " + std::string(PropName(e.prop)) +
+                        " does not apply to this control");
+  }
+}
+
+void Control::ApplyRecord(LayoutRecord record) {
+  for (const auto& e : record) {
+    if (e.type != TypeOf(e.prop, kind_))
+      throw LayoutError("layout record: wrong value type for " + std::string(PropName(e.prop)));
+    SetProperty(e);
+  }
+}
+
+void Control::Event_Open() {
+  if (handlers.open) handlers.open(*this);
+}
+bool Control::Event_MouseDown(int x, int y) {
+  return handlers.mouseDown ? handlers.mouseDown(*this, x, y) : false;
+}
+void Control::Event_MouseUp(int x, int y) {
+  if (handlers.mouseUp) handlers.mouseUp(*this, x, y);
+}
+void Control::Event_MouseDrag(int x, int y) {
+  if (handlers.mouseDrag) handlers.mouseDrag(*this, x, y);
+}
+void Control::Event_MouseEnter() {
+  if (handlers.mouseEnter) handlers.mouseEnter(*this);
+}
+void Control::Event_MouseExit() {
+  if (handlers.mouseExit) handlers.mouseExit(*this);
+}
+void Control::Event_Action() {
+  if (handlers.action) handlers.action(*this);
+}
+
+void Control::Attach(Window& window, QWidget* content) {
+  if (widget_) return;
+  QWidget* w = CreateWidget(content);
+  if (!w) return;
+  widget_ = w;
+  if (kind_ != ControlKind::Toolbar) {
+    w->setGeometry(left_, top_, width_, height_);
+    w->setVisible(visible_);
+    w->setEnabled(enabled_);
+    if (!helpTag_.trimmed().isEmpty()) w->setToolTip(helpTag_);
+  }
+  SyncWidget();
+}
+
+void Control::Detach() {
+  if (widget_) {
+    QWidget* w = widget_;
+    widget_ = nullptr;
+    w->deleteLater();
+  }
+}
+
+void Control::SyncWidget() {}
+
+// --- Fonts ---
+
+QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool italic,
+                  bool underline) {
+  QFont font = QGuiApplication::font();
+  const QString f = family.trimmed();
+  if (!f.isEmpty() && f.compare("System", Qt::CaseInsensitive) != 0 &&
+      f.compare("Default", Qt::CaseInsensitive) != 0 &&
+      f.compare("SmallSystem", Qt::CaseInsensitive) != 0) {
+    // "Lucida Grande" and its like are not installed here: a sans-serif of similar
+    // width stands in, with the CJK fonts as fallback for the other scripts.
+    font.setFamilies({f, "DejaVu Sans", "Noto Sans CJK JP", "Noto Sans CJK SC"});
+  }
+  if (pixelSize > 0) font.setPixelSize(qMax(1, qRound(pixelSize)));
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return font;
+}
+
+// --- StaticText ---
+
+void StaticText::SetText(const QString& t) {
+  if (text_ == t) return;
+  text_ = t;
+  Repaint();
+}
+void StaticText::SetTextColor(Color c) {
+  if (textColor_ == c) return;
+  textColor_ = c;
+  Repaint();
+}
+void StaticText::SetBold(bool v) {
+  if (bold_ == v) return;
+  bold_ = v;
+  Repaint();
+}
+void StaticText::SetItalic(bool v) {
+  if (italic_ == v) return;
+  italic_ = v;
+  Repaint();
+}
+void StaticText::SetUnderline(bool v) {
+  if (underline_ == v) return;
+  underline_ = v;
+  Repaint();
+}
+void StaticText::SetTextFont(const QString& f) {
+  textFont_ = f;
+  Repaint();
+}
+void StaticText::SetTextSize(double size) {
+  textSize_ = size;
+  Repaint();
+}
+void StaticText::SetTextAlign(TextAlign a) {
+  align_ = a;
+  Repaint();
+}
+void StaticText::SetMultiline(bool v) {
+  multiline_ = v;
+  Repaint();
+}
+
+void StaticText::SetProperty(const LayoutEntry& e) {
+  switch (e.prop) {
+    case Prop::Text: SetText(QString::fromUtf8(e.text.data(), qsizetype(e.text.size()))); break;
+    case Prop::TextColor: SetTextColor(e.colour); break;
+    case Prop::TextFont:
+      SetTextFont(QString::fromUtf8(e.text.data(), qsizetype(e.text.size())));
+      break;
+    case Prop::TextAlign: SetTextAlign(static_cast<TextAlign>(std::clamp(e.integer, 0, 2))); break;
+    case Prop::Bold: SetBold(e.boolean()); break;
+    case Prop::Italic: SetItalic(e.boolean()); break;
+    case Prop::Underline: SetUnderline(e.boolean()); break;
+    case Prop::Multiline: SetMultiline(e.boolean()); break;
+    case Prop::Selectable: case Prop::Transparent: break;
+    default: Control::SetProperty(e);
+  }
+}
+
+QFont StaticText::Font() const {
+  return ResolveFont(textFont_, textSize_ > 0 ? textSize_ : 13, bold_, italic_, underline_);
+}
+
+void StaticText::Paint(QPainter& painter) {
+  if (text_.isEmpty()) return;
+  painter.setFont(Font());
+  painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
+  int flags = Qt::AlignTop;
+  flags |= align_ == TextAlign::Center ? Qt::AlignHCenter
+           : align_ == TextAlign::Right ? Qt::AlignRight
+                                        : Qt::AlignLeft;
+  QString text = text_;
+  if (multiline_) {
+    text.replace(QChar('\r'), QChar('\n'));
+    flags |= Qt::TextWordWrap;
+  } else {
+    flags |= Qt::TextSingleLine;
+    text.replace(QChar('\r'), QChar(' '));
+  }
+  const QRect box(0, 0, Width(), Height());
+  if (!multiline_) {
+    // A single-line label keeps its alignment even when the text is wider than the
+    // label: centred text overflows both sides, as on the design.
+    const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+    if (textWidth > box.width()) {
+      int x = 0;
+      if (align_ == TextAlign::Center) x = (box.width() - textWidth) / 2;
+      else if (align_ == TextAlign::Right) x = box.width() - textWidth;
+      painter.drawText(QRect(x, 0, textWidth, box.height()), flags, text);
+      return;
+    }
+  }
+  painter.drawText(box, flags, text);
+}
+
+// --- RoundRectangle ---
+
+void RoundRectangle::SetFillColor(Color c) {
+  if (fill_ == c) return;
+  fill_ = c;
+  Repaint();
+}
+void RoundRectangle::SetBorderColor(Color c) {
+  border_ = c;
+  Repaint();
+}
+void RoundRectangle::SetBorderWidth(int w) {
+  borderWidth_ = w;
+  Repaint();
+}
+void RoundRectangle::SetOval(int w, int h) {
+  ovalWidth_ = w;
+  ovalHeight_ = h;
+  Repaint();
+}
+
+void RoundRectangle::SetProperty(const LayoutEntry& e) {
+  switch (e.prop) {
+    case Prop::FillColor: SetFillColor(e.colour); break;
+    case Prop::BorderColor: SetBorderColor(e.colour); break;
+    case Prop::BorderWidth: SetBorderWidth(e.integer); break;
+    case Prop::OvalWidth: SetOval(e.integer, ovalHeight_); break;
+    case Prop::OvalHeight: SetOval(ovalWidth_, e.integer); break;
+    default: Control::SetProperty(e);
+  }
+}
+
+void RoundRectangle::Paint(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const qreal inset = borderWidth_ > 0 ? borderWidth_ / 2.0 : 0;
+  const QRectF r = QRectF(0, 0, Width(), Height()).adjusted(inset, inset, -inset, -inset);
+  painter.setBrush(QColor(fill_.r, fill_.g, fill_.b));
+  if (borderWidth_ > 0)
+    painter.setPen(QPen(QColor(border_.r, border_.g, border_.b), borderWidth_));
+  else
+    painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(r, ovalWidth_ / 2.0, ovalHeight_ / 2.0);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// --- Line ---
+
+void Line::SetPoints(int x1, int y1, int x2, int y2) {
+  Repaint();
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
+  FitBounds();
+  Repaint();
+}
+
+void Line::FitBounds() {
+  const int pad = width_;
+  SetLeft(std::min(x1_, x2_) - pad);
+  SetTop(std::min(y1_, y2_) - pad);
+  SetWidth(std::abs(x2_ - x1_) + 2 * pad + 1);
+  SetHeight(std::abs(y2_ - y1_) + 2 * pad + 1);
+}
+
+void Line::SetLineColor(Color c) {
+  color_ = c;
+  Repaint();
+}
+
+void Line::SetProperty(const LayoutEntry& e) {
+  switch (e.prop) {
+    case Prop::X1: SetPoints(e.integer, y1_, x2_, y2_); break;
+    case Prop::Y1: SetPoints(x1_, e.integer, x2_, y2_); break;
+    case Prop::X2: SetPoints(x1_, y1_, e.integer, y2_); break;
+    case Prop::Y2: SetPoints(x1_, y1_, x2_, e.integer); break;
+    case Prop::LineColor: SetLineColor(e.colour); break;
+    case Prop::BorderWidth:
+      width_ = std::max(1, e.integer);
+      FitBounds();
+      break;
+    // A line's box follows its end points.
+    case Prop::Left: case Prop::Top: case Prop::Width: case Prop::Height: break;
+    default: Control::SetProperty(e);
+  }
+}
+
+void Line::Paint(QPainter& painter) {
+  painter.setPen(QPen(QColor(color_.r, color_.g, color_.b), width_));
+  painter.drawLine(x1_ - Left(), y1_ - Top(), x2_ - Left(), y2_ - Top());
+}
+
+// --- Canvas ---
+
+void Canvas::SetBackdrop(Ref<Picture> p) {
+  backdrop_ = std::move(p);
+  Repaint();
+}
+
+void Canvas::SetProperty(const LayoutEntry& e) { Control::SetProperty(e); }
+
+void Canvas::Paint(QPainter& painter) {
+  if (backdrop_) painter.drawImage(0, 0, backdrop_->ToImage());
+  if (handlers.paint) handlers.paint(*this, painter);
+}
+
+std::shared_ptr<Control> MakeStandardControl(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::StaticText: return std::make_shared<StaticText>();
+    case ControlKind::RoundRectangle: return std::make_shared<RoundRectangle>();
+    case ControlKind::Line: return std::make_shared<Line>();
+    case ControlKind::Canvas: return std::make_shared<Canvas>();
+    case ControlKind::Toolbar: return std::make_shared<Toolbar>();
+    case ControlKind::CheckBox: return std::make_shared<CheckBox>();
+    case ControlKind::RadioButton: return std::make_shared<RadioButton>();
+    case ControlKind::PushButton: return std::make_shared<PushButton>();
+    case ControlKind::BevelButton: return std::make_shared<BevelButton>();
+    case ControlKind::GroupBox: return std::make_shared<GroupBox>();
+    case ControlKind::EditField: return std::make_shared<EditField>();
+    case ControlKind::TabPanel: return std::make_shared<TabPanel>();
+    case ControlKind::ListBox: return std::make_shared<ListBox>();
+    case ControlKind::Separator: case ControlKind::UpDownArrows:
+    case ControlKind::DisclosureTriangle:
+      return std::make_shared<SimpleControl>(kind);
+    case ControlKind::Timer: return std::make_shared<Timer>();
+    case ControlKind::Window: break;
+  }
+  throw LayoutError("layout record: a window is not a control");
+}
+
+}  // namespace fw

@@ -1,0 +1,255 @@
+#pragma once
+// Controls: objects that keep their own properties and, while their window is on
+// screen, drive what Qt shows. A control still held by other code after its window
+// closed stays valid to act on and shows nothing.
+//
+// Labels, rectangles, lines and canvases are drawn by their window's content and hit by
+// the window's own mouse tracking (window.cpp), so simulated input in tests takes the
+// same path as a real click. Buttons, fields and lists are real Qt widgets.
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "framework/color.h"
+#include "framework/layout.h"
+#include "framework/picture.h"
+#include "framework/ref.h"
+
+class QPainter;
+
+
+namespace fw {
+
+class Window;
+class Control;
+
+// Handlers a window binds to the events of its controls (a control class that handles
+// an event itself overrides the Event_ method instead).
+struct ControlHandlers {
+  std::function<void(Control&)> open;
+  std::function<bool(Control&, int x, int y)> mouseDown;
+  std::function<void(Control&, int x, int y)> mouseUp;
+  std::function<void(Control&, int x, int y)> mouseDrag;
+  std::function<void(Control&)> mouseEnter;
+  std::function<void(Control&)> mouseExit;
+  std::function<void(Control&)> action;
+  std::function<void(Control&, QPainter&)> paint;
+};
+
+class Control : public std::enable_shared_from_this<Control> {
+ public:
+  explicit Control(ControlKind kind) : kind_(kind) {}
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+
+  const QString& Name() const { return name_; }
+  void SetName(const QString& name) { name_ = name; }
+  int32_t Index() const { return index_; }
+  void SetIndex(int32_t index) { index_ = index; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+  bool Contains(int x, int y) const {
+    return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
+  }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool v);
+  const QString& HelpTag() const { return helpTag_; }
+  void SetHelpTag(const QString& v) { helpTag_ = v; }
+  int TabIndex() const { return tabIndex_; }
+  int TabPanelIndex() const { return tabPanelIndex_; }
+  const QString& InitialParent() const { return initialParent_; }
+
+  // The window the control belongs to; nil once the window is gone.
+  Ref<Window> window() const;
+
+  // Applies one entry of a layout record, as an assignment to that property would.
+  // Throws LayoutError for a property this kind of control does not have.
+  virtual void SetProperty(const LayoutEntry& e);
+  void ApplyRecord(LayoutRecord record);
+
+  // Events. The defaults call the handlers the window bound, if any.
+  virtual void Event_Open();
+  virtual bool Event_MouseDown(int x, int y);
+  virtual void Event_MouseUp(int x, int y);
+  virtual void Event_MouseDrag(int x, int y);
+  virtual void Event_MouseEnter();
+  virtual void Event_MouseExit();
+  virtual void Event_Action();
+  ControlHandlers handlers;
+
+  // Whether the window's mouse tracking delivers presses and hovering to this control
+  // (drawn controls do; native widgets get their own events from Qt).
+  virtual bool TakesMouse() const { return false; }
+  // Drawn controls paint themselves into their window's content, at their own origin.
+  virtual bool IsDrawn() const { return false; }
+  virtual void Paint(QPainter& painter) {}
+
+  // The Qt side. Called by the window when it goes on screen and when it is gone.
+  void Attach(Window& window, QWidget* content);
+  void Detach();
+  QWidget* widget() const { return widget_; }
+
+ protected:
+  // Native controls make their widget here; drawn ones make none.
+  virtual QWidget* CreateWidget(QWidget* parent) { return nullptr; }
+  // Pushes every property into the widget (after creation).
+  virtual void SyncWidget();
+  // Asks the window to repaint this control's area.
+  void Repaint();
+  Window* owner() const { return owner_.lock().get(); }
+
+ private:
+  friend class Window;
+  void SetOwner(const std::shared_ptr<Window>& w) { owner_ = w; }
+  void SyncGeometry();
+
+  ControlKind kind_;
+  QString name_;
+  int32_t index_ = kNoIndex;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  QString helpTag_;
+  int tabIndex_ = 0;
+  int tabPanelIndex_ = 0;
+  QString initialParent_;
+  std::weak_ptr<Window> owner_;
+  QPointer<QWidget> widget_;
+};
+
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
+// A static-text label.
+class StaticText : public Control {
+ public:
+  StaticText() : Control(ControlKind::StaticText) {}
+
+  const QString& Text() const { return text_; }
+  void SetText(const QString& t);
+  Color TextColor() const { return textColor_; }
+  void SetTextColor(Color c);
+  bool Bold() const { return bold_; }
+  void SetBold(bool v);
+  bool Italic() const { return italic_; }
+  void SetItalic(bool v);
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool v);
+  const QString& TextFont() const { return textFont_; }
+  void SetTextFont(const QString& f);
+  double TextSize() const { return textSize_; }
+  void SetTextSize(double size);
+  TextAlign Alignment() const { return align_; }
+  void SetTextAlign(TextAlign a);
+  bool Multiline() const { return multiline_; }
+  void SetMultiline(bool v);
+
+  void SetProperty(const LayoutEntry& e) override;
+  bool TakesMouse() const override { return true; }
+  bool IsDrawn() const override { return true; }
+  void Paint(QPainter& painter) override;
+  QFont Font() const;
+
+ private:
+  QString text_;
+  Color textColor_{};
+  bool bold_ = false, italic_ = false, underline_ = false;
+  bool multiline_ = false;
+  QString textFont_ = "System";
+  double textSize_ = 0;
+  TextAlign align_ = TextAlign::Left;
+};
+
+// A rounded rectangle.
+class RoundRectangle : public Control {
+ public:
+  RoundRectangle() : Control(ControlKind::RoundRectangle) {}
+  Color FillColor() const { return fill_; }
+  void SetFillColor(Color c);
+  Color BorderColor() const { return border_; }
+  void SetBorderColor(Color c);
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int w);
+  void SetOval(int w, int h);
+
+  void SetProperty(const LayoutEntry& e) override;
+  bool TakesMouse() const override { return true; }
+  bool IsDrawn() const override { return true; }
+  void Paint(QPainter& painter) override;
+
+ private:
+  Color fill_{255, 255, 255};
+  Color border_{};
+  int borderWidth_ = 1;
+  int ovalWidth_ = 8, ovalHeight_ = 8;
+};
+
+// A straight line between two points in window coordinates.
+class Line : public Control {
+ public:
+  Line() : Control(ControlKind::Line) {}
+  int X1() const { return x1_; }
+  int Y1() const { return y1_; }
+  int X2() const { return x2_; }
+  int Y2() const { return y2_; }
+  void SetPoints(int x1, int y1, int x2, int y2);
+  Color LineColor() const { return color_; }
+  void SetLineColor(Color c);
+  int BorderWidth() const { return width_; }
+
+  void SetProperty(const LayoutEntry& e) override;
+  bool IsDrawn() const override { return true; }
+  void Paint(QPainter& painter) override;
+
+ private:
+  void FitBounds();
+  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+  Color color_{};
+  int width_ = 1;
+};
+
+// A canvas: a backdrop picture and whatever its paint handler draws.
+class Canvas : public Control {
+ public:
+  Canvas() : Control(ControlKind::Canvas) {}
+  Ref<Picture> Backdrop() const { return backdrop_; }
+  void SetBackdrop(Ref<Picture> p);
+  void Invalidate() { Repaint(); }
+
+  void SetProperty(const LayoutEntry& e) override;
+  bool TakesMouse() const override { return true; }
+  bool IsDrawn() const override { return true; }
+  void Paint(QPainter& painter) override;
+
+ private:
+  Ref<Picture> backdrop_;
+};
+
+// Whether the press being handled is a contextual click (the right button).
+bool IsContextualClick();
+
+// Makes the control of a record's kind with the framework's own class for it.
+std::shared_ptr<Control> MakeStandardControl(ControlKind kind);
+
+// The font a record names, at a pixel size: "System" and "Default" are the application
+// font, other families are looked up with a fallback.
+QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool italic,
+                  bool underline);
+
+}  // namespace fw

@@ -1,0 +1,352 @@
+// The services of the real desktop, on Qt.
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMediaDevices>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStyleHints>
+#include <QTextToSpeech>
+#include <QTimer>
+#include <deque>
+
+#include "framework/dispatch.h"
+#include "framework/services.h"
+#include "framework/sound.h"
+#include "framework/window.h"
+#include "framework/window_widget.h"
+
+namespace fw {
+namespace {
+
+// --- Dialogs ---
+
+class QtDialogs : public Dialogs {
+ public:
+  void MessageBox(const QString& text) override {
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, ParentWidget());
+    box.exec();
+  }
+
+  DialogButton ShowMessageDialog(const MessageDialogSpec& spec) override {
+    QMessageBox box(ParentWidget());
+    box.setWindowTitle(QCoreApplication::applicationName());
+    switch (spec.icon) {
+      case DialogIcon::Note: box.setIcon(QMessageBox::Information); break;
+      case DialogIcon::Caution: box.setIcon(QMessageBox::Warning); break;
+      case DialogIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+      case DialogIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setText(spec.message);
+    box.setInformativeText(spec.explanation);
+    QPushButton* action = box.addButton(spec.actionCaption, QMessageBox::AcceptRole);
+    QPushButton* alternate =
+        spec.alternateCaption.isEmpty() ? nullptr
+                                        : box.addButton(spec.alternateCaption, QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        spec.cancelCaption.isEmpty() ? nullptr : box.addButton(spec.cancelCaption, QMessageBox::RejectRole);
+    box.setDefaultButton(action);
+    if (cancel) box.setEscapeButton(cancel);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == action) return DialogButton::Action;
+    if (clicked && clicked == alternate) return DialogButton::Alternate;
+    // Cancel, or closed by the window manager.
+    return DialogButton::Cancel;
+  }
+
+  std::optional<SaveResult> SaveFile(const QString& title, const QString& defaultName,
+                                     const std::vector<FileFormat>& formats) override {
+    QStringList filters;
+    for (const auto& f : formats) filters << QStringLiteral("%1 (*.%2)").arg(f.name, f.suffix);
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(defaultName);
+    QString selected = filters.value(0);
+    const QString path =
+        QFileDialog::getSaveFileName(ParentWidget(), title, start, filters.join(";;"), &selected);
+    if (path.isEmpty()) return std::nullopt;
+    SaveResult r{path, std::max<int>(0, int(filters.indexOf(selected)))};
+    return r;
+  }
+
+  std::optional<int> PopupMenu(const QStringList& items, QPoint screenPos) override {
+    QMenu menu;
+    QList<QAction*> actions;
+    for (const QString& item : items) {
+      if (item == "-") {
+        actions << menu.addSeparator();
+      } else {
+        actions << menu.addAction(item);
+      }
+    }
+    QAction* chosen = menu.exec(screenPos);
+    if (!chosen) return std::nullopt;
+    return int(actions.indexOf(chosen));
+  }
+
+  void RunModal(Window& window) override {
+    auto* w = qobject_cast<WindowWidget*>(window.widget());
+    if (!w || !w->isVisible()) return;
+    QEventLoop loop;
+    QPointer<WindowWidget> guard(w);
+    QObject::connect(w, &WindowWidget::hiddenOrClosed, &loop, &QEventLoop::quit);
+    QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+
+ private:
+  static QWidget* ParentWidget() {
+    if (auto front = FrontWindow()) return front->widget();
+    return QApplication::activeWindow();
+  }
+};
+
+// --- Speech ---
+
+class QtSpeech : public Speech {
+ public:
+  void Speak(const QString& text, bool interrupt) override {
+    if (text.trimmed().isEmpty()) return;
+    QTextToSpeech* tts = Engine();
+    if (!tts) return;
+    if (interrupt) {
+      queue_.clear();
+      tts->stop();
+      tts->say(text);
+    } else if (tts->state() == QTextToSpeech::Speaking) {
+      queue_.push_back(text);  // Qt's say() would cut the current text short
+    } else {
+      tts->say(text);
+    }
+  }
+
+  void SetLanguage(const QString& bcp47) override {
+    language_ = bcp47;
+    if (engine_) ApplyLanguage();
+  }
+
+ private:
+  // The engine starts on first use: speech-dispatcher can take seconds to answer.
+  QTextToSpeech* Engine() {
+    if (engine_ || failed_) return engine_;
+    const QStringList engines = QTextToSpeech::availableEngines();
+    for (const QString& name : {QStringLiteral("speechd"), QStringLiteral("flite")}) {
+      if (!engines.contains(name)) continue;
+      auto* tts = new QTextToSpeech(name, qApp);
+      if (tts->state() == QTextToSpeech::Error) {
+        delete tts;
+        continue;
+      }
+      engine_ = tts;
+      break;
+    }
+    if (!engine_) {
+      failed_ = true;
+      return nullptr;
+    }
+    QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State s) {
+      if (s == QTextToSpeech::Ready && !queue_.empty()) {
+        const QString next = queue_.front();
+        queue_.pop_front();
+        engine_->say(next);
+      }
+    });
+    ApplyLanguage();
+    return engine_;
+  }
+
+  void ApplyLanguage() {
+    if (language_.isEmpty()) return;
+    const QLocale wanted(language_);
+    for (const QLocale& l : engine_->availableLocales())
+      if (l.language() == wanted.language()) {
+        engine_->setLocale(l);
+        return;
+      }
+  }
+
+  QPointer<QTextToSpeech> engine_;
+  bool failed_ = false;
+  QString language_;
+  std::deque<QString> queue_;
+};
+
+// --- Sound ---
+
+class QtAudio : public AudioOut {
+ public:
+  void Play(const Sound& sound, int volume) override {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;  // no audio output: play nothing
+    QAudioFormat format;
+    format.setSampleRate(sound.sampleRate());
+    format.setChannelCount(sound.channels());
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) return;
+    auto* buffer = new QBuffer;
+    buffer->setData(reinterpret_cast<const char*>(sound.samples().data()),
+                    qsizetype(sound.samples().size() * sizeof(int16_t)));
+    buffer->open(QIODevice::ReadOnly);
+    auto* sink = new QAudioSink(device, format);
+    buffer->setParent(sink);
+    sink->setVolume(std::clamp(volume, 0, 100) / 100.0);
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State s) {
+      if (s == QAudio::IdleState || s == QAudio::StoppedState) sink->deleteLater();
+    });
+    sink->start(buffer);
+  }
+};
+
+// --- Desktop, screen, pointer ---
+
+class QtDesktop : public Desktop {
+ public:
+  void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+class QtScreen : public Screen {
+ public:
+  int Width() const override { return Primary() ? Primary()->geometry().width() : 1024; }
+  int Height() const override { return Primary() ? Primary()->geometry().height() : 768; }
+  int Depth() const override {
+    const int d = Primary() ? Primary()->depth() : 32;
+    // X11 reports 24 for true colour, which is what 32 bits per pixel meant.
+    return d >= 24 ? 32 : d;
+  }
+
+ private:
+  static QScreen* Primary() { return QGuiApplication::primaryScreen(); }
+};
+
+class QtPointer : public Pointer {
+ public:
+  QPoint ScreenPosition() const override { return QCursor::pos(); }
+};
+
+// --- Keyboard: Qt cannot say whether a key is down now, so presses are tracked ---
+
+int MacKeyCode(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left: return keycode::Left;
+    case Qt::Key_Right: return keycode::Right;
+    case Qt::Key_Down: return keycode::Down;
+    case Qt::Key_Up: return keycode::Up;
+    case Qt::Key_Space: return keycode::Space;
+    case Qt::Key_Return: return keycode::Return;
+    case Qt::Key_Escape: return keycode::Escape;
+    case Qt::Key_Z: return keycode::Z;
+    default: return -1;
+  }
+}
+
+class QtKeyboard : public QObject, public Keyboard {
+ public:
+  QtKeyboard() { qApp->installEventFilter(this); }
+  bool IsKeyDown(int code) const override { return down_.contains(code); }
+  bool CommandDown() const override {
+    return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+      auto* k = static_cast<QKeyEvent*>(event);
+      if (!k->isAutoRepeat()) {
+        const int code = MacKeyCode(k->key());
+        if (code >= 0) {
+          if (event->type() == QEvent::KeyPress) down_.insert(code);
+          else down_.remove(code);
+        }
+      }
+    } else if (event->type() == QEvent::ApplicationDeactivate) {
+      down_.clear();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QSet<int> down_;
+};
+
+// --- Clock ---
+
+class QtClock : public Clock {
+ public:
+  QtClock() { elapsed_.start(); }
+  TimerId Start(int periodMs, bool repeat, std::function<void()> fire) override {
+    const TimerId id = ++next_;
+    auto* t = new QTimer(qApp);
+    t->setSingleShot(!repeat);
+    t->setInterval(periodMs);
+    QObject::connect(t, &QTimer::timeout, t, [this, id, repeat, fire] {
+      if (!repeat) Stop(id);
+      fire();
+    });
+    timers_.insert(id, t);
+    t->start();
+    return id;
+  }
+  void Stop(TimerId id) override {
+    if (auto* t = timers_.take(id)) {
+      t->stop();
+      t->deleteLater();
+    }
+  }
+  qint64 NowMs() const override { return elapsed_.elapsed(); }
+  int DoubleClickMs() const override { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+
+ private:
+  QElapsedTimer elapsed_;
+  TimerId next_ = 0;
+  QHash<TimerId, QTimer*> timers_;
+};
+
+// --- Folders ---
+
+class QtFolders : public Folders {
+ public:
+  QString Preferences() const override {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(dir);
+    return dir;
+  }
+  QString Resources() const override {
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("resources");
+    return QDir(dir).exists() ? dir : QString();
+  }
+};
+
+}  // namespace
+
+void InstallQtServices() {
+  Services s;
+  s.dialogs = std::make_shared<QtDialogs>();
+  s.speech = std::make_shared<QtSpeech>();
+  s.audio = std::make_shared<QtAudio>();
+  s.desktop = std::make_shared<QtDesktop>();
+  s.screen = std::make_shared<QtScreen>();
+  s.pointer = std::make_shared<QtPointer>();
+  s.keyboard = std::make_shared<QtKeyboard>();
+  s.clock = std::make_shared<QtClock>();
+  s.folders = std::make_shared<QtFolders>();
+  InstallServices(std::move(s));
+}
+
+}  // namespace fw

@@ -1,0 +1,145 @@
+#pragma once
+// Recording fakes of the services, for tests: nothing blocks, nothing speaks or plays,
+// and a dialog that the test has not scripted an answer for fails the test.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "framework/services.h"
+
+namespace fw::test {
+
+// Thrown when the program shows a dialog whose answer the test did not script.
+class UnscriptedDialog : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class FakeDialogs : public Dialogs {
+ public:
+  void MessageBox(const QString& text) override { messageBoxes.push_back(text); }
+  DialogButton ShowMessageDialog(const MessageDialogSpec& spec) override;
+  std::optional<SaveResult> SaveFile(const QString& title, const QString& defaultName,
+                                     const std::vector<FileFormat>& formats) override;
+  std::optional<int> PopupMenu(const QStringList& items, QPoint screenPos) override;
+  void RunModal(Window& window) override { modalWindows.push_back(&window); }
+
+  // Answers for the next dialogs, in order.
+  std::deque<DialogButton> dialogAnswers;
+  std::deque<std::optional<SaveResult>> saveAnswers;
+  std::deque<std::optional<int>> popupAnswers;
+
+  std::vector<QString> messageBoxes;
+  std::vector<MessageDialogSpec> dialogs;
+  std::vector<QString> saveDefaultNames;
+  std::vector<QStringList> popups;
+  std::vector<Window*> modalWindows;
+};
+
+class FakeSpeech : public Speech {
+ public:
+  struct Utterance {
+    QString text;
+    bool interrupt;
+  };
+  void Speak(const QString& text, bool interrupt) override { spoken.push_back({text, interrupt}); }
+  void SetLanguage(const QString& bcp47) override { language = bcp47; }
+  std::vector<Utterance> spoken;
+  QString language;
+};
+
+class FakeAudio : public AudioOut {
+ public:
+  struct Played {
+    QString fileName;
+    int volume;
+  };
+  void Play(const Sound& sound, int volume) override;
+  std::vector<Played> played;
+};
+
+class FakeDesktop : public Desktop {
+ public:
+  void OpenUrl(const QUrl& url) override { opened.push_back(url); }
+  std::vector<QUrl> opened;
+};
+
+class FakeScreen : public Screen {
+ public:
+  int Width() const override { return width; }
+  int Height() const override { return height; }
+  int Depth() const override { return depth; }
+  int width = 1440, height = 900, depth = 32;
+};
+
+class FakePointer : public Pointer {
+ public:
+  QPoint ScreenPosition() const override { return position; }
+  QPoint position;
+};
+
+class FakeKeyboard : public Keyboard {
+ public:
+  bool IsKeyDown(int code) const override { return down.count(code) != 0; }
+  bool CommandDown() const override { return command; }
+  std::set<int> down;
+  bool command = false;
+};
+
+// Timers fire only when the test advances the clock.
+class FakeClock : public Clock {
+ public:
+  TimerId Start(int periodMs, bool repeat, std::function<void()> fire) override;
+  void Stop(TimerId id) override { timers.erase(id); }
+  qint64 NowMs() const override { return now; }
+  int DoubleClickMs() const override { return 500; }
+  // Moves time on, firing every timer that falls due, in order.
+  void Advance(int ms);
+  size_t Pending() const { return timers.size(); }
+
+  struct Entry {
+    qint64 due;
+    int period;
+    bool repeat;
+    std::function<void()> fire;
+  };
+  std::map<TimerId, Entry> timers;
+  qint64 now = 0;
+  TimerId next = 0;
+};
+
+class FakeFolders : public Folders {
+ public:
+  FakeFolders();
+  QString Preferences() const override { return preferences; }
+  QString Resources() const override { return resources; }
+  QTemporaryDir temp;
+  QString preferences;
+  QString resources;
+};
+
+struct Fakes {
+  std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+  std::shared_ptr<FakeSpeech> speech = std::make_shared<FakeSpeech>();
+  std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
+  std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
+  std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+  std::shared_ptr<FakePointer> pointer = std::make_shared<FakePointer>();
+  std::shared_ptr<FakeKeyboard> keyboard = std::make_shared<FakeKeyboard>();
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::shared_ptr<FakeFolders> folders = std::make_shared<FakeFolders>();
+};
+
+// Installs a fresh set of fakes and returns them. The resources folder is the
+// project's own (pictures and sounds as shipped); the preferences folder is empty.
+Fakes InstallFakes();
+
+// The project's resources folder (the one beside the test binary).
+QString ResourcesFolder();
+
+}  // namespace fw::test

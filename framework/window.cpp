@@ -1,0 +1,624 @@
+#include "framework/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "framework/application.h"
+#include "framework/controls.h"
+#include "framework/dispatch.h"
+#include "framework/menu.h"
+#include "framework/services.h"
+#include "framework/window_widget.h"
+
+namespace fw {
+namespace {
+
+struct Registry {
+  // In the order the windows were made.
+  std::vector<std::pair<QString, std::shared_ptr<Window>>> windows;
+  // Most recently brought to front last.
+  std::vector<Window*> zorder;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
+// --- Registry ---
+
+Ref<Window> FindInstance(const QString& className) {
+  for (auto& [name, w] : registry().windows)
+    if (name == className) return Ref<Window>(w);
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Window>> AllWindows() {
+  std::vector<std::shared_ptr<Window>> out;
+  for (auto& [name, w] : registry().windows) out.push_back(w);
+  return out;
+}
+
+Ref<Window> FrontWindow() {
+  auto& z = registry().zorder;
+  for (auto it = z.rbegin(); it != z.rend(); ++it) {
+    Window* w = *it;
+    if (w->Visible() && w->Frame() != FrameKind::Floating) return Ref<Window>(w->shared_from_this());
+  }
+  return nullptr;
+}
+
+namespace detail {
+void Register(const QString& className, std::shared_ptr<Window> w) {
+  registry().windows.emplace_back(className, std::move(w));
+}
+void Unregister(const QString& className, const Window* w) {
+  auto& ws = registry().windows;
+  ws.erase(std::remove_if(ws.begin(), ws.end(),
+                          [&](const auto& p) { return p.first == className && p.second.get() == w; }),
+           ws.end());
+  auto& z = registry().zorder;
+  z.erase(std::remove(z.begin(), z.end(), w), z.end());
+}
+void BroughtToFront(Window* w) {
+  auto& z = registry().zorder;
+  z.erase(std::remove(z.begin(), z.end(), w), z.end());
+  z.push_back(w);
+}
+}  // namespace detail
+
+// --- Window ---
+
+Window::Window() = default;
+
+Window::~Window() {
+  auto& z = registry().zorder;
+  z.erase(std::remove(z.begin(), z.end(), this), z.end());
+  DestroyWidget();
+}
+
+void Window::Build() {
+  if (built_) return;
+  built_ = true;
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+  // A window designed visible goes on screen now, unless the application has not started
+  // its event loop yet: the default window waits until it is first shown, or until the
+  // application's open event has run.
+  if (visibleOnBuild_) {
+    auto* app = Application::Current();
+    if (!app || app->Running()) Show();
+    else pendingShow_ = true;
+  }
+}
+
+void Window::OpenNow() {
+  if (opened_) return;
+  opened_ = true;
+  auto self = shared_from_this();
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    auto c = controls_[i];
+    c->Event_Open();
+  }
+  Event_Open();
+}
+
+void Window::SetTitle(const QString& t) {
+  title_ = t;
+  if (widget_) widget_->setWindowTitle(t);
+}
+
+void Window::SetLeft(int v) {
+  left_ = v;
+  ApplyGeometry();
+}
+void Window::SetTop(int v) {
+  top_ = v;
+  ApplyGeometry();
+}
+void Window::SetWidth(int v) {
+  width_ = std::max(1, v);
+  if (widget_) widget_->content()->setFixedSize(width_, height_);
+  ApplyGeometry();
+}
+void Window::SetHeight(int v) {
+  height_ = std::max(1, v);
+  if (widget_) widget_->content()->setFixedSize(width_, height_);
+  ApplyGeometry();
+}
+
+void Window::SetBackdrop(Ref<Picture> p) {
+  backdrop_ = std::move(p);
+  if (widget_) widget_->content()->update();
+}
+
+void Window::SetBackColor(Color c, bool has) {
+  backColor_ = c;
+  hasBackColor_ = has;
+  if (widget_) widget_->content()->update();
+}
+
+void Window::SetMenuBar(std::shared_ptr<MenuBar> bar) {
+  menuBar_ = std::move(bar);
+  if (widget_ && menuBar_) widget_->setMenuBar(menuBar_->BuildQMenuBar(widget_));
+}
+
+void Window::ApplyGeometry() {
+  if (!widget_) return;
+  widget_->programmatic = true;
+  if (auto* l = widget_->layout()) l->activate();
+  const QSize size = widget_->size();
+  widget_->setGeometry(QRect(QPoint(left_, top_), size));
+  widget_->programmatic = false;
+}
+
+void Window::WidgetMoved(int left, int top) {
+  if (left == left_ && top == top_) return;
+  left_ = left;
+  top_ = top;
+  Event_Moved();
+}
+
+void Window::EnsureWidget() {
+  if (widget_ || closed_) return;
+  Qt::WindowFlags flags = Qt::Window;
+  switch (frame_) {
+    case FrameKind::Floating: flags = Qt::Tool; break;
+    case FrameKind::Sheet: case FrameKind::Modal: case FrameKind::MovableModal:
+      flags = Qt::Dialog;
+      break;
+    default: break;
+  }
+  flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  if (closeButton_) flags |= Qt::WindowCloseButtonHint;
+  if (minimizeButton_ && frame_ == FrameKind::Document) flags |= Qt::WindowMinimizeButtonHint;
+  widget_ = new WindowWidget(weak_from_this(), flags);
+  widget_->setWindowTitle(title_);
+  widget_->content()->setFixedSize(width_, height_);
+  if (!resizeable_) widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (menuBar_) widget_->setMenuBar(menuBar_->BuildQMenuBar(widget_));
+  for (auto& c : controls_) c->Attach(*this, widget_->content());
+  ApplyGeometry();
+}
+
+void Window::DestroyWidget() {
+  if (!widget_) return;
+  WindowWidget* w = widget_;
+  widget_ = nullptr;
+  for (auto& c : controls_) c->Detach();
+  w->programmatic = true;
+  w->hide();
+  w->deleteLater();
+}
+
+QMainWindow* Window::widget() const { return widget_; }
+
+void Window::Show() {
+  if (closed_) return;
+  EnsureWidget();
+  if (!opened_) OpenNow();
+  if (closed_ || !widget_) return;  // the open event may have closed it
+  visible_ = true;
+  pendingShow_ = false;
+  ApplyGeometry();
+  widget_->show();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    widget_->raise();
+    widget_->activateWindow();
+  }
+  detail::BroughtToFront(this);
+}
+
+void Window::ShowModal(Window* parent) {
+  if (closed_) return;
+  EnsureWidget();
+  if (widget_) {
+    if (frame_ == FrameKind::Sheet && parent && parent->widget_) {
+      widget_->setParent(parent->widget_, widget_->windowFlags() | Qt::Sheet);
+      widget_->setWindowModality(Qt::WindowModal);
+    } else {
+      widget_->setWindowModality(Qt::ApplicationModal);
+    }
+  }
+  Show();
+  dialogs().RunModal(*this);
+}
+
+void Window::Hide() {
+  visible_ = false;
+  if (widget_) {
+    widget_->programmatic = true;
+    widget_->hide();
+    widget_->programmatic = false;
+  }
+  if (hovered_) hovered_.reset();
+}
+
+void Window::Close() {
+  if (closed_) return;
+  closed_ = true;
+  visible_ = false;
+  auto self = shared_from_this();  // the registry lets go below
+  struct Finish {
+    Window* w;
+    ~Finish() {
+      detail::Unregister(w->ClassName(), w);
+      w->DestroyWidget();
+      for (auto& c : w->controls_)
+        if (auto* t = dynamic_cast<Timer*>(c.get())) t->SetMode(0);
+      w->pressed_.reset();
+      w->hovered_.reset();
+    }
+  } finish{this};
+  Event_Close();
+}
+
+void Window::WidgetClosedByUser() { Close(); }
+
+void Window::Refresh() {
+  if (widget_) {
+    widget_->content()->update();
+    widget_->update();
+  }
+}
+
+Ref<Picture> Window::Snapshot() {
+  auto picture = std::make_shared<Picture>(width_, height_);
+  QPainter painter(&picture->image());
+  PaintContent(painter, QRect(0, 0, width_, height_));
+  // Native widgets are drawn over the content where they are on screen.
+  if (widget_) {
+    for (auto& c : controls_)
+      if (c->widget() && c->Visible() && c->Kind() != ControlKind::Toolbar)
+        c->widget()->render(&painter, QPoint(c->Left(), c->Top()));
+  }
+  return Ref<Picture>(picture);
+}
+
+// --- Controls ---
+
+void Window::AddControl(std::shared_ptr<Control> control) {
+  control->SetOwner(shared_from_this());
+  byName_.emplace(control->Name().toLower(), control.get());
+  if (auto* t = dynamic_cast<Toolbar*>(control.get())) toolbar_ = t;
+  controls_.push_back(control);
+  if (widget_) control->Attach(*this, widget_->content());
+}
+
+Ref<Control> Window::Find(const QString& name, int32_t index) const {
+  const auto [first, last] = byName_.equal_range(name.toLower());
+  for (auto it = first; it != last; ++it) {
+    Control* c = it->second;
+    if (c->Index() == index) return Ref<Control>(c->shared_from_this());
+  }
+  return nullptr;
+}
+
+void Window::ApplyWindowRecord(LayoutRecord record) {
+  for (const auto& e : record) {
+    if (e.type != TypeOf(e.prop, ControlKind::Window))
+      throw LayoutError("layout record: wrong value type for " + std::string(PropName(e.prop)));
+    SetPropertyFromRecord(e);
+  }
+}
+
+void Window::SetPropertyFromRecord(const LayoutEntry& e) {
+  switch (e.prop) {
+    case Prop::Width: SetWidth(e.integer); break;
+    case Prop::Height: SetHeight(e.integer); break;
+    case Prop::Title: SetTitle(FromUtf8(e.text)); break;
+    case Prop::Visible: visibleOnBuild_ = e.boolean(); break;
+    case Prop::Frame: frame_ = static_cast<FrameKind>(e.integer); break;
+    case Prop::BackColor: backColor_ = e.colour; break;
+    case Prop::HasBackColor: hasBackColor_ = e.boolean(); break;
+    case Prop::Resizeable: resizeable_ = e.boolean(); break;
+    case Prop::CloseButton: closeButton_ = e.boolean(); break;
+    case Prop::MinimizeButton: minimizeButton_ = e.boolean(); break;
+    // Placement is the window's own business (it places itself when it opens); the
+    // rest has no meaning on this platform.
+    case Prop::Placement: case Prop::MinWidth: case Prop::MinHeight: case Prop::MaxWidth:
+    case Prop::MaxHeight: case Prop::Composite: case Prop::FullScreen:
+    case Prop::MenuBarVisible: case Prop::LiveResize: case Prop::MaximizeButton:
+    case Prop::MacProcID:
+      break;
+    default:
+      throw LayoutError("layout record: property " + std::string(PropName(e.prop)) +
+                        " does not apply to a window");
+  }
+}
+
+std::shared_ptr<Control> Window::MakeControl(const ControlRecord& record, const QString&,
+                                             int32_t) {
+  return MakeStandardControl(record.kind);
+}
+
+void Window::CreateControlsFrom(std::span<const ControlRecord> records) {
+  for (const auto& r : records) {
+    const QString name = FromUtf8(RecordName(r.record));
+    const int32_t index = RecordIndex(r.record);
+    auto control = MakeControl(r, name, index);
+    if (!control) throw LayoutError("no control made for " + name.toStdString());
+    control->SetIndex(index);
+    control->SetName(name);
+    AddControl(control);
+    if (auto* label = dynamic_cast<StaticText*>(control.get()); label && r.textSize > 0)
+      label->SetTextSize(r.textSize);
+    control->ApplyRecord(r.record);
+    BindControl(*control);
+  }
+}
+
+void Window::ControlChanged(Control& c, bool) {
+  if (widget_) widget_->content()->update();
+  if (!c.Visible() && hovered_.get() == &c) hovered_.reset();
+}
+
+void Window::PaintContent(QPainter& painter, const QRect& dirty) {
+  if (hasBackColor_)
+    painter.fillRect(dirty, QColor(backColor_.r, backColor_.g, backColor_.b));
+  else
+    painter.fillRect(dirty, QApplication::palette().window());
+  if (backdrop_) painter.drawImage(0, 0, backdrop_->image());
+  Event_Paint(painter);
+  for (auto& c : controls_) {
+    if (!c->IsDrawn() || !c->Visible()) continue;
+    painter.save();
+    painter.translate(c->Left(), c->Top());
+    c->Paint(painter);
+    painter.restore();
+  }
+}
+
+// --- Menus ---
+
+void Window::BindMenu(const QString& itemName, std::function<bool()> handler) {
+  menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const QString& itemName) const {
+  return menuHandlers_.count(itemName) != 0;
+}
+
+bool Window::HandleMenu(const QString& itemName) {
+  auto it = menuHandlers_.find(itemName);
+  if (it == menuHandlers_.end()) return false;
+  auto handler = it->second;  // the handler may close the window
+  handler();
+  return true;
+}
+
+// --- Input ---
+
+Ref<Control> Window::ControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    const auto& c = *it;
+    if (c->TakesMouse() && c->Visible() && c->Enabled() && c->Contains(x, y))
+      return Ref<Control>(c);
+  }
+  return nullptr;
+}
+
+namespace {
+bool contextualClick = false;
+}
+bool IsContextualClick() { return contextualClick; }
+
+void Window::DeliverMousePress(int x, int y, bool contextual) {
+  auto self = shared_from_this();
+  contextualClick = contextual;
+  pressed_.reset();
+  pressTracked_ = false;
+  windowTracking_ = false;
+  if (auto c = ControlAt(x, y)) {
+    pressed_ = c.shared();
+    pressTracked_ = pressed_->Event_MouseDown(x - c->Left(), y - c->Top());
+    if (!pressTracked_) pressed_.reset();
+  } else {
+    windowTracking_ = Event_MouseDown(x, y);
+  }
+  contextualClick = false;
+}
+
+void Window::DeliverMouseMove(int x, int y) {
+  auto self = shared_from_this();
+  if (pressed_ && pressTracked_) {
+    auto c = pressed_;
+    c->Event_MouseDrag(x - c->Left(), y - c->Top());
+    return;
+  }
+  if (windowTracking_) {
+    Event_MouseDrag(x, y);
+    return;
+  }
+  auto under = ControlAt(x, y).shared();
+  if (under != hovered_) {
+    auto previous = hovered_;
+    hovered_ = under;
+    if (previous) previous->Event_MouseExit();
+    if (under) under->Event_MouseEnter();
+  }
+  Event_MouseMove(x, y);
+}
+
+void Window::DeliverMouseRelease(int x, int y) {
+  auto self = shared_from_this();
+  if (pressed_ && pressTracked_) {
+    auto c = pressed_;
+    pressed_.reset();
+    pressTracked_ = false;
+    c->Event_MouseUp(x - c->Left(), y - c->Top());
+    return;
+  }
+  if (windowTracking_) {
+    windowTracking_ = false;
+    Event_MouseUp(x, y);
+  }
+}
+
+void Window::DeliverMouseLeave() {
+  auto self = shared_from_this();
+  if (pressTracked_ || windowTracking_) return;
+  if (auto previous = hovered_) {
+    hovered_.reset();
+    previous->Event_MouseExit();
+  }
+}
+
+bool Window::DeliverKey(const QString& key) {
+  auto self = shared_from_this();
+  return Event_KeyDown(key);
+}
+
+// --- Qt side ---
+
+QString KeyText(int qtKey, const QString& text) {
+  switch (qtKey) {
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Return: return QString(QChar(13));
+    case Qt::Key_Enter: return QString(QChar(3));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Tab: return QString(QChar(9));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return text;
+  }
+}
+
+ContentWidget::ContentWidget(std::weak_ptr<Window> window, QWidget* parent)
+    : QWidget(parent), window_(std::move(window)) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ContentWidget::paintEvent(QPaintEvent* event) {
+  auto w = window_.lock();
+  if (!w) return;
+  Dispatch([&] {
+    QPainter painter(this);
+    w->PaintContent(painter, event->rect());
+  });
+}
+
+void ContentWidget::mousePressEvent(QMouseEvent* event) {
+  auto w = window_.lock();
+  if (!w) return;
+  const QPoint p = event->position().toPoint();
+  const bool contextual = event->button() == Qt::RightButton;
+  Dispatch([&] { w->DeliverMousePress(p.x(), p.y(), contextual); });
+}
+
+void ContentWidget::mouseMoveEvent(QMouseEvent* event) {
+  auto w = window_.lock();
+  if (!w) return;
+  const QPoint p = event->position().toPoint();
+  Dispatch([&] { w->DeliverMouseMove(p.x(), p.y()); });
+}
+
+void ContentWidget::mouseReleaseEvent(QMouseEvent* event) {
+  auto w = window_.lock();
+  if (!w) return;
+  const QPoint p = event->position().toPoint();
+  Dispatch([&] { w->DeliverMouseRelease(p.x(), p.y()); });
+}
+
+void ContentWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A second click is a click like the first.
+  mousePressEvent(event);
+}
+
+void ContentWidget::leaveEvent(QEvent*) {
+  auto w = window_.lock();
+  if (!w) return;
+  Dispatch([&] { w->DeliverMouseLeave(); });
+}
+
+bool ContentWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto w = window_.lock();
+    auto* help = static_cast<QHelpEvent*>(event);
+    QString tip;
+    if (w)
+      if (auto c = w->ControlAt(help->pos().x(), help->pos().y()))
+        tip = c->HelpTag().trimmed().isEmpty() ? QString() : c->HelpTag();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      tip.replace(QChar('\r'), QChar('\n'));
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+WindowWidget::WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags)
+    : QMainWindow(nullptr, flags), window_(std::move(window)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  content_ = new ContentWidget(window_, this);
+  setCentralWidget(content_);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+  auto w = window_.lock();
+  if (!w) return;
+  const QString key = KeyText(event->key(), event->text());
+  if (key.isEmpty()) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  Dispatch([&] { w->DeliverKey(key); });
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  auto w = window_.lock();
+  if (programmatic || !w) {
+    event->accept();
+    return;
+  }
+  event->accept();
+  Dispatch([&] { w->WidgetClosedByUser(); });
+  emit hiddenOrClosed();
+}
+
+void WindowWidget::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  auto w = window_.lock();
+  if (programmatic || !w) return;
+  const QPoint p = geometry().topLeft();
+  Dispatch([&] { w->WidgetMoved(p.x(), p.y()); });
+}
+
+void WindowWidget::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (!event->spontaneous()) emit hiddenOrClosed();
+}
+
+void WindowWidget::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  auto w = window_.lock();
+  if (!w) return;
+  Dispatch([&] {
+    detail::BroughtToFront(w.get());
+    w->Event_Activate();
+  });
+}
+
+}  // namespace fw

@@ -1,0 +1,221 @@
+#pragma once
+// Windows: one instance per window class, found by class name, built from layout
+// records. The model keeps every property; a Qt window exists only while the window is
+// on screen (shown or hidden), and is rebuilt from the model when needed.
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "framework/control.h"
+#include "framework/layout.h"
+#include "framework/picture.h"
+#include "framework/ref.h"
+
+class QMainWindow;
+class QWidget;
+
+namespace fw {
+
+class MenuBar;
+class Toolbar;
+class WindowWidget;
+
+enum class FrameKind { Document = 0, MovableModal = 1, Modal = 2, Floating = 3, Plain = 4,
+                       Sheet = 8 };
+
+class Window : public std::enable_shared_from_this<Window> {
+ public:
+  Window();
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The class name under which the window's single instance is kept.
+  virtual QString ClassName() const = 0;
+
+  // Construction: Layout, CreateControls, AddMenuHandlers, in that order. The open
+  // events follow when the window is first shown (or OpenNow is called).
+  void Build();
+  // Raises the open events of the controls and then the window's, once per instance.
+  void OpenNow();
+  bool IsOpened() const { return opened_; }
+  // Built visible before the application's event loop ran, and not shown yet.
+  bool PendingShow() const { return pendingShow_; }
+
+  // --- Properties ---
+  const QString& Title() const { return title_; }
+  void SetTitle(const QString& t);
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+  bool Visible() const { return visible_; }
+  FrameKind Frame() const { return frame_; }
+  Ref<Picture> Backdrop() const { return backdrop_; }
+  void SetBackdrop(Ref<Picture> p);
+  void SetMenuBar(std::shared_ptr<MenuBar> bar);
+  const std::shared_ptr<MenuBar>& menuBar() const { return menuBar_; }
+  Color BackColor() const { return backColor_; }
+  bool HasBackColor() const { return hasBackColor_; }
+  void SetBackColor(Color c, bool has = true);
+  bool Resizeable() const { return resizeable_; }
+
+  // --- Show, hide, close ---
+  void Show();
+  // Shows the window modally (over `parent` as a sheet when it is one) and returns when
+  // the window is hidden or closed.
+  void ShowModal(Window* parent = nullptr);
+  void Hide();
+  // Closes the window: Event_Close runs before this returns, the Qt window goes and
+  // the single instance is forgotten. Closing a closed window does nothing.
+  void Close();
+  bool IsClosed() const { return closed_; }
+  // Redraws the whole window, background erased first.
+  void Refresh();
+  // The window's content drawn into a new picture of the window's size.
+  Ref<Picture> Snapshot();
+
+  // --- Controls ---
+  void AddControl(std::shared_ptr<Control> control);
+  // Finds a control by name (without regard to case), and by index for an array
+  // element; nil when there is none.
+  Ref<Control> Find(const QString& name, int32_t index = kNoIndex) const;
+  template <class T>
+  Ref<T> Find(const QString& name, int32_t index = kNoIndex) const {
+    return Find(name, index).template As<T>();
+  }
+  const std::vector<std::shared_ptr<Control>>& Controls() const { return controls_; }
+  Toolbar* toolbar() const { return toolbar_; }
+
+  // --- Menus ---
+  void BindMenu(const QString& itemName, std::function<bool()> handler);
+  bool HasMenuHandler(const QString& itemName) const;
+  // Runs the window's handler for a menu item; false when it has none.
+  bool HandleMenu(const QString& itemName);
+
+  // --- Events ---
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual bool Event_KeyDown(const QString& key) { return false; }
+  virtual bool Event_MouseDown(int x, int y) { return false; }
+  virtual void Event_MouseDrag(int x, int y) {}
+  virtual void Event_MouseUp(int x, int y) {}
+  virtual void Event_MouseMove(int x, int y) {}
+  virtual void Event_Activate() {}
+  virtual void Event_Deactivate() {}
+  virtual void Event_Moved() {}
+  virtual void Event_Paint(QPainter& painter) {}
+
+  // --- Input, the one way in for real and simulated input (window coordinates) ---
+  // A press: the topmost visible, enabled control under the point that takes the mouse
+  // gets it; only a MouseDown that returns true receives the drag and release of that
+  // press. Anywhere else, the window's own MouseDown.
+  void DeliverMousePress(int x, int y, bool contextual = false);
+  void DeliverMouseMove(int x, int y);
+  void DeliverMouseRelease(int x, int y);
+  void DeliverMouseLeave();
+  // A typed key: its text ("a", " ", or the arrow characters 28 to 31).
+  bool DeliverKey(const QString& key);
+  // The drawn control under a point, as the mouse tracking sees it; nil when none.
+  Ref<Control> ControlAt(int x, int y) const;
+
+  QMainWindow* widget() const;
+
+ protected:
+  // The three construction hooks.
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void AddMenuHandlers() {}
+
+  // Applies the window's own record.
+  void ApplyWindowRecord(LayoutRecord record);
+  // Creates controls from their records in order: make the control (MakeControl, given
+  // the record's name and index), add it, set a label's text size, apply its record,
+  // then let the window bind its handlers (BindControl).
+  void CreateControlsFrom(std::span<const ControlRecord> records);
+  virtual std::shared_ptr<Control> MakeControl(const ControlRecord& record,
+                                               const QString& name, int32_t index);
+  virtual void BindControl(Control& control) {}
+
+ private:
+  friend class Control;
+  friend class WindowWidget;
+  friend class ContentWidget;
+  friend class Application;
+  void EnsureWidget();
+  void DestroyWidget();
+  void ControlChanged(Control& c, bool geometry);
+  void PaintContent(QPainter& painter, const QRect& dirty);
+  void ApplyGeometry();
+  void SetPropertyFromRecord(const LayoutEntry& e);
+  void WidgetMoved(int left, int top);
+  void WidgetClosedByUser();
+
+  QString title_;
+  int left_ = 0, top_ = 0, width_ = 100, height_ = 100;
+  bool visible_ = false;
+  bool visibleOnBuild_ = true;
+  bool pendingShow_ = false;
+  FrameKind frame_ = FrameKind::Document;
+  Ref<Picture> backdrop_;
+  Color backColor_{255, 255, 255};
+  bool hasBackColor_ = false;
+  bool resizeable_ = false;
+  bool closeButton_ = true;
+  bool minimizeButton_ = true;
+  std::shared_ptr<MenuBar> menuBar_;
+  std::vector<std::shared_ptr<Control>> controls_;
+  std::multimap<QString, Control*> byName_;  // lower-cased name
+  Toolbar* toolbar_ = nullptr;
+  std::map<QString, std::function<bool()>> menuHandlers_;
+  bool built_ = false;
+  bool opened_ = false;
+  bool closed_ = false;
+  WindowWidget* widget_ = nullptr;
+  // Mouse tracking.
+  std::shared_ptr<Control> pressed_;
+  bool pressTracked_ = false;
+  bool windowTracking_ = false;
+  std::shared_ptr<Control> hovered_;
+};
+
+// --- Single instances ---
+// The window of a class if one exists; nil otherwise.
+Ref<Window> FindInstance(const QString& className);
+// All existing windows, in the order they were made.
+std::vector<std::shared_ptr<Window>> AllWindows();
+// The front window that menu commands go to: the most recently shown or activated
+// visible window that is not floating. Nil when there is none.
+Ref<Window> FrontWindow();
+
+namespace detail {
+void Register(const QString& className, std::shared_ptr<Window> w);
+void Unregister(const QString& className, const Window* w);
+void BroughtToFront(Window* w);
+}  // namespace detail
+
+// The single instance of window class W: the existing one, or a new one built from its
+// layout. W needs a static `kClassName`.
+template <class W>
+std::shared_ptr<W> SingleInstance() {
+  if (auto existing = FindInstance(W::kClassName)) return existing.template As<W>().shared();
+  auto w = std::make_shared<W>();
+  detail::Register(W::kClassName, w);
+  try {
+    w->Build();
+  } catch (...) {
+    detail::Unregister(W::kClassName, w.get());
+    throw;
+  }
+  return w;
+}
+
+}  // namespace fw

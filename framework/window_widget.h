@@ -1,0 +1,57 @@
+#pragma once
+// The Qt side of a window: a QMainWindow whose central widget draws the backdrop and
+// the drawn controls and feeds mouse and keys into the window's one way in.
+
+#include <QMainWindow>
+#include <QWidget>
+#include <memory>
+
+namespace fw {
+
+class Window;
+
+class ContentWidget : public QWidget {
+ public:
+  ContentWidget(std::weak_ptr<Window> window, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  std::weak_ptr<Window> window_;
+};
+
+class WindowWidget : public QMainWindow {
+  Q_OBJECT
+ public:
+  WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags);
+  ContentWidget* content() const { return content_; }
+  // Set while the program itself moves or closes the window.
+  bool programmatic = false;
+
+ signals:
+  void hiddenOrClosed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  std::weak_ptr<Window> window_;
+  ContentWidget* content_;
+};
+
+// The text a key press stands for, as the windows' key handlers read it: the typed
+// character, or 28 to 31 for the arrow keys, 3 for Enter, 13 for Return, 27 for Escape.
+QString KeyText(int qtKey, const QString& text);
+
+}  // namespace fw

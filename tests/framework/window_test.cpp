@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "framework/application.h"
+#include "framework/controls.h"
+#include "framework/dispatch.h"
+#include "framework/menu.h"
+#include "framework/testing/fakes.h"
+#include "framework/window.h"
+
+using namespace fw;
+
+namespace {
+
+// A label that records what reaches it and claims presses when told to.
+class ProbeLabel : public StaticText {
+ public:
+  bool claim = false;
+  std::vector<std::string> events;
+  bool Event_MouseDown(int x, int y) override {
+    events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    return claim;
+  }
+  void Event_MouseUp(int, int) override { events.push_back("up"); }
+  void Event_MouseDrag(int, int) override { events.push_back("drag"); }
+  void Event_MouseEnter() override { events.push_back("enter"); }
+  void Event_MouseExit() override { events.push_back("exit"); }
+};
+
+constexpr LayoutEntry kWindowRecord[] = {I(Prop::Width, 300), I(Prop::Height, 200),
+                                         S(Prop::Title, "Probe"), B(Prop::Visible, false)};
+constexpr LayoutEntry kLower[] = {S(Prop::Name, "Labels"), I(Prop::Index, 0), I(Prop::Left, 10),
+                                  I(Prop::Top, 10), I(Prop::Width, 100), I(Prop::Height, 50)};
+constexpr LayoutEntry kUpper[] = {S(Prop::Name, "labels"), I(Prop::Index, 1), I(Prop::Left, 60),
+                                  I(Prop::Top, 30), I(Prop::Width, 100), I(Prop::Height, 50)};
+constexpr LayoutEntry kSingle[] = {S(Prop::Name, "Caption"), I(Prop::Index, kNoIndex),
+                                   I(Prop::Left, 200), I(Prop::Top, 150), I(Prop::Width, 50),
+                                   I(Prop::Height, 20)};
+constexpr ControlRecord kControls[] = {
+    {ControlKind::StaticText, "StaticText", 12, kLower},
+    {ControlKind::StaticText, "StaticText", 12, kUpper},
+    {ControlKind::StaticText, "StaticText", 0, kSingle},
+};
+
+class ProbeWindow : public Window {
+ public:
+  static constexpr const char* kClassName = "ProbeWindow";
+  QString ClassName() const override { return kClassName; }
+  std::vector<std::string> events;
+  int closes = 0;
+  bool claim = false;
+
+  bool Event_MouseDown(int x, int y) override {
+    events.push_back("window down " + std::to_string(x) + "," + std::to_string(y));
+    return claim;
+  }
+  void Event_MouseDrag(int, int) override { events.push_back("window drag"); }
+  void Event_MouseUp(int, int) override { events.push_back("window up"); }
+  void Event_Close() override { ++closes; }
+
+  ProbeLabel& label(int i) { return *Find<ProbeLabel>("LABELS", i); }
+
+ protected:
+  void Layout() override { ApplyWindowRecord(kWindowRecord); }
+  void CreateControls() override { CreateControlsFrom(kControls); }
+  std::shared_ptr<Control> MakeControl(const ControlRecord& r, const QString& name,
+                                       int32_t index) override {
+    if (name.compare("Labels", Qt::CaseInsensitive) == 0) return std::make_shared<ProbeLabel>();
+    return Window::MakeControl(r, name, index);
+  }
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fakes = test::InstallFakes(); }
+  void TearDown() override {
+    for (auto& w : AllWindows()) w->Close();
+  }
+  test::Fakes fakes;
+};
+
+TEST_F(WindowTest, LookUpIgnoresCaseAndMissesGiveNil) {
+  auto w = SingleInstance<ProbeWindow>();
+  EXPECT_TRUE(w->Find("labels", 0));
+  EXPECT_TRUE(w->Find("LaBeLs", 1));
+  EXPECT_TRUE(w->Find("caption"));
+  EXPECT_FALSE(w->Find("labels", 2));
+  EXPECT_FALSE(w->Find("caption", 0)) << "a single control has no index 0";
+  EXPECT_THROW(w->Find<StaticText>("nothing")->SetText("x"), NilObjectError);
+}
+
+TEST_F(WindowTest, SingleInstanceUntilClosed) {
+  auto first = SingleInstance<ProbeWindow>();
+  EXPECT_EQ(first, SingleInstance<ProbeWindow>());
+  first->label(0).SetText("changed");
+  first->Close();
+  EXPECT_EQ(first->closes, 1);
+  first->Close();
+  EXPECT_EQ(first->closes, 1) << "closing twice raises the close event once";
+  auto second = SingleInstance<ProbeWindow>();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second->label(0).Text(), "") << "a rebuilt window has its design values";
+}
+
+TEST_F(WindowTest, ControlHeldAfterCloseStaysUsable) {
+  auto w = SingleInstance<ProbeWindow>();
+  Ref<StaticText> label = w->Find<StaticText>("labels", 0);
+  w->Show();
+  w->Close();
+  w.reset();
+  label->SetText("still fine");
+  label->SetVisible(false);
+  EXPECT_EQ(label->Text(), "still fine");
+  EXPECT_FALSE(label->window()) << "the closed window is gone";
+}
+
+struct PressCase {
+  const char* title;
+  int x, y;
+  bool lowerClaims, upperClaims, windowClaims;
+  bool lowerHidden, upperDisabled;
+  std::vector<std::string> lower, upper, window;
+};
+
+class MouseClaiming : public WindowTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(MouseClaiming, PressDragRelease) {
+  const auto& c = GetParam();
+  auto w = SingleInstance<ProbeWindow>();
+  w->label(0).claim = c.lowerClaims;
+  w->label(1).claim = c.upperClaims;
+  w->claim = c.windowClaims;
+  w->label(0).SetVisible(!c.lowerHidden);
+  w->label(1).SetEnabled(!c.upperDisabled);
+  w->DeliverMouseMove(c.x, c.y);  // the pointer arrives before it presses
+  w->DeliverMousePress(c.x, c.y);
+  w->DeliverMouseMove(c.x + 1, c.y + 1);
+  w->DeliverMouseRelease(c.x + 1, c.y + 1);
+  EXPECT_EQ(w->label(0).events, c.lower);
+  EXPECT_EQ(w->label(1).events, c.upper);
+  EXPECT_EQ(w->events, c.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MouseClaiming,
+    ::testing::Values(
+        PressCase{"TopmostTakesOverlap", 70, 40, true, true, false, false, false,
+                  {}, {"enter", "down 10,10", "drag", "up"}, {}},
+        PressCase{"NoClaimNoDragNoRelease", 70, 40, false, false, false, false, false,
+                  {}, {"enter", "down 10,10"}, {}},
+        PressCase{"LowerWhereUpperIsNot", 20, 20, true, false, false, false, false,
+                  {"enter", "down 10,10", "drag", "up"}, {}, {}},
+        PressCase{"DisabledFallsThrough", 70, 40, false, false, false, false, true,
+                  {"enter", "down 60,30"}, {}, {}},
+        PressCase{"HiddenGoesToWindow", 20, 20, true, false, true, true, false,
+                  {}, {}, {"window down 20,20", "window drag", "window up"}},
+        PressCase{"EmptyAreaToWindow", 5, 190, false, false, false, false, false,
+                  {}, {}, {"window down 5,190"}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(WindowTest, HoverEntersAndLeavesTheTopmostControl) {
+  auto w = SingleInstance<ProbeWindow>();
+  w->DeliverMouseMove(20, 20);  // lower only
+  w->DeliverMouseMove(70, 40);  // both: the upper one is hovered
+  w->DeliverMouseMove(290, 5);  // none
+  EXPECT_EQ(w->label(0).events, (std::vector<std::string>{"enter", "exit"}));
+  EXPECT_EQ(w->label(1).events, (std::vector<std::string>{"enter", "exit"}));
+}
+
+TEST_F(WindowTest, OpenEventsWaitForFirstShowAndRunOnce) {
+  int opens = 0;
+  auto w = SingleInstance<ProbeWindow>();  // designed hidden
+  w->label(0).handlers.open = [&](Control&) { ++opens; };
+  EXPECT_FALSE(w->IsOpened());
+  w->Show();
+  w->Hide();
+  w->Show();
+  EXPECT_EQ(opens, 1);
+}
+
+TEST_F(WindowTest, DispatchHandsAThrowToTheSink) {
+  std::vector<std::string> caught;
+  auto previous = SetExceptionSink([&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      caught.push_back(ex.what());
+    }
+  });
+  auto w = SingleInstance<ProbeWindow>();
+  w->label(1).handlers.open = [](Control&) { throw std::runtime_error("from a handler"); };
+  Dispatch([&] { w->label(1).handlers.open(w->label(1)); });
+  SetExceptionSink(previous);
+  EXPECT_EQ(caught, std::vector<std::string>{"from a handler"});
+}
+
+TEST_F(WindowTest, TimerFiresWhenTheClockAdvances) {
+  auto timer = std::make_shared<Timer>();
+  int fired = 0;
+  timer->onAction = [&](Timer&) { ++fired; };
+  timer->SetPeriod(400);
+  timer->SetMode(1);
+  fakes.clock->Advance(399);
+  EXPECT_EQ(fired, 0);
+  fakes.clock->Advance(1);
+  EXPECT_EQ(fired, 1);
+  fakes.clock->Advance(1000);
+  EXPECT_EQ(fired, 1) << "a one-shot timer fires once";
+  EXPECT_EQ(timer->Mode(), 0);
+  timer->SetMode(2);
+  fakes.clock->Advance(1200);
+  EXPECT_EQ(fired, 4);
+  timer->SetMode(0);
+  fakes.clock->Advance(1200);
+  EXPECT_EQ(fired, 4);
+}
+
+class ProbeApp : public Application {
+ public:
+  std::vector<std::string> errors;
+  bool Event_UnhandledException(const std::exception& e) override {
+    errors.push_back(e.what());
+    return false;
+  }
+};
+
+TEST_F(WindowTest, MenuCommandGoesToTheFrontWindowFirst) {
+  ProbeApp app;
+  std::vector<std::string> ran;
+  app.BindMenu("ViewBack", [&] { ran.push_back("app back"); return false; });
+  app.BindMenu("FileQuit", [&] { ran.push_back("app quit"); return false; });
+  auto w = SingleInstance<ProbeWindow>();
+  w->BindMenu("ViewBack", [&] { ran.push_back("window back"); return false; });
+  w->Show();
+  app.MenuCommand("ViewBack");
+  app.MenuCommand("FileQuit");
+  app.MenuCommand("NoSuchItem");
+  w->Hide();
+  app.MenuCommand("ViewBack");
+  EXPECT_EQ(ran, (std::vector<std::string>{"window back", "app quit", "app back"}));
+}
+
+TEST_F(WindowTest, MenuHandlerThrowReachesTheApplication) {
+  ProbeApp app;
+  app.BindMenu("FileTest", []() -> bool { throw NilObjectError("nil object"); });
+  app.MenuCommand("FileTest");
+  EXPECT_EQ(app.errors, std::vector<std::string>{"nil object"});
+}
+
+TEST(MenuShortcut, CommandBecomesControl) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {{"Cmd+T", "Ctrl+T"},          {"Cmd+Shift+C", "Ctrl+Shift+C"},
+               {"Cmd+shift E", "Ctrl+Shift+E"}, {"Cmd+[", "Ctrl+["},
+               {"Cmd+?", "Ctrl+?"},          {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(ShortcutToPortable(c.in), QString(c.out)) << c.in;
+}
+
+}  // namespace
