@@ -1,4 +1,323 @@
 #include "app/app.h"
-namespace app {
-int Main(int, char**) { return 0; }
+
+#include <QCoreApplication>
+
+#include "app/menubar1.h"
+#include "framework/dispatch.h"
+#include "framework/qt_app.h"
+#include "framework/services.h"
+#include "keys/the_colors.h"
+#include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "map/the_sounds.h"
+#include "map/the_values.h"
+#include "places/the_cities.h"
+#include "places/the_countries.h"
+#include "places/the_terrain.h"
+#include "prefs/the_preferences.h"
+#include "quiz/tom_the_test.h"
+#include "scores/sophie_the_scores.h"
+#include "windows/world.h"
+
+namespace {
+App* theApp = nullptr;
+
+// Where the error dialog asks the user to write.
+constexpr const char* kContactAddress = "support@geomirra.org";
+}  // namespace
+
+App& app() {
+  if (!theApp) throw fw::NilObjectError("no application object");
+  return *theApp;
 }
+
+bool HasApp() { return theApp != nullptr; }
+
+App::App() {
+  theApp = this;
+  Constructor();
+}
+
+App::~App() {
+  if (theApp == this) theApp = nullptr;
+}
+
+// --- Events ---
+
+void App::Event_Open() {
+  version = LongVersion();
+  CheckForSmallScreen();
+  TheValues::Assign();
+  Tom = std::make_shared<TomTheTest>();
+  Lucy = std::make_shared<LucyTheLanguages>();
+  Sophie = std::make_shared<SophieTheScores>();
+  Moris = std::make_shared<MorisTheMap>();
+  TheSounds::Initialize();
+  Moris->CountriesVisible = true;
+  Moris->CitiesVisible = true;
+  Moris->OceansVisible = true;
+  ThePreferences::ReadPrefs();
+  CheckForGoodColor();
+}
+
+void App::Event_Close() { ThePreferences::WritePrefs(); }
+
+void App::Event_Activate() {
+  // The hint window shows the asked place's key colour again.
+  if (Tom && Tom->IsTesting && hintVisible) {
+    // The hint window comes with the quiz.
+  }
+}
+
+bool App::Event_UnhandledException(const std::exception&) {
+  if (QuitNow) {
+    Quit();
+    return false;
+  }
+  fw::MessageDialogSpec spec;
+  spec.icon = fw::DialogIcon::Caution;
+  spec.message = "Ouch, Geomirra has encountered a bug.";
+  spec.explanation = QStringLiteral("Please let us know about it at %1 Thanks a lot.")
+                         .arg(QString::fromLatin1(kContactAddress));
+  spec.actionCaption = "Quit";
+  if (fw::dialogs().ShowMessageDialog(spec) == fw::DialogButton::Action) Quit();
+  else Quit();  // the dialog offers no way to go on
+  return false;
+}
+
+void App::CheckForSmallScreen() { SmallScreen = fw::screen().Height() < 820; }
+
+void App::CheckForGoodColor() {
+  if (fw::screen().Depth() >= 32) return;
+  fw::MessageDialogSpec spec;
+  spec.icon = fw::DialogIcon::Caution;
+  spec.message = TheConstants::constants[79];
+  spec.explanation = TheConstants::constants[80];
+  spec.actionCaption = "Quit";
+  if (fw::dialogs().ShowMessageDialog(spec) == fw::DialogButton::Action) Quit();
+}
+
+// --- Quit ---
+
+bool App::FileQuit_Action() {
+  QuitNow = true;
+  Quit();
+  return false;
+}
+
+// --- Map commands ---
+
+bool App::OpenMap(int mapId, bool physical) {
+  PhysicalView = physical;
+  Moris->HideOtherMaps();
+  Moris->Flag(static_cast<MapId>(mapId)) = true;
+  Moris->GoInto(true);
+  return false;
+}
+
+#define MAP_COMMAND(item, map, physical) \
+  bool App::item##_Action() { return OpenMap(int(MapId::map), physical); }
+MAP_COMMAND(PoliticalMapsNorthAmerica, Northamerica, false)
+MAP_COMMAND(PoliticalMapsCentralAmerica, Centralamerica, false)
+MAP_COMMAND(PoliticalMapsCaribbean, Caribbean, false)
+MAP_COMMAND(PoliticalMapsSouthAmerica, SouthAmerica, false)
+MAP_COMMAND(PoliticalMapsEurope, Europe, false)
+MAP_COMMAND(PoliticalMapsAfrica, Africa, false)
+MAP_COMMAND(PoliticalMapsMiddleEast, Mideast, false)
+MAP_COMMAND(PoliticalMapsAsia, Asia, false)
+MAP_COMMAND(PoliticalMapsOceania, Oceania, false)
+MAP_COMMAND(PoliticalMapsSolarSystem, Solar, false)
+MAP_COMMAND(PhysicalMapsNorthAmerica, NorthAmericaGeoWindow, true)
+MAP_COMMAND(PhysicalMapsSouthAmerica, SouthGeoWindow, true)
+MAP_COMMAND(PhysicalMapsEurope, EuropeGeoWindow, true)
+MAP_COMMAND(PhysicalMapsAfrica, AfricaGeoWindow, true)
+MAP_COMMAND(PhysicalMapsTheMiddleEast, MidEastGeoWindow, true)
+MAP_COMMAND(PhysicalMapsAsia, AsiaGeoWindow, true)
+MAP_COMMAND(PhysicalMapsOceania, OceaniaGeoWindow, true)
+MAP_COMMAND(ProvincialMapsUnitedStatesofAmerica, USA, false)
+MAP_COMMAND(ProvincialMapsCanada, Canada, false)
+MAP_COMMAND(ProvincialMapsGermany, GermanyWindow, false)
+MAP_COMMAND(ProvincialMapsFrance, FranceWindow, false)
+MAP_COMMAND(ProvincialMapsSwitzerland, SwitzerlandWindow, false)
+MAP_COMMAND(ProvincialMapsItaly, ItalyWindow, false)
+MAP_COMMAND(ProvincialMapsSpain, SpainWindow, false)
+MAP_COMMAND(ProvincialNorway, NorwayWindow, false)
+MAP_COMMAND(ProvincialChina, ChinaWindow, false)
+MAP_COMMAND(ProvincialMapsJapan, JapanWindow, false)
+MAP_COMMAND(ProvincialMapsAustralia, AustraliaWindow, false)
+MAP_COMMAND(ProvincialMapsBrazil, BrazilWindow, false)
+#undef MAP_COMMAND
+
+// Switch to Physical Maps: the twin of the current map, or the other world map.
+bool App::ViewSwitchtoPhysicalMaps_Action() {
+  static constexpr std::pair<MapId, MapId> kTwins[] = {
+      {MapId::World, MapId::WorldPhysical},
+      {MapId::WorldPhysical, MapId::World},
+      {MapId::Northamerica, MapId::NorthAmericaGeoWindow},
+      {MapId::NorthAmericaGeoWindow, MapId::Northamerica},
+      {MapId::SouthAmerica, MapId::SouthGeoWindow},
+      {MapId::SouthGeoWindow, MapId::SouthAmerica},
+      {MapId::Europe, MapId::EuropeGeoWindow},
+      {MapId::EuropeGeoWindow, MapId::Europe},
+      {MapId::Africa, MapId::AfricaGeoWindow},
+      {MapId::AfricaGeoWindow, MapId::Africa},
+      {MapId::Mideast, MapId::MidEastGeoWindow},
+      {MapId::MidEastGeoWindow, MapId::Mideast},
+      {MapId::Asia, MapId::AsiaGeoWindow},
+      {MapId::AsiaGeoWindow, MapId::Asia},
+      {MapId::Oceania, MapId::OceaniaGeoWindow},
+      {MapId::OceaniaGeoWindow, MapId::Oceania},
+  };
+  for (auto [from, to] : kTwins) {
+    if (!Moris->Flag(from)) continue;
+    Moris->HideOtherMaps();
+    Moris->Flag(to) = true;
+    PhysicalView = maps::Info(to).IsPhysical();
+    Moris->GoInto(true);
+    return false;
+  }
+  Moris->HideOtherMaps();
+  if (!PhysicalView) {
+    Moris->IsPhysicalWorld = true;
+    PhysicalView = true;
+  } else {
+    Moris->JustWorld = true;
+    PhysicalView = false;
+  }
+  Moris->GoInto(true);
+  return false;
+}
+
+// --- Commands that come with later parts of the program ---
+
+bool App::AppleAboutGeomirra_Action() { return false; }
+bool App::ViewShowCountries_Action() { return false; }
+bool App::FileTest_Action() { return false; }
+bool App::ViewShowCities_Action() { return false; }
+bool App::FileSkip_Action() { return false; }
+bool App::FileExportPicture_Action() { return false; }
+bool App::ViewFlags_Action() { return false; }
+bool App::ApplePerferences_Action() { return false; }
+bool App::FileSkipContinent_Action() { return false; }
+bool App::FileSpeakQuestion_Action() { return false; }
+bool App::HelpGeomirraHelp_Action() { return false; }
+bool App::ScoresResetScores_Action() { return false; }
+bool App::ScoresSaveScoresasTextFile_Action() { return false; }
+bool App::ScoresScoresWindow_Action() { return false; }
+bool App::RestoreTextColorCountries_Action() { return false; }
+bool App::RestoreTextColorCities_Action() { return false; }
+bool App::ViewCustomiseTest_Action() { return false; }
+bool App::ViewHinter_Action() { return false; }
+bool App::TestQuickTest_Action() { return false; }
+bool App::AppleSendFeedback_Action() { return false; }
+
+void App::ToolbarClicked(const QString&) {}
+
+// --- Start-up ---
+
+namespace {
+
+using Handler = bool (App::*)();
+struct Binding {
+  const char* item;
+  Handler handler;
+};
+
+// One handler per menu item, bound by the item's name.
+constexpr Binding kHandlers[] = {
+    {"AppleAboutGeomirra", &App::AppleAboutGeomirra_Action},
+    {"ViewShowCountries", &App::ViewShowCountries_Action},
+    {"FileTest", &App::FileTest_Action},
+    {"ViewShowCities", &App::ViewShowCities_Action},
+    {"PoliticalMapsNorthAmerica", &App::PoliticalMapsNorthAmerica_Action},
+    {"PoliticalMapsSouthAmerica", &App::PoliticalMapsSouthAmerica_Action},
+    {"PoliticalMapsCentralAmerica", &App::PoliticalMapsCentralAmerica_Action},
+    {"PoliticalMapsAfrica", &App::PoliticalMapsAfrica_Action},
+    {"PoliticalMapsMiddleEast", &App::PoliticalMapsMiddleEast_Action},
+    {"PoliticalMapsAsia", &App::PoliticalMapsAsia_Action},
+    {"PoliticalMapsEurope", &App::PoliticalMapsEurope_Action},
+    {"PoliticalMapsOceania", &App::PoliticalMapsOceania_Action},
+    {"PoliticalMapsSolarSystem", &App::PoliticalMapsSolarSystem_Action},
+    {"FileSkip", &App::FileSkip_Action},
+    {"ProvincialMapsUnitedStatesofAmerica", &App::ProvincialMapsUnitedStatesofAmerica_Action},
+    {"FileExportPicture", &App::FileExportPicture_Action},
+    {"ViewFlags", &App::ViewFlags_Action},
+    {"ApplePerferences", &App::ApplePerferences_Action},
+    {"ProvincialMapsCanada", &App::ProvincialMapsCanada_Action},
+    {"ProvincialMapsAustralia", &App::ProvincialMapsAustralia_Action},
+    {"ProvincialMapsFrance", &App::ProvincialMapsFrance_Action},
+    {"ProvincialMapsGermany", &App::ProvincialMapsGermany_Action},
+    {"ProvincialMapsItaly", &App::ProvincialMapsItaly_Action},
+    {"FileSkipContinent", &App::FileSkipContinent_Action},
+    {"FileSpeakQuestion", &App::FileSpeakQuestion_Action},
+    {"PoliticalMapsCaribbean", &App::PoliticalMapsCaribbean_Action},
+    {"HelpGeomirraHelp", &App::HelpGeomirraHelp_Action},
+    {"ScoresResetScores", &App::ScoresResetScores_Action},
+    {"ScoresSaveScoresasTextFile", &App::ScoresSaveScoresasTextFile_Action},
+    {"ScoresScoresWindow", &App::ScoresScoresWindow_Action},
+    {"RestoreTextColorCountries", &App::RestoreTextColorCountries_Action},
+    {"RestoreTextColorCities", &App::RestoreTextColorCities_Action},
+    {"ProvincialMapsSpain", &App::ProvincialMapsSpain_Action},
+    {"ViewCustomiseTest", &App::ViewCustomiseTest_Action},
+    {"ViewSwitchtoPhysicalMaps", &App::ViewSwitchtoPhysicalMaps_Action},
+    {"PhysicalMapsNorthAmerica", &App::PhysicalMapsNorthAmerica_Action},
+    {"PhysicalMapsAfrica", &App::PhysicalMapsAfrica_Action},
+    {"PhysicalMapsOceania", &App::PhysicalMapsOceania_Action},
+    {"PhysicalMapsEurope", &App::PhysicalMapsEurope_Action},
+    {"PhysicalMapsAsia", &App::PhysicalMapsAsia_Action},
+    {"PhysicalMapsSouthAmerica", &App::PhysicalMapsSouthAmerica_Action},
+    {"PhysicalMapsTheMiddleEast", &App::PhysicalMapsTheMiddleEast_Action},
+    {"ViewHinter", &App::ViewHinter_Action},
+    {"FileQuit", &App::FileQuit_Action},
+    {"ProvincialNorway", &App::ProvincialNorway_Action},
+    {"ProvincialChina", &App::ProvincialChina_Action},
+    {"ProvincialMapsSwitzerland", &App::ProvincialMapsSwitzerland_Action},
+    {"TestQuickTest", &App::TestQuickTest_Action},
+    {"AppleSendFeedback", &App::AppleSendFeedback_Action},
+    {"ProvincialMapsJapan", &App::ProvincialMapsJapan_Action},
+    {"ProvincialMapsBrazil", &App::ProvincialMapsBrazil_Action},
+};
+
+}  // namespace
+
+int App::MenuHandlerCount() { return int(std::size(kHandlers)); }
+
+void App::BindMenuHandlers() {
+  for (const auto& b : kHandlers) {
+    const Handler h = b.handler;
+    BindMenu(b.item, [this, h] { return (this->*h)(); });
+  }
+}
+
+namespace startup {
+
+void CreateModuleArrays() {
+  TheConstants::CreateArrays();
+  TheCountries::CreateArrays();
+  TheCities::CreateArrays();
+  TheTerrain::CreateArrays();
+  TheValues::CreateArrays();
+  ThePointers::CreateArrays();
+  TheColors::CreateArrays();
+}
+
+std::unique_ptr<App> MakeApplication() {
+  CreateModuleArrays();
+  auto application = std::make_unique<App>();
+  application->SetMenuBar(TheMenuBar());
+  application->BindMenuHandlers();
+  return application;
+}
+
+int Main(int argc, char** argv) {
+  QCoreApplication::setApplicationName("Geomirra");
+  QCoreApplication::setApplicationVersion(GEOMIRRA_VERSION);
+  fw::QtApp qt(argc, argv);
+  fw::InstallQtServices();
+  auto application = MakeApplication();
+  return application->Run([] { World::Instance(); });
+}
+
+}  // namespace startup

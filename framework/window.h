@@ -203,16 +203,17 @@ void BroughtToFront(Window* w);
 }  // namespace detail
 
 // The single instance of window class W: the existing one, or a new one built from its
-// layout. W needs a static `kClassName`.
+// layout. W names its class with a static StaticClassName().
 template <class W>
 std::shared_ptr<W> SingleInstance() {
-  if (auto existing = FindInstance(W::kClassName)) return existing.template As<W>().shared();
+  const QString name = W::StaticClassName();
+  if (auto existing = FindInstance(name)) return existing.template As<W>().shared();
   auto w = std::make_shared<W>();
-  detail::Register(W::kClassName, w);
+  detail::Register(name, w);
   try {
     w->Build();
   } catch (...) {
-    detail::Unregister(W::kClassName, w.get());
+    detail::Unregister(name, w.get());
     throw;
   }
   return w;

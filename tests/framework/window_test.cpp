@@ -43,8 +43,8 @@ constexpr ControlRecord kControls[] = {
 
 class ProbeWindow : public Window {
  public:
-  static constexpr const char* kClassName = "ProbeWindow";
-  QString ClassName() const override { return kClassName; }
+  static QString StaticClassName() { return "ProbeWindow"; }
+  QString ClassName() const override { return StaticClassName(); }
   std::vector<std::string> events;
   int closes = 0;
   bool claim = false;

@@ -1,0 +1,7 @@
+#include "keys/the_flags.h"
+
+namespace TheFlags {
+
+void SetFlagsOnMorisConditioning() {}
+
+}  // namespace TheFlags

@@ -1,0 +1,9 @@
+#pragma once
+// The flag picture of each place of the current political or provincial map.
+
+namespace TheFlags {
+
+// Fills ThePointers.CurrentFlags with the flags of the current map's places.
+void SetFlagsOnMorisConditioning();
+
+}  // namespace TheFlags

@@ -1,0 +1,70 @@
+#pragma once
+// The base of all 31 map windows: placement on the main screen, the arrow keys, Space
+// and "z", the key-colour click on the map picture, dragging, Back, and the map
+// toolbar. A map window adds its design (layout), its map and its own handlers.
+
+#include <memory>
+
+#include "framework/controls.h"
+#include "framework/window.h"
+#include "map/maps.h"
+
+class WallyTheWindow : public fw::Window {
+ public:
+  // The map this window shows.
+  virtual MapId Map() const = 0;
+  const MapInfo& Info() const { return maps::Info(Map()); }
+  QString ClassName() const override { return Info().window; }
+
+  int offsetX = 0;
+  int offsetY = 0;
+  std::shared_ptr<fw::ToolItem> BackButton;
+  std::shared_ptr<fw::ToolItem> HelpButton;
+  std::shared_ptr<fw::ToolItem> PrefsButton;
+  std::shared_ptr<fw::ToolItem> skipButton;
+  std::shared_ptr<fw::ToolItem> testButton;
+  std::shared_ptr<fw::ToolItem> flagButton;
+  std::shared_ptr<fw::ToolItem> StarButton;
+
+  bool Event_KeyDown(const QString& key) override;
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseDrag(int x, int y) override;
+  void Event_MouseMove(int x, int y) override {}
+  void Event_Open() override;
+  void Event_Close() override;
+  bool ViewBack_Action();
+  void toolbarOpen(fw::Toolbar& toolbar);
+
+  // The toolbar control of every map window.
+  fw::Ref<fw::Toolbar> MainToolbar1() const { return Find<fw::Toolbar>("MainToolbar1"); }
+
+ protected:
+  bool Dao = false;
+  fw::Color Click;
+  int b = 0;
+
+  // Backdrop, menu bar and the window's record.
+  void Layout() override;
+  // The controls of the design, in order.
+  void CreateControls() override;
+  // Back.
+  void AddMenuHandlers() override;
+  // Makes each control of the design with its class (place, capital, feature labels,
+  // hot-spots, the toolbar); a window with labels of its own overrides this.
+  std::shared_ptr<fw::Control> MakeControl(const fw::ControlRecord& record, const QString& name,
+                                           int32_t index) override;
+  // Binds the toolbar's events; a window that handles events of its own controls adds
+  // its bindings and calls this.
+  void BindControl(fw::Control& control) override;
+  void MainToolbar1_Action(fw::Toolbar& toolbar, fw::ToolItem& item);
+  void MainToolbar1_Open(fw::Toolbar& toolbar);
+};
+
+// A map window class bound to its map: the single instance accessor and the class name.
+template <MapId Id>
+class MapWindowOf : public WallyTheWindow {
+ public:
+  static constexpr MapId kMap = Id;
+  static QString StaticClassName() { return QString::fromLatin1(maps::Info(Id).window); }
+  MapId Map() const override { return Id; }
+};
