@@ -190,31 +190,6 @@ bool App::ViewSwitchtoPhysicalMaps_Action() {
   return false;
 }
 
-// --- Commands that come with later parts of the program ---
-
-bool App::AppleAboutGeomirra_Action() { return false; }
-bool App::ViewShowCountries_Action() { return false; }
-bool App::FileTest_Action() { return false; }
-bool App::ViewShowCities_Action() { return false; }
-bool App::FileSkip_Action() { return false; }
-bool App::FileExportPicture_Action() { return false; }
-bool App::ViewFlags_Action() { return false; }
-bool App::ApplePerferences_Action() { return false; }
-bool App::FileSkipContinent_Action() { return false; }
-bool App::FileSpeakQuestion_Action() { return false; }
-bool App::HelpGeomirraHelp_Action() { return false; }
-bool App::ScoresResetScores_Action() { return false; }
-bool App::ScoresSaveScoresasTextFile_Action() { return false; }
-bool App::ScoresScoresWindow_Action() { return false; }
-bool App::RestoreTextColorCountries_Action() { return false; }
-bool App::RestoreTextColorCities_Action() { return false; }
-bool App::ViewCustomiseTest_Action() { return false; }
-bool App::ViewHinter_Action() { return false; }
-bool App::TestQuickTest_Action() { return false; }
-bool App::AppleSendFeedback_Action() { return false; }
-
-void App::ToolbarClicked(const QString&) {}
-
 // --- Start-up ---
 
 namespace {
