@@ -47,7 +47,7 @@ App::~App() {
 // --- Events ---
 
 void App::Event_Open() {
-  version = LongVersion();
+  version = QStringLiteral(GEOMIRRA_VERSION);
   CheckForSmallScreen();
   TheValues::Assign();
   Tom = std::make_shared<TomTheTest>();

@@ -1,0 +1,168 @@
+#include <QTemporaryDir>
+
+#include "app_fixture.h"
+#include "framework/dispatch.h"
+#include "framework/window.h"
+#include "language/lucy_the_languages.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "windows/world.h"
+
+namespace {
+
+using Startup = AppFixture;
+
+TEST_F(Startup, ShowsTheWorldMapNamedInEnglish) {
+  Start();
+  auto& moris = *application->Moris;
+  EXPECT_TRUE(moris.JustWorld);
+  EXPECT_EQ(moris.CurrentNumber, 10);
+  auto world = World::Instance();
+  EXPECT_TRUE(world->Visible());
+  EXPECT_EQ(world->Title(), "Geomirra");
+  EXPECT_EQ(world->StaticText12()->Text(), "Click on any continent to begin...");
+  const char* regions[] = {"North America", "Central America", "Caribbean", "South America",
+                           "Europe", "Africa", "The Middle East", "Asia", "Oceania",
+                           "The Solar System", "Switch to Physical World..."};
+  for (int i = 0; i <= 10; ++i) {
+    EXPECT_EQ(world->StaticText1(i)->Text(), regions[i]) << i;
+    EXPECT_EQ(ThePointers::CountryText[size_t(i)].get(), world->StaticText1(i).get());
+  }
+  EXPECT_TRUE(application->version.startsWith("3.3")) << application->version.toStdString();
+}
+
+TEST_F(Startup, BuildsTheWorldWithItsDesignBeforeTheOpenEvent) {
+  fw::Dispatch([] { World::Instance(); });
+  auto world = World::Instance();
+  EXPECT_EQ(world->Controls().size(), 37u);
+  EXPECT_FALSE(world->IsOpened()) << "its open events wait for the application's";
+  EXPECT_FALSE(world->Visible());
+  EXPECT_EQ(world->StaticText1(1)->Text(), "Central America") << "design text";
+  EXPECT_EQ(world->StaticText1(1)->Left(), 102);
+  EXPECT_EQ(world->StaticText1(9)->Top(), -2);
+  EXPECT_FALSE(world->StaticText2(11));
+  EXPECT_TRUE(world->StaticText2(12));
+  fw::Dispatch([this] { application->Event_Open(); });
+  EXPECT_TRUE(world->IsOpened());
+  EXPECT_TRUE(world->Visible());
+}
+
+TEST_F(Startup, ScreenChecks) {
+  const struct {
+    int height, depth;
+    bool small, colourDialog;
+  } cases[] = {{820, 32, false, false}, {819, 32, true, false}, {900, 24, false, true},
+               {900, 16, false, true}};
+  for (const auto& c : cases) {
+    fakes.screen->height = c.height;
+    fakes.screen->depth = c.depth;
+    fakes.dialogs->dialogs.clear();
+    if (c.colourDialog) fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Action);
+    application->CheckForSmallScreen();
+    application->CheckForGoodColor();
+    EXPECT_EQ(application->SmallScreen, c.small) << c.height;
+    ASSERT_EQ(fakes.dialogs->dialogs.size(), c.colourDialog ? 1u : 0u) << c.depth;
+    if (c.colourDialog) {
+      EXPECT_EQ(fakes.dialogs->dialogs[0].actionCaption, "Quit");
+      EXPECT_TRUE(application->QuitRequested());
+    }
+  }
+}
+
+TEST_F(Startup, ColourDialogComesAfterTheWorldIsShown) {
+  fakes.screen->depth = 16;
+  bool worldShownFirst = false;
+  fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Action);
+  Start();
+  worldShownFirst = World::Instance()->Visible() && fakes.dialogs->dialogs.size() == 1;
+  EXPECT_TRUE(worldShownFirst);
+  EXPECT_EQ(fakes.dialogs->dialogs[0].message.toStdString(),
+            "Geomirra requires Millions of Colors to function correctly.");
+}
+
+TEST_F(Startup, QuitSetsQuitNowAndAskedToQuit) {
+  Start();
+  application->MenuCommand("FileQuit");
+  EXPECT_TRUE(application->QuitNow);
+  EXPECT_TRUE(application->QuitRequested());
+}
+
+TEST_F(Startup, UnhandledErrorShowsTheBugDialogUnlessQuitting) {
+  Start();
+  fw::SetExceptionSink([this](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      application->Event_UnhandledException(ex);
+    }
+  });
+  application->BindMenu("Boom", []() -> bool { throw fw::NilObjectError(); });
+  fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Action);
+  application->MenuCommand("Boom");
+  ASSERT_EQ(fakes.dialogs->dialogs.size(), 1u);
+  EXPECT_EQ(fakes.dialogs->dialogs[0].message, "Ouch, Geomirra has encountered a bug.");
+  EXPECT_EQ(fakes.dialogs->dialogs[0].actionCaption, "Quit");
+  EXPECT_TRUE(application->QuitRequested());
+
+  application->QuitNow = true;
+  application->MenuCommand("Boom");
+  EXPECT_EQ(fakes.dialogs->dialogs.size(), 1u) << "after Quit an error ends the program silently";
+}
+
+TEST_F(Startup, MissingResourcesNeverEndTheStartUp) {
+  QTemporaryDir empty;
+  fakes.folders->resources = empty.path();
+  fw::Picture::ClearCache();
+  Start();
+  EXPECT_TRUE(World::Instance()->Visible());
+  EXPECT_FALSE(World::Instance()->Backdrop());
+  fw::Picture::ClearCache();
+}
+
+TEST_F(Startup, RegionLabelsOpenTheirMapsAndClosingTheWorld) {
+  Start();
+  auto world = World::Instance();
+  auto label = world->StaticText1(4);
+  world->DeliverMouseMove(label->Left() + 5, label->Top() + 5);
+  EXPECT_TRUE(world->RoundRectangle1(4)->Visible()) << "highlighted under the pointer";
+  EXPECT_EQ(label->TextColor(), fw::kWhite);
+  world->DeliverMousePress(label->Left() + 5, label->Top() + 5);
+  EXPECT_EQ(world->RoundRectangle1(4)->FillColor(), fw::Color(137, 137, 137));
+  world->DeliverMouseRelease(label->Left() + 500, label->Top() + 500);  // anywhere
+  auto& moris = *application->Moris;
+  EXPECT_TRUE(world->IsClosed());
+  EXPECT_FALSE(moris.JustWorld);
+  EXPECT_TRUE(moris.IsEurope);
+  EXPECT_EQ(moris.CurrentNumber, 44);
+  auto europe = maps::ExistingWindow(MapId::Europe);
+  ASSERT_TRUE(europe);
+  EXPECT_TRUE(europe->Visible());
+  EXPECT_EQ(europe->Title(), "Europe");
+}
+
+TEST_F(Startup, HiddenRegionLabelDoesNothing) {
+  Start();
+  auto world = World::Instance();
+  world->StaticText1_MouseUp(*world->StaticText1(2), 0, 0);
+  EXPECT_FALSE(world->IsClosed());
+  EXPECT_TRUE(application->Moris->JustWorld);
+}
+
+TEST_F(Startup, RegionLabelTenSwitchesToThePhysicalWorld) {
+  Start();
+  auto world = World::Instance();
+  world->StaticText1_MouseUp(*world->StaticText1(10), 0, 0);
+  EXPECT_TRUE(application->PhysicalView);
+  EXPECT_TRUE(application->Moris->IsPhysicalWorld);
+}
+
+TEST_F(Startup, ClosingTheWorldLeavesNoMap) {
+  Start();
+  World::Instance()->Close();
+  EXPECT_FALSE(application->Moris->WindowVisible());
+  application->MenuCommand("PoliticalMapsAfrica");
+  EXPECT_TRUE(application->Moris->ISafrica);
+  EXPECT_FALSE(application->PhysicalView);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "app/menubar1.h"
+#include "app_fixture.h"
+#include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
+#include "map/moris_the_map.h"
+#include "places/the_countries.h"
+#include "places/the_terrain.h"
+#include "prefs/the_preferences.h"
+#include "windows/world.h"
+
+namespace {
+
+class LanguageSwitch : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    ThePreferences::preferIsrael = ThePreferences::preferBurma = ThePreferences::preferJapanSea = false;
+    Start();
+  }
+  LucyTheLanguages& lucy() { return *application->Lucy; }
+};
+
+struct LanguageCase {
+  int code;
+  int choice;
+  const char* testMenu;    // word 14
+  const char* europeItem;  // map name 4
+};
+
+TEST_F(LanguageSwitch, RelabelsMenusAndTheWorldPrompt) {
+  const LanguageCase cases[] = {
+      {0, 0, "Test", "Europe"},          {1, 1, "Test", "Europe"},
+      {2, 2, "Test", "Europa"},          {10, 10, "Тест", "Европа"},
+      {9, 9, "Test", nullptr},           {12, 0, "Test", "Europe"},
+      {-1, 0, "Test", "Europe"},
+  };
+  for (const auto& c : cases) {
+    lucy().CheckLanguage(c.code);
+    EXPECT_EQ(lucy().LanguageChoice, c.choice) << c.code;
+    EXPECT_EQ(MenuItemNamed("FileMenu").Text(), TheConstants::constants[14]) << c.code;
+    EXPECT_EQ(MenuItemNamed("ViewFlags").Text(), TheConstants::constants[3] + "...") << c.code;
+    EXPECT_EQ(MenuItemNamed("PoliticalMapsEurope").Text(), TheCountries::Continents[4]) << c.code;
+    if (c.europeItem) EXPECT_EQ(MenuItemNamed("PoliticalMapsEurope").Text(), c.europeItem) << c.code;
+    EXPECT_EQ(World::Instance()->StaticText12()->Text(), TheConstants::constants[75]) << c.code;
+    EXPECT_EQ(World::Instance()->StaticText1(4)->Text(), TheCountries::Continents[4]) << c.code;
+    // Kept captions.
+    EXPECT_EQ(MenuItemNamed("TestQuickTest").Text(), "Quick Test");
+    EXPECT_EQ(MenuItemNamed("HelpMenu").Text(), "Help");
+  }
+}
+
+TEST_F(LanguageSwitch, ExactlyOneLanguageFlag) {
+  for (int code = -1; code <= 12; ++code) {
+    lucy().CheckLanguage(code);
+    const bool flags[] = {lucy().LanguageEnglish, lucy().LanguageFrench,  lucy().LanguageGerman,
+                          lucy().LanguageItalian, lucy().LanguageJapanese, lucy().LanguageDanish,
+                          lucy().LanguageDutch,   lucy().LanguageSpanish, lucy().LanguageNorway,
+                          lucy().LanguageChinese, lucy().LanguageRussian, lucy().LanguageSwedish};
+    int set = 0, which = -1;
+    for (int i = 0; i < 12; ++i)
+      if (flags[i]) ++set, which = i;
+    EXPECT_EQ(set, 1) << code;
+    EXPECT_EQ(which, code >= 1 && code <= 11 ? code : 0) << code;
+  }
+}
+
+TEST_F(LanguageSwitch, ChineseKeepsEnglishWordsButNotNames) {
+  lucy().CheckLanguage(9);
+  EXPECT_EQ(MenuItemNamed("FileTest").Text(), "Start Test");
+  EXPECT_EQ(World::Instance()->StaticText12()->Text(), "Click on any continent to begin...");
+  EXPECT_NE(TheCountries::Continents[4], "Europe");
+  EXPECT_EQ(MenuItemNamed("PoliticalMapsEurope").Text(), TheCountries::Continents[4]);
+}
+
+TEST_F(LanguageSwitch, DisputedPlacesFollowThePreference) {
+  const struct {
+    int code;
+    bool prefer;
+    const char* israel;
+    const char* burma;
+    const char* sea;
+  } cases[] = {
+      {0, false, "Israel", "Myanmar", "East Sea"},
+      {0, true, "Israel", "Burma", "Sea of Japan"},
+      {1, false, "Israel", "Myanmar", "East Sea"},
+      {1, true, "Israël", "Birmanie", nullptr},
+  };
+  for (const auto& c : cases) {
+    ThePreferences::preferIsrael = ThePreferences::preferBurma = ThePreferences::preferJapanSea = c.prefer;
+    lucy().CheckLanguage(c.code);
+    EXPECT_EQ(TheCountries::MidEastCountries[8], c.israel);
+    EXPECT_EQ(TheCountries::AsiaCountries[11], c.burma);
+    if (c.sea) EXPECT_EQ(TheTerrain::AsiaTerrain[11], c.sea);
+  }
+  // A change of the choice rewrites the cells without reloading any table.
+  ThePreferences::preferBurma = false;
+  lucy().Controvertials();
+  EXPECT_EQ(TheCountries::AsiaCountries[11], "Myanmar");
+  ThePreferences::preferBurma = true;
+  lucy().Controvertials();
+  EXPECT_EQ(TheCountries::AsiaCountries[11], "Birmanie");
+}
+
+TEST_F(LanguageSwitch, SwitchRedrawsTheCurrentMapInTheNewLanguage) {
+  application->MenuCommand("PoliticalMapsEurope");
+  fakes.audio->played.clear();
+  lucy().CheckLanguage(2);
+  auto europe = maps::ExistingWindow(MapId::Europe);
+  EXPECT_EQ(europe->Title(), "Europa");
+  EXPECT_TRUE(europe->Visible());
+  EXPECT_TRUE(application->Moris->IsEurope);
+  EXPECT_TRUE(fakes.audio->played.empty()) << "a language switch plays no sound";
+}
+
+TEST_F(LanguageSwitch, WindowCodesWithoutAWindowDoNothing) {
+  for (int code : {0, 2, 3, 7, 11}) lucy().SetWordsForWindow(code);
+  EXPECT_FALSE(application->preferencesVisible);
+}
+
+}  // namespace

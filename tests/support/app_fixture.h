@@ -1,0 +1,24 @@
+#pragma once
+// A started program for tests: the recording fakes installed, the application built as
+// the real start-up builds it, the world window made and the open event run, with no
+// event loop. Every window is closed again afterwards.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/app.h"
+#include "framework/testing/fakes.h"
+
+class AppFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program as the real start-up does, up to the event loop.
+  void Start();
+
+  fw::test::Fakes fakes;
+  std::unique_ptr<App> application;
+  std::vector<std::string> unhandled;  // exceptions that reached the application
+};
