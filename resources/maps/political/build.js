@@ -1,0 +1,510 @@
+// Renders the political pictures from the extracts in political/data and
+// the label layouts in layout/: fits each map's projection to its layout,
+// fills every place in a flat colour of its own and writes the pictures
+// into the program's resource folder.
+//
+//   node political/build.js            all pictures
+//   node political/build.js Europe     only the named maps
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { MAPS } from './config.js';
+import { fitMap, fitPolygons, makeProjection, similarity, PROBE_MARGIN } from './fit.js';
+import { unitBBox, unitCentroid, mapUnit, signedDistance, polygonArea, ringArea } from './geom.js';
+import { CodeBuffer, traceBorders, adjacency, encodePNG, encodeGIF, SEA, NEUTRAL, FIRST_PLACE } from './raster.js';
+import { assignColours, STYLE } from './colours.js';
+import { bulletPoint, labelCentre } from './labels.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const MAPS_DIR = path.join(here, '..');
+export const RESOURCES = path.join(MAPS_DIR, '..');
+const readJson = (p) => JSON.parse(fs.readFileSync(p, 'utf8'));
+
+export function loadLayout(name) {
+  return readJson(path.join(MAPS_DIR, 'layout', name + '.json'));
+}
+
+const CITIES = readJson(path.join(here, 'cities.json'));
+
+const largestPolygon = (polys) => polys.reduce((a, p) => (polygonArea(p) > polygonArea(a) ? p : a), polys[0]);
+
+// ---------------------------------------------------------------- controls
+
+// A probe at the very corner of the picture cannot sit inside its place; the
+// corner pixel is painted in that place's colour instead, so the place keeps
+// a key colour of its own and the sea around the corner matches nothing.
+const isCornerProbe = (pr) => pr.x === 0 && pr.y === 0;
+
+export function buildControls(name, cfg, layout, data) {
+  const skip = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
+  const places = new Map(data.places.map((p) => [p.i, p.polygons]));
+  const cities = CITIES[name] || {};
+  const shift = (ll) => (data.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
+  const points = [], labels = [], probes = [];
+  for (const l of layout.labels) {
+    if (skip.has(l.i)) continue;
+    const polys = places.get(l.i);
+    if (l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] && !(cfg.ignoreCapitals || []).includes(l.i)) {
+      points.push({ kind: 'capital', i: l.i, lonlat: shift(cities[l.i]), px: bulletPoint(l), w: 1 });
+    }
+    if (l.kind === 'place' && polys && polys.length) {
+      const c = unitCentroid([largestPolygon(polys)]);
+      labels.push({ i: l.i, lonlat: c, px: labelCentre(l), w: 0.08 });
+    }
+    if (l.kind === 'hotspot' && polys && polys.length) {
+      const big = l.width * l.height > 2500;
+      points.push({ kind: 'hotspot', i: l.i, lonlat: unitCentroid(polys), px: labelCentre(l), w: big ? 0.3 : 1 });
+    }
+  }
+  for (const pr of layout.probes) {
+    if (skip.has(pr.i) || !places.get(pr.i) || isCornerProbe(pr)) continue;
+    // Lakes and their islands join the place's rings: even-odd filling makes
+    // them holes and islands again, so no probe is fitted into a lake.
+    const own = places.get(pr.i);
+    const b = unitBBox(own);
+    const wet = data.lakes.filter((l) => {
+      const lb = unitBBox([[l.ring]]);
+      return lb[0] < b[2] && lb[2] > b[0] && lb[1] < b[3] && lb[3] > b[1] && !smallLake(l, cfg.scale);
+    }).map((l) => [l.ring]);
+    // A place only a few pixels across cannot hold its probe 4 pixels deep.
+    const areaPx = own.reduce((s, p) => s + polygonArea(p) * Math.cos((p[0][0][1] * Math.PI) / 180), 0) * cfg.scale * cfg.scale;
+    const margin = Math.max(1.5, Math.min(PROBE_MARGIN, 0.2 * Math.sqrt(areaPx)));
+    probes.push({ i: pr.i, x: pr.x + 0.5, y: pr.y + 0.5, margin, polys: fitPolygons([...own, ...wet], cfg.scale) });
+  }
+  return { points, labels, probes };
+}
+
+// A lake of less than about 1500 square pixels may give way to a probe: the
+// fit ignores it, and it stays land where a probe falls in or near it.
+const smallLake = (l, scale) =>
+  l.level === 2 && Math.abs(ringArea(l.ring)) * Math.cos((l.ring[0][1] * Math.PI) / 180) * scale * scale < 1500;
+
+// ---------------------------------------------------------------- placement
+
+function fitBest(name, cfg, controls) {
+  let best = null;
+  const families = [...new Set([...cfg.families, 'conicConformal', 'equirectangular', 'azimuthalEqualArea', 'mercator'])];
+  for (const family of families) {
+    const r = fitMap(family, cfg.init, controls, cfg.bounds);
+    if (process.env.VERBOSE) console.log(`  ${name} ${family}: ${r.objective.toFixed(1)}`, r.params);
+    // A slight preference for the first family named: it is the conventional one.
+    const score = r.objective * (family === cfg.families[0] ? 0.9 : 1);
+    if (!best || score < best.score) best = { ...r, score };
+  }
+  return best;
+}
+
+function boxFit(polysPx, box) {
+  const b = unitBBox(polysPx);
+  const k = Math.min((box[2] - box[0]) / (b[2] - b[0]), (box[3] - box[1]) / (b[3] - b[1]));
+  const cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+  const bx = (box[0] + box[2]) / 2, by = (box[1] + box[3]) / 2;
+  return ([x, y]) => [bx + (x - cx) * k, by + (y - cy) * k];
+}
+
+// Places every place's polygons in pixels. Returns { placesPx: Map(i -> polys), toPx, notes }.
+function placeGeometry(name, cfg, layout, data, fit) {
+  const proj = makeProjection(fit.family, fit.params);
+  const M = similarity(fit.transform);
+  const toPx = (pt) => M(proj(pt));
+  const placesPx = new Map();
+  const notes = [];
+  const hotspot = (i) => layout.labels.find((l) => l.kind === 'hotspot' && l.i === i);
+  const capital = (i) => layout.labels.find((l) => l.kind === 'capital' && l.i === i);
+  for (const p of data.places) {
+    const inset = (cfg.insets || []).find((s) => s.places.includes(p.i));
+    let px;
+    if (inset && inset.sameScale) {
+      px = mapUnit(p.polygons, toPx);
+      const cap = capital(p.i);
+      const city = CITIES[name] && CITIES[name][p.i];
+      let d;
+      if (cap && !cap.parked && city) {
+        const q = toPx(city), t = bulletPoint(cap);
+        d = [t[0] - q[0], t[1] - q[1]];
+      } else {
+        const b = unitBBox(px);
+        d = [(inset.box[0] + inset.box[2]) / 2 - (b[0] + b[2]) / 2, (inset.box[1] + inset.box[3]) / 2 - (b[1] + b[3]) / 2];
+      }
+      px = mapUnit(px, ([x, y]) => [x + d[0], y + d[1]]);
+      notes.push(`${p.i} moved by ${d.map((v) => v.toFixed(0)).join(',')} px`);
+    } else if (inset) {
+      // Its own projection at a set fraction of the main scale, slid so that
+      // its capital sits under the capital label's bullet.
+      const ip = makeProjection(inset.projection.family, inset.projection);
+      const s = Math.hypot(fit.transform[0], fit.transform[1]) * inset.scale;
+      const cap = capital(p.i);
+      const city = CITIES[name] && CITIES[name][p.i];
+      const c0 = ip(city);
+      const t = bulletPoint(cap);
+      const f = ([x, y]) => [t[0] + (x - c0[0]) * s, t[1] + (y - c0[1]) * s];
+      px = mapUnit(p.polygons, (pt) => f(ip(pt)));
+    } else {
+      px = mapUnit(p.polygons, toPx);
+      const hs = hotspot(p.i);
+      if ((cfg.toHotspot || []).includes(p.i) && hs && px.length) {
+        px = ontoHotspot(px, hs);
+      }
+    }
+    placesPx.set(p.i, px);
+  }
+  // A small island whose probe falls just short of it is nudged a few
+  // pixels, the least shift that takes the probe well inside. Only islands:
+  // a country with neighbours keeps its borders.
+  for (const pr of layout.probes) {
+    const px = placesPx.get(pr.i);
+    if (!px || !px.length || (pr.x === 0 && pr.y === 0) || !(cfg.islands || []).includes(pr.i)) continue;
+    const x = pr.x + 0.5, y = pr.y + 0.5;
+    if (signedDistance(px, x, y) >= PROBE_MARGIN) continue;
+    const b = unitBBox(px);
+    if (Math.max(b[2] - b[0], b[3] - b[1]) > 80) continue;
+    let best = null;
+    for (const need of [PROBE_MARGIN, 3, 2]) {
+      for (let dy = -12; dy <= 12; dy++) for (let dx = -12; dx <= 12; dx++) {
+        const r = Math.hypot(dx, dy);
+        if (r > 12 || (best && r >= best.r)) continue;
+        if (signedDistance(px, x - dx, y - dy) >= need) best = { dx, dy, r };
+      }
+      if (best) break;
+    }
+    if (best) {
+      placesPx.set(pr.i, mapUnit(px, ([u, v]) => [u + best.dx, v + best.dy]));
+      notes.push(`${pr.i} nudged by ${best.dx},${best.dy} px onto its probe`);
+    }
+  }
+  // Any probe still short of its place gets a gentle local warp of the
+  // whole picture: a smooth displacement that fades out over a few dozen
+  // pixels, so borders move together and nothing tears or overlaps.
+  const shifts = [];
+  let warp = (q) => q;
+  for (let pass = 0; pass < 4; pass++) {
+    const add = [];
+    for (const pr of layout.probes) {
+      const px = placesPx.get(pr.i);
+      if (!px || !px.length || (pr.x === 0 && pr.y === 0)) continue;
+      const x = pr.x + 0.5, y = pr.y + 0.5;
+      if (signedDistance(px, x, y) >= 1.5) continue;
+      let best = null;
+      for (const need of [2.5, 1.5]) {
+        for (let dy = -10; dy <= 10; dy++) for (let dx = -10; dx <= 10; dx++) {
+          const r = Math.hypot(dx, dy);
+          if (r > 10 || (best && r >= best.r)) continue;
+          if (signedDistance(px, x - dx, y - dy) >= need) best = { dx, dy, r };
+        }
+        if (best) break;
+      }
+      if (best) add.push({ x, y, dx: best.dx, dy: best.dy, i: pr.i });
+    }
+    if (!add.length) break;
+    const sigma2 = 2 * 14 * 14;
+    const step = (q) => {
+      let ux = 0, uy = 0;
+      for (const s of add) {
+        const w = Math.exp(-((q[0] - s.x) ** 2 + (q[1] - s.y) ** 2) / sigma2);
+        ux += w * s.dx; uy += w * s.dy;
+      }
+      return [q[0] + ux, q[1] + uy];
+    };
+    const prev = warp;
+    warp = (q) => step(prev(q));
+    for (const [i, px] of placesPx) placesPx.set(i, mapUnit(px, step));
+    shifts.push(...add);
+  }
+  for (const s of shifts) notes.push(`local warp of ${s.dx},${s.dy} px around probe ${s.i}`);
+  const warped = (pt) => warp(toPx(pt));
+  return { placesPx, toPx: shifts.length ? warped : toPx, notes };
+}
+
+// Moves (and if need be shrinks) a small island group onto its click area.
+function ontoHotspot(px, hs) {
+  const b = unitBBox(px);
+  const bw = b[2] - b[0], bh = b[3] - b[1];
+  const hx = hs.left + hs.width / 2, hy = hs.top + hs.height / 2;
+  const inBox = b[0] >= hs.left - 4 && b[2] <= hs.left + hs.width + 4 && b[1] >= hs.top - 4 && b[3] <= hs.top + hs.height + 4;
+  if (inBox) return px;
+  const k = Math.min(1, (hs.width * 0.8) / Math.max(bw, 1e-9), (hs.height * 0.8) / Math.max(bh, 1e-9));
+  const cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+  // Keep every island at least a few pixels across, so a group stays visible.
+  return mapUnit(px, ([x, y]) => [hx + (x - cx) * k, hy + (y - cy) * k]).map((p) => grow(p, 1.6));
+}
+
+function grow(poly, minSize) {
+  const b = unitBBox([poly]);
+  const w = b[2] - b[0], h = b[3] - b[1];
+  if (w >= minSize && h >= minSize) return poly;
+  const cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+  const k = minSize / Math.max(w, h, 1e-6);
+  return poly.map((r) => r.map(([x, y]) => [cx + (x - cx) * k, cy + (y - cy) * k]));
+}
+
+// ---------------------------------------------------------------- rasterising
+
+function rasterise(width, height, ss, data, placesPx, toPx, cfg) {
+  const buf = new CodeBuffer(width * ss, height * ss);
+  const S = (polys) => (ss === 1 ? polys : mapUnit(polys, ([x, y]) => [x * ss, y * ss]));
+  const insetPlaces = new Set((cfg.insets || []).filter((s) => !s.sameScale).flatMap((s) => s.places));
+  for (const p of data.neutral) buf.fill(S([mapUnit([p], toPx)[0]]), NEUTRAL);
+  for (const [i, polys] of placesPx) if (!insetPlaces.has(i)) buf.fill(S(polys), FIRST_PLACE + i);
+  const before = buf.codes.slice();
+  const probes = (cfg.probes || []).map((p) => [p.x + 0.5, p.y + 0.5]);
+  const lakes = data.lakes.filter((l) => l.level === 2).filter((l) => {
+    if (!smallLake(l, cfg.scale)) return true;
+    const px = [[l.ring.map(toPx)]];
+    return !probes.some(([x, y]) => signedDistance(px, x, y) > -PROBE_MARGIN - 1);
+  });
+  const islands = data.lakes.filter((l) => l.level === 3);
+  for (const l of lakes) buf.fill(S([[l.ring.map(toPx)]]), SEA);
+  if (islands.length) {
+    const mark = new CodeBuffer(buf.width, buf.height);
+    for (const l of islands) mark.fill(S([[l.ring.map(toPx)]]), 1);
+    for (let k = 0; k < buf.codes.length; k++) if (mark.codes[k]) buf.codes[k] = before[k];
+  }
+  // Insets stand on open sea inside their frames.
+  for (const inset of cfg.insets || []) {
+    if (inset.sameScale) continue;
+    const [x0, y0, x1, y1] = inset.frame.map((v) => v * ss);
+    for (let y = Math.max(0, y0); y <= Math.min(buf.height - 1, y1); y++)
+      for (let x = Math.max(0, x0); x <= Math.min(buf.width - 1, x1); x++) buf.codes[y * buf.width + x] = SEA;
+    for (const i of inset.places) buf.fill(S(placesPx.get(i)), FIRST_PLACE + i);
+  }
+  return buf;
+}
+
+// ---------------------------------------------------------------- colouring
+
+function paintKeyed(buf, border, colourOf) {
+  const rgb = new Uint8Array(buf.width * buf.height * 3);
+  for (let k = 0; k < buf.codes.length; k++) {
+    const c = border[k] ? STYLE.border : colourOf(buf.codes[k]);
+    rgb[k * 3] = c[0]; rgb[k * 3 + 1] = c[1]; rgb[k * 3 + 2] = c[2];
+  }
+  return rgb;
+}
+
+// Supersampled picture averaged down; borders are widened to read at full size.
+function paintSmooth(buf, ss, colourOf) {
+  const border = traceBorders(buf);
+  const W = buf.width, H = buf.height;
+  const thick = new Uint8Array(W * H);
+  const r = Math.max(1, Math.round(ss / 3));
+  for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+    if (!border[y * W + x]) continue;
+    for (let dy = -r; dy <= r; dy++) for (let dx = -r; dx <= r; dx++) {
+      const xx = x + dx, yy = y + dy;
+      if (xx >= 0 && yy >= 0 && xx < W && yy < H) thick[yy * W + xx] = 1;
+    }
+  }
+  const w = W / ss, h = H / ss;
+  const rgb = new Uint8Array(w * h * 3);
+  for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) {
+    let s0 = 0, s1 = 0, s2 = 0;
+    for (let dy = 0; dy < ss; dy++) for (let dx = 0; dx < ss; dx++) {
+      const k = (y * ss + dy) * W + x * ss + dx;
+      const code = buf.codes[k];
+      const c = thick[k] ? (code === SEA ? STYLE.coastSmooth : STYLE.borderSmooth) : colourOf(code);
+      s0 += c[0]; s1 += c[1]; s2 += c[2];
+    }
+    const n = ss * ss, o = (y * w + x) * 3;
+    rgb[o] = Math.round(s0 / n); rgb[o + 1] = Math.round(s1 / n); rgb[o + 2] = Math.round(s2 / n);
+  }
+  return rgb;
+}
+
+function drawFrame(border, W, H, [x0, y0, x1, y1]) {
+  for (let x = x0; x <= x1; x++) for (const y of [y0, y1]) if (x >= 0 && x < W && y >= 0 && y < H) border[y * W + x] = 1;
+  for (let y = y0; y <= y1; y++) for (const x of [x0, x1]) if (x >= 0 && x < W && y >= 0 && y < H) border[y * W + x] = 1;
+}
+
+// ---------------------------------------------------------------- probes
+
+// Every probe must read its own place's colour; one near a border gets a
+// small disk of that colour so the pixel and its neighbours stay flat.
+function secureProbes(buf, border, layout) {
+  const report = [];
+  const W = buf.width, H = buf.height;
+  for (const pr of layout.probes) {
+    const code = FIRST_PLACE + pr.i;
+    const k = pr.y * W + pr.x;
+    let clear = Infinity;
+    for (let dy = -4; dy <= 4; dy++) for (let dx = -4; dx <= 4; dx++) {
+      const x = pr.x + dx, y = pr.y + dy;
+      if (x < 0 || y < 0 || x >= W || y >= H) continue;
+      const j = y * W + x;
+      if (buf.codes[j] !== code || border[j]) clear = Math.min(clear, Math.hypot(dx, dy));
+    }
+    const own = buf.codes[k] === code;
+    if (own && clear <= 2 && !isCornerProbe(pr)) {
+      for (let dy = -2; dy <= 2; dy++) for (let dx = -2; dx <= 2; dx++) {
+        if (dx * dx + dy * dy > 5) continue;
+        const x = pr.x + dx, y = pr.y + dy;
+        if (x < 0 || y < 0 || x >= W || y >= H) continue;
+        const j = y * W + x;
+        buf.codes[j] = code;
+        border[j] = 0;
+      }
+    }
+    report.push({ i: pr.i, own, clear: clear === Infinity ? 5 : +clear.toFixed(1), disk: own && clear <= 2 });
+  }
+  return report;
+}
+
+// ---------------------------------------------------------------- measurements
+
+function measure(layout, placesPx, toPx, name, cfg) {
+  const cities = CITIES[name] || {};
+  const shift = (ll) => (cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
+  const capErr = [], labelErr = [];
+  for (const l of layout.labels) {
+    if (l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] && !(cfg.ignoreCapitals || []).includes(l.i)) {
+      const inset = (cfg.insets || []).some((s) => s.places.includes(l.i));
+      if (inset || (cfg.toHotspot || []).includes(l.i)) continue;
+      const q = toPx(shift(cities[l.i])), t = bulletPoint(l);
+      capErr.push(Math.hypot(q[0] - t[0], q[1] - t[1]));
+    }
+    if (l.kind === 'place' && placesPx.get(l.i) && placesPx.get(l.i).length) {
+      const polys = placesPx.get(l.i);
+      const [cx, cy] = labelCentre(l);
+      labelErr.push(Math.max(0, -signedDistance(polys, cx, cy)));
+    }
+  }
+  const med = (a) => { const s = [...a].sort((x, y) => x - y); return s.length ? +s[Math.floor(s.length / 2)].toFixed(1) : null; };
+  return {
+    capitalMedianPx: med(capErr), capitalMaxPx: capErr.length ? +Math.max(...capErr).toFixed(1) : null,
+    labelOutsideMedianPx: med(labelErr), labelOutsideMaxPx: labelErr.length ? +Math.max(...labelErr).toFixed(1) : null,
+  };
+}
+
+// ---------------------------------------------------------------- per map
+
+export function buildMap(name) {
+  const cfg = MAPS[name];
+  const layout = loadLayout(name);
+  const data = readJson(path.join(here, 'data', name + '.json'));
+  const t0 = Date.now();
+  if (cfg.world) return buildWorld(name, cfg, layout, data);
+
+  const controls = buildControls(name, cfg, layout, data);
+  const fit = fitBest(name, cfg, controls);
+  const { placesPx, toPx, notes } = placeGeometry(name, cfg, layout, data, fit);
+  if (process.env.DEBUG) debugFit(controls, toPx, placesPx);
+  const ss = layout.keyed ? 1 : 4;
+  const buf = rasterise(layout.width, layout.height, ss, data, placesPx, toPx, { ...cfg, probes: layout.probes });
+  const pairs = adjacency(buf).map(([a, b]) => [a - FIRST_PLACE, b - FIRST_PLACE]);
+  const colours = assignColours(data.places.map((p) => p.i), pairs, name);
+  const colourOf = (code) => (code === SEA ? STYLE.sea : code === NEUTRAL ? STYLE.neutral : colours.get(code - FIRST_PLACE));
+  let rgb, probeReport = [];
+  if (layout.keyed) {
+    const border = traceBorders(buf);
+    for (const inset of cfg.insets || []) if (inset.frame) drawFrame(border, buf.width, buf.height, inset.frame);
+    for (const frame of cfg.frames || []) drawFrame(border, buf.width, buf.height, frame);
+    for (const pr of layout.probes.filter(isCornerProbe)) {
+      buf.codes[0] = FIRST_PLACE + pr.i;
+      border[0] = 0;
+    }
+    probeReport = secureProbes(buf, border, layout);
+    rgb = paintKeyed(buf, border, colourOf);
+  } else {
+    rgb = paintSmooth(buf, ss, colourOf);
+  }
+  fs.writeFileSync(path.join(RESOURCES, layout.file), encodePNG(layout.width, layout.height, rgb));
+  const stats = measure(layout, placesPx, toPx, name, cfg);
+  const failed = probeReport.filter((r) => !r.own).map((r) => r.i);
+  const result = {
+    map: name, file: layout.file, family: fit.family,
+    params: Object.fromEntries(Object.entries(fit.params).map(([k, v]) => [k, +v.toFixed(3)])),
+    transform: fit.transform.map((v) => +v.toFixed(4)),
+    ...stats,
+    probes: probeReport.length, probesMissed: failed, probeDisks: probeReport.filter((r) => r.disk).map((r) => r.i),
+    notes, seconds: +((Date.now() - t0) / 1000).toFixed(1),
+    colours: Object.fromEntries([...colours].map(([i, c]) => [i, c])),
+  };
+  if (name === 'Centralamerica') writePellinor(layout, rgb);
+  return result;
+}
+
+// The hidden island of the Central America map: a small wooded island on
+// the sea colour of the picture where it appears.
+function writePellinor(layout, rgb) {
+  const { left, top, width, height } = layout.extra.island;
+  const sea = [...rgb.subarray(((top + 14) * layout.width + left + 2) * 3, ((top + 14) * layout.width + left + 2) * 3 + 3)];
+  const palette = [sea, STYLE.border, [233, 214, 160], [150, 196, 118], [86, 140, 70], [120, 84, 52]];
+  const idx = new Uint8Array(width * height);
+  const cx = 14, cy = 15;
+  for (let y = 0; y < height; y++) for (let x = 0; x < width; x++) {
+    const dx = (x + 0.5 - cx) / 11.5, dy = (y + 0.5 - cy) / 9.5;
+    const wob = 0.12 * Math.sin(Math.atan2(dy, dx) * 3 + 0.7);
+    const r = Math.hypot(dx, dy) - wob;
+    let c = 0;
+    if (r < 1) c = r > 0.82 ? 2 : 3; // beach ring, then grass
+    if (r >= 1 && r < 1.09) c = 1;
+    idx[y * width + x] = c;
+  }
+  // The great tree in the middle of Leninsville.
+  for (let y = 0; y < height; y++) for (let x = 0; x < width; x++) {
+    const dx = x + 0.5 - cx, dy = y + 0.5 - (cy - 3);
+    if (dx * dx + dy * dy < 16) idx[y * width + x] = 4;
+    if (Math.abs(dx) < 1 && dy > 3 && dy < 7) idx[y * width + x] = 5;
+  }
+  fs.writeFileSync(path.join(RESOURCES, 'Pellinor.gif'), encodeGIF(width, height, idx, palette));
+}
+
+// ---------------------------------------------------------------- world
+
+function buildWorld(name, cfg, layout, data) {
+  const t0 = Date.now();
+  const W = layout.width, H = layout.height;
+  // Natural Earth projection across the full width; the region labels sit
+  // over their continents with the Southern Ocean under the bottom label.
+  const proj = makeProjection('naturalEarth', { lon0: 0 });
+  const all = [...data.places.flatMap((p) => p.polygons), ...data.neutral];
+  const raw = mapUnit(all, proj);
+  const b = unitBBox(raw);
+  const k = (W - 8) / (b[2] - b[0]);
+  const top = 36; // room for the Solar System label above the Arctic
+  const M = ([x, y]) => [4 + (x - b[0]) * k, top + (y - b[1]) * k];
+  const toPx = (pt) => M(proj(pt));
+  const placesPx = new Map(data.places.map((p, i) => [i, mapUnit(p.polygons, toPx)]));
+  const ss = 4;
+  const buf = rasterise(W, H, ss, { ...data, places: data.places.map((p, i) => ({ i, polygons: p.polygons })) }, placesPx, toPx, cfg);
+  const pairs = adjacency(buf).map(([a, c]) => [a - FIRST_PLACE, c - FIRST_PLACE]);
+  const colours = assignColours(data.places.map((p, i) => i), pairs, name);
+  const colourOf = (code) => (code === SEA ? STYLE.sea : code === NEUTRAL ? STYLE.polar : colours.get(code - FIRST_PLACE));
+  const rgb = paintSmooth(buf, ss, colourOf);
+  fs.writeFileSync(path.join(RESOURCES, layout.file), encodePNG(W, H, rgb));
+  return { map: name, file: layout.file, family: 'naturalEarth', scale: +k.toFixed(2), seconds: +((Date.now() - t0) / 1000).toFixed(1) };
+}
+
+function debugFit(controls, toPx, placesPx) {
+  const rows = controls.points.map((c) => { const q = toPx(c.lonlat); return [c.kind, c.i, Math.hypot(q[0] - c.px[0], q[1] - c.px[1]).toFixed(1), q.map((v) => v.toFixed(0)).join(','), c.px.map((v) => v.toFixed(0)).join(',')]; });
+  rows.sort((a, b) => b[2] - a[2]);
+  console.log(rows.slice(0, 15).map((r) => r.join(' ')).join('\n'));
+  for (const p of controls.probes) {
+    const d = signedDistance(placesPx.get(p.i), p.x, p.y);
+    if (d < 4) console.log('probe', p.i, d.toFixed(1));
+  }
+}
+
+// ---------------------------------------------------------------- main
+
+function main() {
+  const only = process.argv.slice(2);
+  const names = Object.keys(MAPS).filter((n) => !only.length || only.includes(n));
+  const reportFile = path.join(here, 'fits.json');
+  const report = fs.existsSync(reportFile) ? readJson(reportFile) : {};
+  const t0 = Date.now();
+  let bad = 0;
+  for (const n of names) {
+    const r = buildMap(n);
+    report[n] = r;
+    const miss = r.probesMissed && r.probesMissed.length ? ` MISSED PROBES ${r.probesMissed}` : '';
+    if (miss) bad++;
+    console.log(`${n.padEnd(15)} ${String(r.family).padEnd(19)} capitals ${r.capitalMedianPx ?? '-'} / ${r.capitalMaxPx ?? '-'} px, ` +
+      `labels off-place ${r.labelOutsideMedianPx ?? '-'} / ${r.labelOutsideMaxPx ?? '-'} px, disks ${(r.probeDisks || []).length}${miss} (${r.seconds} s)`);
+  }
+  fs.writeFileSync(reportFile, JSON.stringify(report, null, 1) + '\n');
+  console.log(`done in ${((Date.now() - t0) / 1000).toFixed(0)} s`);
+  if (bad) process.exitCode = 1;
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) main();

@@ -1,0 +1,380 @@
+// What each political picture shows: the source units that make each place,
+// the part of the globe that is cut out for it, the projection family the
+// layout is fitted with, and the few insets and moved islands.
+//
+// Unit keys:
+//   "A0:<name>"                   a country of the 1:10m countries layer
+//   "A1:<ISO3>:<name>"            a state or province of the 1:10m admin-1 layer
+//   "A1:<ISO3>:region=<region>"   every admin-1 unit whose region field matches
+//   "US:<name>"                   a US Census state
+// Suffixes, any number of them, each narrowing the polygons taken:
+//   "@w,s,e,n"    only polygons whose bounding-box centre lies in the box
+//   "!w,s,e,n"    every polygon but those whose centre lies in the box
+//   "|lat>v", "|lat<v", "|lon>v", "|lon<v"   the unit cut along a parallel or meridian
+
+const CRIMEA = '32.3,44.2,36.7,46.3';
+const SAHARA_LINE = 27.6667; // the 1958 border of Morocco and Western Sahara
+
+const a0 = (...names) => names.map((n) => 'A0:' + n);
+const a1 = (iso, ...names) => names.map((n) => `A1:${iso}:${n}`);
+
+// Old French regions by department number.
+const FRANCE_REGIONS = [
+  ['Brittany', ['22', '29', '35', '56']],
+  ['Basse Normandie', ['14', '50', '61']],
+  ['Haute Normandie', ['27', '76']],
+  ['Nord-Pas de Calais', ['59', '62']],
+  ['Picardie', ['02', '60', '80']],
+  ['Ile-de-France', ['75', '77', '78', '91', '92', '93', '94', '95']],
+  ['Champagne Adrennes', ['08', '10', '51', '52']],
+  ['Lorraine', ['54', '55', '57', '88']],
+  ['Alsace', ['67', '68']],
+  ['Franche Comté', ['25', '39', '70', '90']],
+  ['Burgundy', ['21', '58', '71', '89']],
+  ['Centre', ['18', '28', '36', '37', '41', '45']],
+  ['Pays de la Loire', ['44', '49', '53', '72', '85']],
+  ['Poitou-Charentes', ['16', '17', '79', '86']],
+  ['Limousin', ['19', '23', '87']],
+  ['Auvergne', ['03', '15', '43', '63']],
+  ['Rhône-Alpes', ['01', '07', '26', '38', '42', '69', '73', '74']],
+  ['Provence-Alpes-Côte d\'Azur', ['04', '05', '06', '13', '83', '84']],
+  ['Languedoc-Roussillon', ['11', '30', '34', '48', '66']],
+  ['Midi-Pyrénées', ['09', '12', '31', '32', '46', '65', '81', '82']],
+  ['Aquitaine', ['24', '33', '40', '47', '64']],
+  ['Corsica', ['2A', '2B']],
+];
+
+export const MAPS = {
+  Europe: {
+    bbox: [-32, 26, 66, 73],
+    scale: 14, // rough pixels per degree of latitude, for simplification and lake size
+    lakeMinKm2: 150,
+    families: ['conicConformal', 'equirectangular', 'azimuthalEqualArea'],
+    init: { lon0: 12, lat0: 52, lat1: 40, lat2: 62 },
+    // Iceland sits a little nearer the continent than it really is, as on
+    // most wall maps of Europe.
+    insets: [{ places: [0], bbox: [-25, 63, -13, 67], sameScale: true, box: [40, 25, 160, 95] }],
+    places: [
+      a0('Iceland'), a0('Ireland'), a0('United Kingdom', 'Isle of Man', 'Jersey', 'Guernsey'), a0('Netherlands@0,50,10,56'),
+      a0('Belgium'), a0('Luxembourg'), a0('France@-6,41,10,52'), a0('Spain@-10,35,5,44.5'), a0('Portugal'),
+      a0('Denmark', 'Faeroe Is.'), a0('Germany'), a0('Switzerland'), a0('Italy'), a0('Austria'), a0('Czechia'),
+      a0('Poland'), a0('Slovakia'), a0('Hungary'), a0('Slovenia'), a0('Croatia'), a0('Bosnia and Herz.'),
+      a0('Serbia', 'Kosovo'), a0('Albania'), a0('Macedonia'), a0('Greece'), a0('Turkey'), a0('Bulgaria'),
+      a0('Romania'), a0('Moldova'), ['A0:Ukraine', 'A0:Russia@' + CRIMEA], a0('Belarus'), a0('Lithuania'),
+      a0('Latvia'), a0('Estonia'), ['A0:Russia!' + CRIMEA], a0('Finland', 'Åland'), a0('Sweden'),
+      a0('Norway@-10,55,35,72'), a0('Malta'), a0('San Marino'), a0('Monaco'), a0('Andorra'), a0('Liechtenstein'),
+      a0('Vatican'), a0('Montenegro'),
+    ],
+  },
+
+  Africa: {
+    bbox: [-30, -40, 66, 40],
+    scale: 7,
+    lakeMinKm2: 400,
+    families: ['azimuthalEqualArea', 'equirectangular', 'mercator'],
+    init: { lon0: 17, lat0: 2, lat1: 0 },
+    places: [
+      ['A0:Morocco|lat>' + SAHARA_LINE], ['A0:W. Sahara', 'A0:Morocco|lat<' + SAHARA_LINE], a0('Mauritania'),
+      a0('Senegal'), a0('Gambia'), a0('Guinea-Bissau'), a0('Guinea'), a0('Sierra Leone'), a0('Liberia'),
+      a0('Côte d\'Ivoire'), a0('Ghana'), a0('Togo'), a0('Benin'), a0('Burkina Faso'), a0('Mali'), a0('Algeria'),
+      a0('Tunisia'), a0('Libya'), a0('Niger'), a0('Nigeria'), a0('Cameroon'), a0('Chad'), a0('Egypt'),
+      a0('Sudan', 'S. Sudan'), a0('Eritrea'), a0('Djibouti'), a0('Ethiopia'), a0('Somalia', 'Somaliland'),
+      a0('Kenya'), a0('Dem. Rep. Congo'), a0('Congo'), a0('Eq. Guinea'), a0('Gabon'), a0('Angola'), a0('Namibia'),
+      a0('Zambia'), a0('Botswana'), a0('South Africa'), a0('Lesotho'), a0('Zimbabwe'), a0('Mozambique'),
+      a0('Madagascar'), a0('Malawi'), a0('Tanzania'), a0('Burundi'), a0('Rwanda'), a0('Uganda'), a0('eSwatini'),
+      a0('Central African Rep.'), a0('Comoros'), a0('Seychelles@55,-5.5,56.5,-3.5'), a0('France@55,-21.5,56,-20.7'),
+      a0('Mauritius@57,-20.7,58,-19.8'), a0('Spain@-19,27,-13,30'), a0('Cabo Verde'),
+    ],
+    // Island groups far from the mainland stand on their click areas.
+    toHotspot: [49, 50, 51, 52, 53, 54],
+  },
+
+  Mideast: {
+    bbox: [20, 5, 90, 62],
+    scale: 9,
+    lakeMinKm2: 300,
+    families: ['conicConformal', 'azimuthalEqualArea', 'equirectangular'],
+    init: { lon0: 50, lat0: 35, lat1: 25, lat2: 45 },
+    places: [
+      ['A0:Russia!' + CRIMEA], a0('Georgia'), a0('Armenia'), a0('Azerbaijan'), a0('Turkey'),
+      a0('Cyprus', 'N. Cyprus', 'Cyprus U.N. Buffer Zone', 'Akrotiri', 'Dhekelia'), a0('Syria'), a0('Lebanon'),
+      a0('Israel', 'Palestine'), a0('Jordan'), a0('Iraq'), a0('Kuwait'), a0('Saudi Arabia'), a0('Qatar'),
+      a0('United Arab Emirates'), a0('Oman'), a0('Yemen'), a0('Iran'), a0('Turkmenistan'), a0('Uzbekistan'),
+      a0('Kazakhstan', 'Baikonur'), a0('Kyrgyzstan'), a0('Tajikistan'), a0('Afghanistan'), a0('Pakistan'),
+      a0('Bahrain'),
+    ],
+    islands: [5, 25],
+  },
+
+  Asia: {
+    bbox: [50, -5, 180, 82],
+    scale: 6,
+    lakeMinKm2: 500,
+    // The layout follows an oblique view from over the Indian Ocean, with
+    // India and Japan at the same scale.
+    families: ['azimuthalEqualArea', 'conicConformal'],
+    init: { lon0: 75, lat0: -12, lat1: 20, lat2: 50 },
+    bounds: { lon0: 40, lat0: 40 },
+    // Moscow's label stands at the left edge as a pointer towards the city.
+    ignoreCapitals: [0],
+    islands: [6, 16],
+    places: [
+      ['A0:Russia!' + CRIMEA], a0('Mongolia'), a0('China', 'Hong Kong', 'Macao'), a0('North Korea'),
+      a0('South Korea'), a0('Japan'), a0('Sri Lanka'), a0('Vietnam'), a0('Laos'), a0('Cambodia'), a0('Thailand'),
+      a0('Myanmar'), a0('Bangladesh'), a0('Bhutan'), a0('Nepal'), a0('India'), a0('Taiwan'), a0('Maldives'),
+    ],
+    toHotspot: [17],
+  },
+
+  Oceania: {
+    bbox: [90, -50, 235, 25],
+    lonShift: true, // longitudes west of Greenwich are counted past 180
+    scale: 6,
+    lakeMinKm2: 1000,
+    families: ['equirectangular', 'mercator', 'azimuthalEqualArea'],
+    init: { lon0: 150, lat0: -10, lat1: 0 },
+    places: [
+      a0('Malaysia'), a0('Indonesia'), a0('Philippines'), a0('Papua New Guinea'), a0('Australia@110,-45,160,-9'),
+      a0('New Zealand@165,-48,179.9,-33'), a0('Singapore'), a0('Brunei'), a0('Palau'), a0('Timor-Leste'),
+      a0('Micronesia'), a0('Solomon Is.'), a0('Marshall Is.'), a0('Tuvalu'), a0('Samoa'), a0('Tonga'), a0('Fiji'),
+      a0('Vanuatu'), a0('New Caledonia'), a0('N. Mariana Is.'), a0('Guam'), a0('Nauru'), a0('Kiribati'),
+      a0('Fr. Polynesia'),
+    ],
+    toHotspot: [8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23],
+  },
+
+  Northamerica: {
+    bbox: [-180, 12, -8, 84],
+    scale: 4,
+    lakeMinKm2: 800,
+    families: ['azimuthalEqualArea', 'conicConformal', 'conicEqualArea'],
+    init: { lon0: -95, lat0: 50, lat1: 35, lat2: 65 },
+    places: [a0('United States of America!-179,15,-150,25'), a0('Canada'), a0('Greenland'), a0('Bermuda')],
+    toHotspot: [3],
+  },
+
+  Centralamerica: {
+    bbox: [-120, 5, -58, 34],
+    scale: 14,
+    lakeMinKm2: 150,
+    families: ['equirectangular', 'mercator', 'conicConformal'],
+    init: { lon0: -88, lat0: 17, lat1: 17, lat2: 25 },
+    places: [
+      a0('Mexico'), a0('Guatemala'), a0('Belize'), a0('El Salvador'), a0('Honduras'), a0('Nicaragua'),
+      a0('Costa Rica'), a0('Panama'), a0('Cuba', 'USNB Guantanamo Bay'), a0('Jamaica'), a0('Haiti'),
+      a0('Dominican Rep.'), a0('Bahamas'), a0('Cayman Is.'),
+    ],
+  },
+
+  Caribbean: {
+    bbox: [-70, 9.5, -58.5, 19.5],
+    scale: 45,
+    lakeMinKm2: 50,
+    families: ['equirectangular', 'mercator'],
+    init: { lon0: -63, lat0: 15, lat1: 15 },
+    places: [
+      a0('Puerto Rico'), a0('British Virgin Is.'), a0('St. Kitts and Nevis'), a0('Anguilla'), a0('Antigua and Barb.'),
+      a0('France@-62,15.8,-60.9,16.6'), a0('Dominica'), a0('France@-61.3,14.3,-60.7,15'), a0('Saint Lucia'),
+      a0('St. Vin. and Gren.'), a0('Barbados'), a0('Grenada'), a0('Trinidad and Tobago'),
+      a0('Curaçao', 'Sint Maarten', 'Netherlands@-69,11.5,-62.5,18.5'),
+    ],
+    keepTiny: true,
+  },
+
+  SouthAmerica: {
+    bbox: [-95, -60, -30, 15],
+    scale: 8,
+    lakeMinKm2: 300,
+    families: ['azimuthalEqualArea', 'equirectangular', 'mercator'],
+    init: { lon0: -60, lat0: -20, lat1: 0 },
+    places: [
+      a0('Brazil'), a0('Bolivia'), a0('Paraguay'), a0('Uruguay'), a0('Argentina'), a0('Chile'), a0('Ecuador'),
+      a0('Colombia'), a0('Venezuela'), a0('Guyana'), a0('Suriname'), a0('France@-55,1.5,-51,6.5'), a0('Peru'),
+      a0('Falkland Is.'),
+    ],
+  },
+
+  Canada: {
+    bbox: [-145, 40, -48, 84],
+    scale: 6,
+    lakeMinKm2: 300,
+    families: ['conicConformal', 'azimuthalEqualArea', 'conicEqualArea'],
+    init: { lon0: -95, lat0: 60, lat1: 49, lat2: 77 },
+    places: [
+      a1('CAN', 'Yukon'), a1('CAN', 'Northwest Territories'), a1('CAN', 'Nunavut'), a1('CAN', 'British Columbia'),
+      a1('CAN', 'Alberta'), a1('CAN', 'Saskatchewan'), a1('CAN', 'Manitoba'), a1('CAN', 'Ontario'),
+      a1('CAN', 'Québec'), a1('CAN', 'Newfoundland and Labrador'), a1('CAN', 'New Brunswick'),
+      a1('CAN', 'Nova Scotia'), a1('CAN', 'Prince Edward Island'),
+    ],
+  },
+
+  USA: {
+    bbox: [-126, 23, -65, 50],
+    scale: 18,
+    lakeMinKm2: 150,
+    families: ['conicEqualArea', 'conicConformal'],
+    init: { lon0: -96, lat0: 38, lat1: 29.5, lat2: 45.5 },
+    places: [
+      'Washington', 'Oregon', 'California', 'Nevada', 'Idaho', 'Utah', 'Arizona', 'New Mexico', 'Colorado',
+      'Wyoming', 'Montana', 'North Dakota', 'South Dakota', 'Nebraska', 'Kansas', 'Oklahoma', 'Minnesota', 'Iowa',
+      'Missouri', 'Arkansas', 'Louisiana', 'Mississippi', 'Tennessee', 'Illinois', 'Wisconsin', 'Michigan',
+      'Indiana', 'Kentucky', 'Alabama', 'Florida', 'Georgia', 'Ohio', 'West Virginia', 'Virginia', 'North Carolina',
+      'South Carolina', ['Maryland', 'District of Columbia'], 'Delaware', 'New Jersey', 'Pennsylvania', 'New York',
+      'Connecticut', 'Massachusetts', 'Vermont', 'New Hampshire', 'Maine', 'Alaska', 'Hawaii', 'Texas',
+      'Rhode Island',
+    ].map((n) => (Array.isArray(n) ? n : [n]).map((s) => 'US:' + s)),
+    // Alaska and Hawaii as insets in the lower left corner.
+    insets: [
+      { places: [46], bbox: [-180, 51, -129, 72], projection: { family: 'conicEqualArea', lon0: -152, lat1: 55, lat2: 65 },
+        scale: 0.42, frame: [138, 512, 334, 687] },
+      { places: [47], bbox: [-161, 18.5, -154.5, 22.5], projection: { family: 'conicEqualArea', lon0: -157, lat1: 8, lat2: 18 },
+        scale: 1.35, frame: [0, 508, 135, 597] },
+    ],
+  },
+
+  France: {
+    bbox: [-5.5, 41.2, 10, 51.3],
+    scale: 60,
+    lakeMinKm2: 20,
+    families: ['conicConformal'],
+    init: { lon0: 3, lat0: 46.5, lat1: 44, lat2: 49 },
+    places: FRANCE_REGIONS.map(([, deps]) => deps.map((d) => `A1:FRA:#FR-${d}`)),
+    insets: [
+      { places: [21], bbox: [8.4, 41.3, 9.7, 43.1], sameScale: true, box: [630, 520, 722, 648] },
+    ],
+  },
+
+  Germany: {
+    bbox: [4.5, 46.8, 16, 55.2],
+    scale: 70,
+    lakeMinKm2: 10,
+    families: ['conicConformal', 'transverseMercator'],
+    init: { lon0: 10.5, lat0: 51, lat1: 48, lat2: 53 },
+    places: a1('DEU', 'Schleswig-Holstein', 'Mecklenburg-Vorpommern', 'Niedersachsen', 'Brandenburg', 'Sachsen-Anhalt',
+      'Nordrhein-Westfalen', 'Hessen', 'Thüringen', 'Sachsen', 'Rheinland-Pfalz', 'Saarland', 'Baden-Württemberg',
+      'Bayern', 'Hamburg', 'Bremen', 'Berlin').map((u) => [u]),
+  },
+
+  Italy: {
+    bbox: [5.5, 35.5, 19.5, 47.3],
+    scale: 55,
+    lakeMinKm2: 15,
+    families: ['conicConformal', 'transverseMercator'],
+    init: { lon0: 12.5, lat0: 42, lat1: 38, lat2: 46 },
+    places: ['Valle d\'Aosta', 'Piemonte', 'Liguria', 'Lombardia', 'Trentino-Alto Adige', 'Friuli-Venezia Giulia',
+      'Veneto', 'Emilia-Romagna', 'Toscana', 'Marche', 'Umbria', 'Lazio', 'Abruzzo', 'Molise', 'Campania', 'Apulia',
+      'Basilicata', 'Calabria', 'Sicily', 'Sardegna'].map((r) => ['A1:ITA:region=' + r]),
+  },
+
+  Australia: {
+    bbox: [110, -45, 157, -9],
+    scale: 16,
+    lakeMinKm2: 400,
+    families: ['conicConformal', 'conicEqualArea', 'azimuthalEqualArea'],
+    init: { lon0: 134, lat0: -27, lat1: -18, lat2: -36 },
+    places: [
+      a1('AUS', 'Western Australia'), a1('AUS', 'South Australia'), a1('AUS', 'Northern Territory'),
+      a1('AUS', 'Queensland'), a1('AUS', 'New South Wales@140,-38,154,-28'), a1('AUS', 'Victoria'),
+      a1('AUS', 'Tasmania'), a1('AUS', 'Australian Capital Territory', 'Jervis Bay Territory'),
+    ],
+  },
+
+  Spain: {
+    bbox: [-10, 35.5, 4.6, 44],
+    scale: 62,
+    lakeMinKm2: 30,
+    families: ['conicConformal', 'transverseMercator'],
+    init: { lon0: -3.5, lat0: 40, lat1: 37, lat2: 43 },
+    places: ['Galicia', 'Asturias', 'Castilla y León', 'Cantabria', 'País Vasco', 'Foral de Navarra', 'La Rioja',
+      'Aragón', 'Cataluña', 'Islas Baleares', 'Valenciana', 'Murcia', 'Andalucía', 'Castilla-La Mancha', 'Madrid',
+      'Extremadura'].map((r) => ['A1:ESP:region=' + r]),
+  },
+
+  China: {
+    bbox: [72, 17, 136, 54.5],
+    scale: 13,
+    lakeMinKm2: 300,
+    families: ['conicConformal', 'conicEqualArea', 'azimuthalEqualArea'],
+    init: { lon0: 105, lat0: 36, lat1: 25, lat2: 47 },
+    places: [
+      a1('CHN', 'Xinjiang'), a1('CHN', 'Xizang'), a1('CHN', 'Qinghai'), a1('CHN', 'Gansu'), a1('CHN', 'Sichuan'),
+      a1('CHN', 'Yunnan'), a1('CHN', 'Guangxi'), a1('CHN', 'Guizhou'), a1('CHN', 'Chongqing'), a1('CHN', 'Shaanxi'),
+      a1('CHN', 'Ningxia'), a1('CHN', 'Inner Mongol'), a1('CHN', 'Shanxi'), a1('CHN', 'Henan'), a1('CHN', 'Hubei'),
+      a1('CHN', 'Fujian'), a1('CHN', 'Guangdong'), a1('CHN', 'Hunan'), ['A0:Taiwan'], a1('CHN', 'Zhejiang'),
+      a1('CHN', 'Jiangxi'), a1('CHN', 'Anhui'), a1('CHN', 'Jiangsu'), a1('CHN', 'Shanghai'), a1('CHN', 'Shandong'),
+      a1('CHN', 'Hebei'), a1('CHN', 'Beijing'), a1('CHN', 'Tianjin'), a1('CHN', 'Liaoning'), a1('CHN', 'Jilin'),
+      a1('CHN', 'Heilongjiang'), a1('CHN', 'Hainan', 'Paracel Islands'), ['A0:Hong Kong'], ['A0:Macao'],
+    ],
+  },
+
+  Norway: {
+    bbox: [3, 57.7, 32, 71.5],
+    scale: 48,
+    lakeMinKm2: 40,
+    families: ['transverseMercator', 'conicConformal'],
+    init: { lon0: 15, lat0: 64, lat1: 60, lat2: 68 },
+    places: [
+      a1('NOR', 'Finnmark'), a1('NOR', 'Troms'), a1('NOR', 'Nordland'), a1('NOR', 'Nord-Trøndelag'),
+      a1('NOR', 'Sør-Trøndelag'), a1('NOR', 'Hedmark'), a1('NOR', 'Oslo', 'Akershus'), a1('NOR', 'Østfold'),
+      a1('NOR', 'Vestfold'), a1('NOR', 'Oppland'), a1('NOR', 'Møre og Romsdal'), a1('NOR', 'Sogn og Fjordane'),
+      a1('NOR', 'Hordaland'), a1('NOR', 'Buskerud'), a1('NOR', 'Telemark'), a1('NOR', 'Rogaland'),
+      a1('NOR', 'Vest-Agder'), a1('NOR', 'Aust-Agder'), a1('NOR', 'Svalbard'),
+    ],
+    insets: [
+      { places: [18], bbox: [10, 76.3, 34, 80.9], projection: { family: 'transverseMercator', lon0: 20, lat0: 78 },
+        scale: 0.55, frame: [0, 0, 163, 137] },
+    ],
+  },
+
+  Switzerland: {
+    bbox: [5.6, 45.65, 10.75, 48.0],
+    scale: 290,
+    lakeMinKm2: 1.5,
+    families: ['transverseMercator', 'conicConformal'],
+    init: { lon0: 8.2, lat0: 46.8, lat1: 46, lat2: 47.5 },
+    places: a1('CHE', 'Genève', 'Vaud', 'Neuchâtel', 'Fribourg', 'Valais', 'Bern', 'Jura', 'Basel-Stadt',
+      'Basel-Landschaft', 'Solothurn', 'Aargau', 'Lucerne', 'Obwalden', 'Nidwalden', 'Uri', 'Ticino', 'Graubünden',
+      'Glarus', 'Schwyz', 'Zug', 'Zürich', 'Schaffhausen', 'Thurgau', 'Sankt Gallen', 'Appenzell Ausserrhoden',
+      'Appenzell Innerrhoden').map((u) => [u]),
+  },
+
+  Japan: {
+    bbox: [122, 24, 149, 46],
+    scale: 18,
+    lakeMinKm2: 60,
+    families: ['conicConformal', 'azimuthalEqualArea'],
+    init: { lon0: 136, lat0: 36, lat1: 31, lat2: 41 },
+    places: [
+      ['A1:JPN:region=Hokkaido'], ['A1:JPN:region=Tohoku'], ['A1:JPN:region=Kanto'], ['A1:JPN:region=Chubu'],
+      ['A1:JPN:region=Kinki'], ['A1:JPN:region=Chugoku'], ['A1:JPN:region=Shikoku'],
+      ['A1:JPN:region=Kyushu', 'A1:JPN:Saga', 'A1:JPN:Nagasaki'], ['A1:JPN:region=Okinawa'],
+    ],
+    toHotspot: [8],
+    frames: [[455, 491, 553, 587]], // Okinawa, drawn in its own box
+  },
+
+  Brazil: {
+    bbox: [-75, -35, -28, 6],
+    scale: 17,
+    lakeMinKm2: 300,
+    families: ['azimuthalEqualArea', 'conicConformal', 'equirectangular'],
+    init: { lon0: -52, lat0: -14, lat1: -5, lat2: -25 },
+    places: [
+      a1('BRA', 'Roraima'), a1('BRA', 'Amazonas'), a1('BRA', 'Pará'), a1('BRA', 'Amapá'), a1('BRA', 'Acre'),
+      a1('BRA', 'Rondônia'), a1('BRA', 'Mato Grosso'), a1('BRA', 'Mato Grosso do Sul'), a1('BRA', 'Rio Grande do Sul'),
+      a1('BRA', 'Goiás', 'Distrito Federal'), a1('BRA', 'Tocantins'), a1('BRA', 'Maranhão'), a1('BRA', 'Piauí'),
+      a1('BRA', 'Ceará'), a1('BRA', 'Rio Grande do Norte'), a1('BRA', 'Paraíba'), a1('BRA', 'Pernambuco'),
+      a1('BRA', 'Alagoas'), a1('BRA', 'Sergipe'), a1('BRA', 'Bahia'), a1('BRA', 'Minas Gerais'),
+      a1('BRA', 'Espírito Santo'), a1('BRA', 'Rio de Janeiro'), a1('BRA', 'São Paulo'), a1('BRA', 'Paraná'),
+      a1('BRA', 'Santa Catarina'),
+    ],
+    dropFarIslands: [-33.5, -4.5], // Fernando de Noronha and the ocean rocks stay off the frame
+  },
+
+  World: {
+    bbox: [-180, -90, 180, 90],
+    scale: 2.8,
+    lakeMinKm2: 8000,
+    world: true,
+  },
+};
