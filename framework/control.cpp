@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -44,8 +45,34 @@ void Control::SetHeight(int v) {
 void Control::SetVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
-  if (widget_) widget_->setVisible(v);
+  if (widget_) widget_->setVisible(Shown());
   Repaint();
+}
+
+bool Control::Shown() const {
+  if (!visible_) return false;
+  auto w = owner_.lock();
+  if (!w) return true;
+  const Control* c = this;
+  // A short chain: group box on a tab panel; the bound only guards a record naming itself.
+  for (int depth = 0; depth < 8 && !c->initialParent_.isEmpty(); ++depth) {
+    auto parent = w->Find(c->initialParent_);
+    if (!parent) break;
+    if (auto* panel = dynamic_cast<const TabPanel*>(parent.get());
+        panel && c->tabPanelIndex_ > 0 && c->tabPanelIndex_ != panel->Value() + 1)
+      return false;
+    c = parent.get();
+  }
+  return true;
+}
+
+void Control::SetMouseCursor(std::optional<Qt::CursorShape> shape) {
+  auto w = owner_.lock();
+  if (!w || !w->widget()) return;
+  QWidget* content = w->widget()->centralWidget();
+  if (!content) return;
+  if (shape) content->setCursor(*shape);
+  else content->unsetCursor();
 }
 
 void Control::SetEnabled(bool v) {
@@ -56,7 +83,7 @@ void Control::SetEnabled(bool v) {
 }
 
 void Control::SyncGeometry() {
-  if (widget_ && kind_ != ControlKind::Toolbar) widget_->setGeometry(left_, top_, width_, height_);
+  if (widget_ && kind_ != ControlKind::Toolbar) widget_->setGeometry(WidgetGeometry());
   Repaint();
 }
 
@@ -131,8 +158,8 @@ void Control::Attach(Window& window, QWidget* content) {
   if (!w) return;
   widget_ = w;
   if (kind_ != ControlKind::Toolbar) {
-    w->setGeometry(left_, top_, width_, height_);
-    w->setVisible(visible_);
+    w->setGeometry(WidgetGeometry());
+    w->setVisible(Shown());
     w->setEnabled(enabled_);
     if (!helpTag_.trimmed().isEmpty()) w->setToolTip(helpTag_);
   }
@@ -238,6 +265,9 @@ void StaticText::Paint(QPainter& painter) {
   if (text_.isEmpty()) return;
   painter.setFont(Font());
   painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
+  // Never clipped to the label's box: a name longer in one language than the design
+  // allowed for, a wrapped name with one line more, or a font taller than the box
+  // still shows whole.
   int flags = Qt::AlignTop;
   flags |= align_ == TextAlign::Center ? Qt::AlignHCenter
            : align_ == TextAlign::Right ? Qt::AlignRight

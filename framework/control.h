@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/color.h"
 #include "framework/layout.h"
@@ -68,6 +69,9 @@ class Control : public std::enable_shared_from_this<Control> {
 
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
+  // Visible, and on the selected page of every tab panel it lies on (through its
+  // InitialParent chain): what the window draws and what takes the mouse.
+  bool Shown() const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
   const QString& HelpTag() const { return helpTag_; }
@@ -92,7 +96,14 @@ class Control : public std::enable_shared_from_this<Control> {
   virtual void Event_MouseEnter();
   virtual void Event_MouseExit();
   virtual void Event_Action();
+  // The pointer moving over the control without a button held (control coordinates).
+  virtual void Event_MouseMove(int x, int y) {}
+  // The control's window is closing.
+  virtual void Event_Close() {}
   ControlHandlers handlers;
+
+  // The pointer's shape while it is over the window's content; nothing for the default.
+  void SetMouseCursor(std::optional<Qt::CursorShape> shape);
 
   // Whether the window's mouse tracking delivers presses and hovering to this control
   // (drawn controls do; native widgets get their own events from Qt).
@@ -111,6 +122,8 @@ class Control : public std::enable_shared_from_this<Control> {
   virtual QWidget* CreateWidget(QWidget* parent) { return nullptr; }
   // Pushes every property into the widget (after creation).
   virtual void SyncWidget();
+  // Where the widget goes in the window's content: the control's own box by default.
+  virtual QRect WidgetGeometry() const { return QRect(left_, top_, width_, height_); }
   // Asks the window to repaint this control's area.
   void Repaint();
   Window* owner() const { return owner_.lock().get(); }

@@ -1,10 +1,13 @@
 #include "framework/controls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QStyleOptionTabWidgetFrame>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -128,6 +131,11 @@ void CaptionedControl::SetCaption(const QString& c) {
   SyncWidget();
 }
 
+void CaptionedControl::SetTextSize(double size) {
+  textSize_ = size;
+  SyncWidget();
+}
+
 void CaptionedControl::SetProperty(const LayoutEntry& e) {
   switch (e.prop) {
     case Prop::Caption: caption_ = FromUtf8(e.text); SyncWidget(); break;
@@ -150,6 +158,11 @@ void CaptionedControl::SyncWidget() {
 // --- PushButton ---
 
 void PushButton::Push() { Event_Action(); }
+
+void PushButton::SetDefault(bool v) {
+  default_ = v;
+  SyncWidget();
+}
 
 void PushButton::SetProperty(const LayoutEntry& e) {
   switch (e.prop) {
@@ -174,8 +187,9 @@ void PushButton::SyncWidget() {
   if (auto* b = qobject_cast<QPushButton*>(widget())) {
     b->setDefault(default_);
     b->setAutoDefault(false);
-    if (default_) b->setShortcut(QKeySequence(Qt::Key_Return));
-    if (cancel_) b->setShortcut(QKeySequence(Qt::Key_Escape));
+    b->setShortcut(default_  ? QKeySequence(Qt::Key_Return)
+                   : cancel_ ? QKeySequence(Qt::Key_Escape)
+                             : QKeySequence());
   }
 }
 
@@ -413,6 +427,21 @@ void TabPanel::SetProperty(const LayoutEntry& e) {
   }
 }
 
+QRect TabPanel::WidgetGeometry() const {
+  const int bar = widget() ? std::min(Height(), widget()->sizeHint().height()) : Height();
+  return QRect(Left(), Top(), Width(), bar);
+}
+
+void TabPanel::Paint(QPainter& painter) {
+  const int bar = widget() ? WidgetGeometry().height() : 0;
+  QStyleOptionTabWidgetFrame frame;
+  frame.rect = QRect(0, bar - 1, Width(), Height() - bar + 1);
+  frame.palette = QApplication::palette();
+  frame.state = QStyle::State_Enabled;
+  frame.shape = QTabBar::RoundedNorth;
+  QApplication::style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter);
+}
+
 QWidget* TabPanel::CreateWidget(QWidget* parent) {
   auto* bar = new QTabBar(parent);
   std::weak_ptr<Control> weak = weak_from_this();
@@ -432,14 +461,15 @@ void TabPanel::SyncWidget() {
       else bar->addTab(captions_[i]);
     }
     bar->setCurrentIndex(value_);
+    bar->setGeometry(WidgetGeometry());
   }
-  // The controls on the panel's pages show on their own page only.
+  // The controls on the panel's pages, and inside group boxes on them, show on their
+  // own page only.
   if (auto w = window()) {
-    for (auto& c : w->Controls()) {
-      if (c->InitialParent().compare(Name(), Qt::CaseInsensitive) != 0 || c->TabPanelIndex() <= 0)
-        continue;
-      if (auto* qw = c->widget()) qw->setVisible(c->Visible() && c->TabPanelIndex() == value_ + 1);
-    }
+    for (auto& c : w->Controls())
+      if (auto* qw = c->widget(); qw && c.get() != this && c->Kind() != ControlKind::Toolbar)
+        qw->setVisible(c->Shown());
+    w->Refresh();
   }
 }
 
@@ -454,6 +484,33 @@ class ListBoxWidget : public QTreeWidget {
     setItemDelegate(new Delegate(this));
   }
   std::weak_ptr<Control> list_;
+  int laidOutRowHeight = 0;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTreeWidget::resizeEvent(event);
+    // Widths given in percent follow the list's width.
+    auto list = std::static_pointer_cast<ListBox>(list_.lock());
+    if (!list) return;
+    list->ResolveColumnWidths(viewport()->width());
+    for (int c = 0; c < list->columnWidths_.size() && c < list->columnCount_; ++c)
+      setColumnWidth(c, list->columnWidths_[c]);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint p = event->position().toPoint();
+    const QModelIndex index = indexAt(p);
+    auto list = std::static_pointer_cast<ListBox>(list_.lock());
+    if (list && index.isValid() && list->onCellClick) {
+      const QRect cell = visualRect(index);
+      bool claimed = false;
+      Dispatch([&] {
+        claimed = list->onCellClick(*list, index.row(), index.column(), p.x() - cell.left(),
+                                    p.y() - cell.top());
+      });
+      if (claimed) return;
+    }
+    QTreeWidget::mousePressEvent(event);
+  }
 
  private:
   class Delegate : public QStyledItemDelegate {
@@ -463,6 +520,7 @@ class ListBoxWidget : public QTreeWidget {
                const QModelIndex& index) const override {
       auto list = std::static_pointer_cast<ListBox>(owner_->list_.lock());
       bool drawnBackground = false, drawnText = false;
+      QColor textColour;
       if (list) {
         const int row = index.row(), column = index.column();
         const QRect cell = option.rect;
@@ -472,6 +530,7 @@ class ListBoxWidget : public QTreeWidget {
             painter->translate(cell.topLeft());
             drawnBackground = list->onCellBackgroundPaint(*list, *painter, row, column,
                                                           QRect(QPoint(0, 0), cell.size()));
+            textColour = painter->pen().color();
             painter->restore();
           }
           if (list->onCellTextPaint) {
@@ -485,8 +544,22 @@ class ListBoxWidget : public QTreeWidget {
       }
       if (drawnText) return;
       QStyleOptionViewItem o = option;
-      if (drawnBackground) o.backgroundBrush = Qt::NoBrush;
+      if (drawnBackground) {
+        // The handler drew the selection too; the style must not draw it again.
+        o.backgroundBrush = Qt::NoBrush;
+        o.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
+        o.palette.setColor(QPalette::Text, textColour);
+        o.palette.setColor(QPalette::HighlightedText, textColour);
+      }
       QStyledItemDelegate::paint(painter, o, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+      QSize size = QStyledItemDelegate::sizeHint(option, index);
+      if (auto list = std::static_pointer_cast<ListBox>(owner_->list_.lock());
+          list && list->DefaultRowHeight() > 0)
+        size.setHeight(list->DefaultRowHeight());
+      return size;
     }
 
    private:
@@ -500,10 +573,17 @@ void ListBox::SetColumnCount(int n) {
 }
 
 void ListBox::SetColumnWidths(const QString& widths) {
-  columnWidths_.clear();
-  for (const QString& part : widths.split(',', Qt::SkipEmptyParts))
-    columnWidths_ << part.trimmed().toInt();
+  columnWidthSpecs_ = widths.split(',', Qt::SkipEmptyParts);
+  ResolveColumnWidths(Width());
   SyncWidget();
+}
+
+void ListBox::ResolveColumnWidths(int listWidth) {
+  columnWidths_.clear();
+  for (const QString& part : columnWidthSpecs_) {
+    const QString spec = part.trimmed();
+    columnWidths_ << (spec.endsWith('%') ? listWidth * spec.chopped(1).toInt() / 100 : spec.toInt());
+  }
 }
 
 void ListBox::SetHeading(int column, const QString& text) {
@@ -584,6 +664,22 @@ void ListBox::SetRowTag(int row, const QVariant& tag) {
   rows_[size_t(row)].tag = tag;
 }
 
+void ListBox::SetColumnAlignment(int column, TextAlign align) {
+  if (column < 0) return;
+  while (alignments_.size() <= column) alignments_ << int(TextAlign::Left);
+  alignments_[column] = int(align);
+  SyncWidget();
+}
+
+TextAlign ListBox::ColumnAlignment(int column) const {
+  return static_cast<TextAlign>(alignments_.value(column, int(TextAlign::Left)));
+}
+
+void ListBox::SetDefaultRowHeight(int pixels) {
+  rowHeight_ = pixels;
+  SyncWidget();
+}
+
 void ListBox::SetListIndex(int row) {
   if (row < -1 || row >= ListCount()) row = -1;
   for (auto& r : rows_) r.selected = false;
@@ -614,7 +710,26 @@ void ListBox::Changed() {
   if (onChange) onChange(*this);
 }
 
-void ListBox::ClickRow(int row) { SetListIndex(row); }
+void ListBox::ClickRow(int row) { ClickCell(row, 0); }
+
+void ListBox::ClickCell(int row, int column, int x, int y) {
+  if (onCellClick && onCellClick(*this, row, column, x, y)) return;
+  SetListIndex(row);
+}
+
+void ListBox::TakeSelection(const std::vector<bool>& selected) {
+  bool changed = false;
+  int first = -1;
+  for (size_t r = 0; r < rows_.size() && r < selected.size(); ++r) {
+    changed |= rows_[r].selected != selected[r];
+    rows_[r].selected = selected[r];
+    if (selected[r] && first < 0) first = int(r);
+  }
+  changed |= selected_ != first;
+  selected_ = first;
+  if (auto* w = widget()) static_cast<QTreeWidget*>(w)->viewport()->update();
+  if (changed) Changed();
+}
 
 void ListBox::ToggleCellCheck(int row, int column) {
   SetCellCheck(row, column, !CellCheck(row, column));
@@ -640,7 +755,8 @@ void ListBox::SetProperty(const LayoutEntry& e) {
       for (int i = first; i < lines.size(); ++i) AddRow(lines[i].split(QChar('\t')));
       break;
     }
-    case Prop::HeadingIndex: case Prop::ScrollbarHorizontal: case Prop::ScrollBarVertical:
+    case Prop::ScrollbarHorizontal: horizontalScrollBar_ = e.boolean(); break;
+    case Prop::HeadingIndex: case Prop::ScrollBarVertical:
     case Prop::GridLinesHorizontal: case Prop::GridLinesVertical: case Prop::ScrollWidth:
     case Prop::ScrollOffset: case Prop::TextFont: case Prop::Bold: case Prop::Italic:
     case Prop::Underline: case Prop::Hierarchical: case Prop::EnableDrag:
@@ -658,9 +774,17 @@ QWidget* ListBox::CreateWidget(QWidget* parent) {
                    [weak, tree](QTreeWidgetItem* item, QTreeWidgetItem*) {
                      const int row = item ? tree->indexOfTopLevelItem(item) : -1;
                      Fire<ListBox>(weak, [&](ListBox& l) {
-                       if (l.ListIndex() != row) l.SetListIndex(row);
+                       if (l.selectionType_ == 0 && l.ListIndex() != row) l.SetListIndex(row);
                      });
                    });
+  QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [weak, tree] {
+    std::vector<bool> selected(size_t(tree->topLevelItemCount()));
+    for (int r = 0; r < tree->topLevelItemCount(); ++r)
+      selected[size_t(r)] = tree->topLevelItem(r)->isSelected();
+    Fire<ListBox>(weak, [&](ListBox& l) {
+      if (l.selectionType_ == 1) l.TakeSelection(selected);
+    });
+  });
   QObject::connect(tree, &QTreeWidget::itemChanged, tree,
                    [weak, tree](QTreeWidgetItem* item, int column) {
                      const int row = tree->indexOfTopLevelItem(item);
@@ -686,6 +810,9 @@ void ListBox::SyncWidget() {
   if (hasHeading_) tree->setHeaderLabels(headings_);
   tree->setSelectionMode(selectionType_ == 1 ? QAbstractItemView::ExtendedSelection
                                              : QAbstractItemView::SingleSelection);
+  tree->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
+  ResolveColumnWidths(tree->viewport()->width() > 0 ? tree->viewport()->width() : Width());
   for (int c = 0; c < columnWidths_.size() && c < columnCount_; ++c)
     tree->setColumnWidth(c, columnWidths_[c]);
   while (tree->topLevelItemCount() > ListCount()) delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
@@ -695,6 +822,10 @@ void ListBox::SyncWidget() {
     const auto& row = rows_[size_t(r)];
     for (int c = 0; c < columnCount_; ++c) {
       item->setText(c, row.cells.value(c));
+      const TextAlign align = ColumnAlignment(c);
+      item->setTextAlignment(c, Qt::AlignVCenter | (align == TextAlign::Center ? Qt::AlignHCenter
+                                                    : align == TextAlign::Right ? Qt::AlignRight
+                                                                                : Qt::AlignLeft));
       if (row.checkable.contains(c)) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(c, row.checked.contains(c) ? Qt::Checked : Qt::Unchecked);
@@ -702,16 +833,23 @@ void ListBox::SyncWidget() {
     }
     item->setSelected(row.selected);
   }
+  // The current row follows without touching the selection set above.
   if (selected_ >= 0 && selected_ < tree->topLevelItemCount())
-    tree->setCurrentItem(tree->topLevelItem(selected_));
+    tree->setCurrentItem(tree->topLevelItem(selected_), 0, QItemSelectionModel::NoUpdate);
+  if (tree->laidOutRowHeight != rowHeight_) {
+    tree->laidOutRowHeight = rowHeight_;
+    tree->doItemsLayout();
+  }
   tree->viewport()->update();
 }
 
 // --- Separators, disclosure triangles, up-down arrows ---
 
 void SimpleControl::SetValue(bool v) {
+  if (value_ == v) return;
   value_ = v;
   Repaint();
+  Event_Action();
 }
 
 void SimpleControl::SetProperty(const LayoutEntry& e) {
@@ -724,9 +862,7 @@ void SimpleControl::SetProperty(const LayoutEntry& e) {
 
 bool SimpleControl::Event_MouseDown(int x, int y) {
   if (Kind() == ControlKind::DisclosureTriangle) {
-    value_ = !value_;
-    Repaint();
-    Event_Action();
+    SetValue(!value_);
     return false;
   }
   return Control::Event_MouseDown(x, y);

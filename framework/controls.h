@@ -76,6 +76,8 @@ class CaptionedControl : public Control {
   using Control::Control;
   const QString& Caption() const { return caption_; }
   void SetCaption(const QString& c);
+  // Pixel size of the caption's text; 0 keeps the default size.
+  void SetTextSize(double size);
   void SetProperty(const LayoutEntry& e) override;
 
  protected:
@@ -92,6 +94,8 @@ class PushButton : public CaptionedControl {
   // Pushes the button from code: its action runs as a click's would.
   void Push();
   bool IsDefault() const { return default_; }
+  // The default button answers Return.
+  void SetDefault(bool v);
   bool IsCancel() const { return cancel_; }
   void SetProperty(const LayoutEntry& e) override;
 
@@ -184,10 +188,14 @@ class EditField : public Control {
 };
 
 // A tab panel: its pages' captions and the selected page (0-based). Controls whose
-// InitialParent names the panel show only on their page (TabPanelIndex, 1-based).
+// InitialParent names the panel show only on their page (TabPanelIndex, 1-based). The
+// tabs are a bar across the panel's top; the page below is framed and drawn with the
+// window's content, so the labels on it show.
 class TabPanel : public Control {
  public:
   TabPanel() : Control(ControlKind::TabPanel) {}
+  bool IsDrawn() const override { return true; }
+  void Paint(QPainter& painter) override;
   int Value() const { return value_; }
   void SetValue(int page);
   const QStringList& Captions() const { return captions_; }
@@ -200,6 +208,7 @@ class TabPanel : public Control {
   void SyncWidget() override;
 
  private:
+  QRect WidgetGeometry() const override;
   QStringList captions_;
   int value_ = 0;
 };
@@ -211,6 +220,8 @@ class ListBox : public Control {
 
   int ColumnCount() const { return columnCount_; }
   void SetColumnCount(int n);
+  // Widths in pixels, or in percent of the list's width ("90%,10%"), which follow the
+  // list when it is resized.
   void SetColumnWidths(const QString& widths);
   QList<int> ColumnWidths() const { return columnWidths_; }
   void SetHeading(int column, const QString& text);
@@ -231,22 +242,34 @@ class ListBox : public Control {
   QVariant RowTag(int row) const;
   void SetRowTag(int row, const QVariant& tag);
 
+  // Alignment of a column's cells.
+  void SetColumnAlignment(int column, TextAlign align);
+  TextAlign ColumnAlignment(int column) const;
+
   int ListIndex() const { return selected_; }
   void SetListIndex(int row);
   bool Selected(int row) const;
   void SetSelected(int row, bool selected);
   int DefaultRowHeight() const { return rowHeight_; }
+  // Rows of that many pixels; 0 or less: the height the text needs.
+  void SetDefaultRowHeight(int pixels);
 
-  // Custom drawing of a cell's background (return true when drawn) and its text.
+  // Custom drawing of a cell's background and its text. A background handler that
+  // answers true has drawn the background, selection included, and the pen it leaves
+  // is the colour of the cell's text.
   std::function<bool(ListBox&, QPainter&, int row, int column, QRect cell)> onCellBackgroundPaint;
   std::function<bool(ListBox&, QPainter&, int row, int column, QRect cell)> onCellTextPaint;
   std::function<void(ListBox&)> onChange;
   std::function<void(ListBox&, int row, int column)> onCellAction;
   std::function<void(ListBox&)> onDoubleClick;
+  // A press on a cell (x, y within the cell); true claims it, so the list does not
+  // select the row.
+  std::function<bool(ListBox&, int row, int column, int x, int y)> onCellClick;
 
   void SetProperty(const LayoutEntry& e) override;
   // Simulated input, the same path as a click.
   void ClickRow(int row);
+  void ClickCell(int row, int column, int x = 0, int y = 0);
   void ToggleCellCheck(int row, int column);
 
  protected:
@@ -263,8 +286,15 @@ class ListBox : public Control {
     bool selected = false;
   };
   void Changed();
+  // The rows the user selected in the widget (several-row lists).
+  void TakeSelection(const std::vector<bool>& selected);
   int columnCount_ = 1;
+  QList<int> alignments_;
+  bool horizontalScrollBar_ = true;
   QList<int> columnWidths_;
+  QStringList columnWidthSpecs_;
+  // Turns the widths as given into pixels for a list that many pixels wide.
+  void ResolveColumnWidths(int listWidth);
   QStringList headings_;
   bool hasHeading_ = false;
   int rowHeight_ = 0;
@@ -283,6 +313,8 @@ class SimpleControl : public Control {
   bool TakesMouse() const override { return Kind() != ControlKind::Separator; }
   bool IsDrawn() const override { return true; }
   void Paint(QPainter& painter) override;
+  // A click on a disclosure triangle flips its value; a change of the value, from a
+  // click or from code, raises Action.
   bool Event_MouseDown(int x, int y) override;
 
  private:

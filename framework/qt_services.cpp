@@ -268,14 +268,15 @@ class QtKeyboard : public QObject, public Keyboard {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
       auto* k = static_cast<QKeyEvent*>(event);
-      if (!k->isAutoRepeat()) {
-        const int code = MacKeyCode(k->key());
-        if (code >= 0) {
-          if (event->type() == QEvent::KeyPress) down_.insert(code);
-          else down_.remove(code);
-        }
-      }
-    } else if (event->type() == QEvent::ApplicationDeactivate) {
+      const int code = MacKeyCode(k->key());
+      // A repeated press of a held key marks it down again: its release may have gone
+      // to a window that was hidden or deactivated meanwhile, which cleared the state.
+      if (code >= 0 && event->type() == QEvent::KeyPress) down_.insert(code);
+      else if (code >= 0 && !k->isAutoRepeat()) down_.remove(code);
+    } else if (event->type() == QEvent::ApplicationDeactivate ||
+               event->type() == QEvent::WindowDeactivate) {
+      // A window that loses the keyboard (hidden by a map switch, say) never hears the
+      // release of the key that was down, so that key would stay down for good.
       down_.clear();
     }
     return QObject::eventFilter(watched, event);

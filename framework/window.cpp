@@ -205,6 +205,25 @@ void Window::DestroyWidget() {
 
 QMainWindow* Window::widget() const { return widget_; }
 
+int Window::OuterHeight() const {
+  if (!widget_) return height_;
+  if (auto* l = widget_->layout()) l->activate();
+  const int extra = widget_->frameGeometry().height() - widget_->geometry().height();
+  return widget_->sizeHint().height() + std::max(0, extra);
+}
+
+void Window::SetCloseButton(bool v) {
+  if (closeButton_ == v) return;
+  closeButton_ = v;
+  if (!widget_) return;
+  // New window flags take the widget off screen; it goes back as it was.
+  const bool shown = widget_->isVisible();
+  widget_->programmatic = true;
+  widget_->setWindowFlag(Qt::WindowCloseButtonHint, v);
+  if (shown) widget_->show();
+  widget_->programmatic = false;
+}
+
 void Window::Show() {
   if (closed_) return;
   EnsureWidget();
@@ -263,6 +282,7 @@ void Window::Close() {
     }
   } finish{this};
   Event_Close();
+  for (auto& c : std::vector<std::shared_ptr<Control>>(controls_)) c->Event_Close();
 }
 
 void Window::WidgetClosedByUser() { Close(); }
@@ -281,7 +301,7 @@ Ref<Picture> Window::Snapshot() {
   // Native widgets are drawn over the content where they are on screen.
   if (widget_) {
     for (auto& c : controls_)
-      if (c->widget() && c->Visible() && c->Kind() != ControlKind::Toolbar)
+      if (c->widget() && c->Shown() && c->Kind() != ControlKind::Toolbar)
         c->widget()->render(&painter, QPoint(c->Left(), c->Top()));
   }
   return Ref<Picture>(picture);
@@ -355,6 +375,9 @@ void Window::CreateControlsFrom(std::span<const ControlRecord> records) {
     AddControl(control);
     if (auto* label = dynamic_cast<StaticText*>(control.get()); label && r.textSize > 0)
       label->SetTextSize(r.textSize);
+    if (auto* captioned = dynamic_cast<CaptionedControl*>(control.get());
+        captioned && r.textSize > 0)
+      captioned->SetTextSize(r.textSize);
     control->ApplyRecord(r.record);
     BindControl(*control);
   }
@@ -362,7 +385,7 @@ void Window::CreateControlsFrom(std::span<const ControlRecord> records) {
 
 void Window::ControlChanged(Control& c, bool) {
   if (widget_) widget_->content()->update();
-  if (!c.Visible() && hovered_.get() == &c) hovered_.reset();
+  if (!c.Shown() && hovered_.get() == &c) hovered_.reset();
 }
 
 void Window::PaintContent(QPainter& painter, const QRect& dirty) {
@@ -373,7 +396,7 @@ void Window::PaintContent(QPainter& painter, const QRect& dirty) {
   if (backdrop_) painter.drawImage(0, 0, backdrop_->image());
   Event_Paint(painter);
   for (auto& c : controls_) {
-    if (!c->IsDrawn() || !c->Visible()) continue;
+    if (!c->IsDrawn() || !c->Shown()) continue;
     painter.save();
     painter.translate(c->Left(), c->Top());
     c->Paint(painter);
@@ -404,7 +427,7 @@ bool Window::HandleMenu(const QString& itemName) {
 Ref<Control> Window::ControlAt(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     const auto& c = *it;
-    if (c->TakesMouse() && c->Visible() && c->Enabled() && c->Contains(x, y))
+    if (c->TakesMouse() && c->Shown() && c->Enabled() && c->Contains(x, y))
       return Ref<Control>(c);
   }
   return nullptr;
@@ -449,6 +472,7 @@ void Window::DeliverMouseMove(int x, int y) {
     if (previous) previous->Event_MouseExit();
     if (under) under->Event_MouseEnter();
   }
+  if (under) under->Event_MouseMove(x - under->Left(), y - under->Top());
   Event_MouseMove(x, y);
 }
 
@@ -478,7 +502,21 @@ void Window::DeliverMouseLeave() {
 
 bool Window::DeliverKey(const QString& key) {
   auto self = shared_from_this();
-  return Event_KeyDown(key);
+  if (Event_KeyDown(key)) return true;
+  // Return or Enter that the window leaves alone pushes its default button.
+  if (key == QString(QChar(13)) || key == QString(QChar(3))) {
+    for (auto& c : std::vector<std::shared_ptr<Control>>(controls_))
+      if (auto* b = dynamic_cast<PushButton*>(c.get());
+          b && b->IsDefault() && b->Shown() && b->Enabled()) {
+        b->Push();
+        return true;
+      }
+  }
+  return false;
+}
+
+void Window::TakeFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Qt side ---

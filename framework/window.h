@@ -58,6 +58,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void SetWidth(int v);
   void SetHeight(int v);
   bool Visible() const { return visible_; }
+  // The height of the whole window on screen: content, menu bar, toolbar and frame.
+  int OuterHeight() const;
   FrameKind Frame() const { return frame_; }
   Ref<Picture> Backdrop() const { return backdrop_; }
   void SetBackdrop(Ref<Picture> p);
@@ -67,6 +69,9 @@ class Window : public std::enable_shared_from_this<Window> {
   bool HasBackColor() const { return hasBackColor_; }
   void SetBackColor(Color c, bool has = true);
   bool Resizeable() const { return resizeable_; }
+  bool CloseButton() const { return closeButton_; }
+  // Gives the window its close box or takes it away; a window on screen changes at once.
+  void SetCloseButton(bool v);
 
   // --- Show, hide, close ---
   void Show();
@@ -122,8 +127,12 @@ class Window : public std::enable_shared_from_this<Window> {
   void DeliverMouseMove(int x, int y);
   void DeliverMouseRelease(int x, int y);
   void DeliverMouseLeave();
-  // A typed key: its text ("a", " ", or the arrow characters 28 to 31).
+  // A typed key: its text ("a", " ", or the arrow characters 28 to 31). Return (13) or
+  // Enter (3) that Event_KeyDown does not handle pushes the enabled default button.
   bool DeliverKey(const QString& key);
+  // Gives the keyboard focus to the window itself, away from its controls, so that typed
+  // keys reach Event_KeyDown.
+  void TakeFocus();
   // The drawn control under a point, as the mouse tracking sees it; nil when none.
   Ref<Control> ControlAt(int x, int y) const;
 

@@ -11,9 +11,26 @@ fw::Color IncorrectColor;
 
 void CreateArrays() { Country.fill(fw::kBlack); }
 
+void SampleKeyColors(fw::Ref<fw::Picture> picture, std::span<const Probe> probes) {
+  // A missing map picture is an install fault: the places stay black, so no click on
+  // the picture finds one, and the program goes on.
+  if (!picture) return;
+  // The copy has a known 32-bit form whatever the file's own pixel format.
+  fw::Picture sampling(picture->Width(), picture->Height());
+  sampling.DrawPicture(*picture, 0, 0);
+  for (const Probe& p : probes)
+    if (p.place >= 0 && p.place < kSlots) Country[size_t(p.place)] = sampling.Pixel(p.x, p.y);
+}
+
 void SetColorsOnMorisConditioning() {
-  const int n = app().Moris->CurrentNumber;
+  auto& moris = *app().Moris;
+  const int n = moris.CurrentNumber;
   for (int i = 0; i <= n && i < kSlots; ++i) Country[size_t(i)] = fw::kBlack;
+  auto sample = [&moris](const MapProbes& m) {
+    if (moris.Flag(m.map)) SampleKeyColors(fw::Picture::Named(maps::Info(m.map).picture), m.probes);
+  };
+  for (const auto& m : kRegionProbes) sample(m);
+  for (const auto& m : kProvinceProbes) sample(m);
 }
 
 }  // namespace TheColors

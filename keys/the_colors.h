@@ -5,6 +5,8 @@
 #include <array>
 
 #include "framework/color.h"
+#include "framework/picture.h"
+#include "keys/probe_points.h"
 
 namespace TheColors {
 
@@ -18,5 +20,9 @@ void CreateArrays();
 // Sets Country(0..CurrentNumber) black, then samples the key colours of a colour-keyed
 // current map from its picture.
 void SetColorsOnMorisConditioning();
+
+// Reads the probes from a 32-bit copy of the picture into Country. A picture that
+// failed to load leaves every place black.
+void SampleKeyColors(fw::Ref<fw::Picture> picture, std::span<const Probe> probes);
 
 }  // namespace TheColors

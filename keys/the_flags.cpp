@@ -1,7 +1,29 @@
 #include "keys/the_flags.h"
 
+#include "app/app.h"
+#include "keys/flag_files.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "map/the_values.h"
+
 namespace TheFlags {
 
-void SetFlagsOnMorisConditioning() {}
+void SetFlagsOnMorisConditioning() {
+  auto& moris = *app().Moris;
+  auto store = [&moris](const MapFlags& m) {
+    if (!moris.Flag(m.map)) return;
+    for (size_t i = 0; i < m.files.size() && i < ThePointers::CurrentFlags.size(); ++i)
+      ThePointers::CurrentFlags[i] = fw::Picture::Named(QString::fromUtf8(m.files[i]));
+  };
+  for (const auto& m : kRegionFlags) store(m);
+  for (const auto& m : kProvinceFlags) store(m);
+  // China, Japan and Brazil show the blank flag for every province.
+  for (MapId id : {MapId::ChinaWindow, MapId::JapanWindow, MapId::BrazilWindow}) {
+    if (!moris.Flag(id)) continue;
+    const int count = *maps::Info(id).count;
+    for (int i = 0; i <= count && i < ThePointers::kSlots; ++i)
+      ThePointers::CurrentFlags[size_t(i)] = fw::Picture::Named(kBlankFlag);
+  }
+}
 
 }  // namespace TheFlags

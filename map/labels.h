@@ -12,39 +12,51 @@ class StaticTextCountry : public fw::StaticText {
   void Event_MouseUp(int x, int y) override;
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
-  // A link country's label opens its provincial map on release.
-  void Linkage();
+  // The link-country look and link of a place label: 2 highlight, 3 back to rest,
+  // 4 open the provincial map. Does nothing unless the place is a link country of the
+  // current map.
+  void Linkage(int place, int action);
 };
 
 // A capital label (StaticText2).
 class StaticTextCity : public fw::StaticText {
  public:
   bool Event_MouseDown(int x, int y) override;
-  void Event_MouseEnter() override;
-  void Event_MouseExit() override;
 };
 
-// A feature label of a physical map (StaticTextGeo).
+// A feature label of a physical map (StaticTextGeo): bold, and the answer target of a
+// features test.
 class TerrainText : public fw::StaticText {
  public:
+  void Event_Open() override;
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
 };
 
-// A hot-spot: an empty click area over a place too small to click on the picture.
-class TinyCountry : public fw::StaticText {
+// A hot-spot: an invisible click area over a place too small or too remote to click on
+// the picture. While the pointer is over it, it has the click.
+class HotSpot : public fw::StaticText {
  public:
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
+
+ protected:
+  // What a right answer on this hot-spot uncovers.
+  virtual void ShowAnswer(int place) = 0;
 };
 
-// A hot-spot of a place whose capital label is parked, or of a place of the Caribbean
-// or the Solar System.
-class KingTinyCountry : public fw::StaticText {
- public:
-  bool Event_MouseDown(int x, int y) override;
-  void Event_MouseEnter() override;
-  void Event_MouseExit() override;
+// Uncovers what the test kind asks for: the place label, the capital label, or the
+// place label's right-answer colour.
+class TinyCountry : public HotSpot {
+ protected:
+  void ShowAnswer(int place) override;
+};
+
+// Uncovers the place label in the right-answer colour in every test: for places whose
+// capital label is out of view, and the places of the Caribbean and the Solar System.
+class KingTinyCountry : public HotSpot {
+ protected:
+  void ShowAnswer(int place) override;
 };

@@ -1,30 +1,81 @@
 #include "map/moris_the_map.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/menubar1.h"
+#include "keys/flag_files.h"
 #include "keys/the_colors.h"
 #include "keys/the_flags.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
+#include "map/map_dressing.h"
+#include "map/quiz_side.h"
 #include "map/the_pointers.h"
 #include "map/the_sounds.h"
+#include "map/the_values.h"
 #include "map/wally_the_window.h"
+#include "places/the_cities.h"
 #include "places/the_countries.h"
 #include "places/the_terrain.h"
+#include "prefs/the_preferences.h"
 #include "quiz/tom_the_test.h"
 
 namespace {
 
-// The order in which HideOtherMaps tests the flags (after JustWorld).
+using enum MapId;
+
+// The order in which HideOtherMaps tests the flags after the political world map.
 constexpr MapId kHideOrder[] = {
-    MapId::WorldPhysical, MapId::Asia, MapId::Africa, MapId::AustraliaWindow, MapId::Caribbean,
-    MapId::Canada, MapId::Centralamerica, MapId::Europe, MapId::FranceWindow,
-    MapId::GermanyWindow, MapId::ItalyWindow, MapId::Northamerica, MapId::Oceania,
-    MapId::SouthAmerica, MapId::Mideast, MapId::Solar, MapId::USA, MapId::SpainWindow,
-    MapId::AfricaGeoWindow, MapId::AsiaGeoWindow, MapId::NorthAmericaGeoWindow,
-    MapId::SouthGeoWindow, MapId::EuropeGeoWindow, MapId::MidEastGeoWindow,
-    MapId::OceaniaGeoWindow, MapId::ChinaWindow, MapId::NorwayWindow, MapId::SwitzerlandWindow,
-    MapId::JapanWindow, MapId::BrazilWindow};
+    WorldPhysical, Asia, Africa, AustraliaWindow, Caribbean, Canada, Centralamerica, Europe,
+    FranceWindow, GermanyWindow, ItalyWindow, Northamerica, Oceania, SouthAmerica, Mideast,
+    Solar, USA, SpainWindow, AfricaGeoWindow, AsiaGeoWindow, NorthAmericaGeoWindow,
+    SouthGeoWindow, EuropeGeoWindow, MidEastGeoWindow, OceaniaGeoWindow, ChinaWindow,
+    NorwayWindow, SwitzerlandWindow, JapanWindow, BrazilWindow};
+
+// The order in which SetNumbers tests the flags; a later set flag would win.
+constexpr MapId kCountOrder[] = {
+    World, Asia, Africa, AustraliaWindow, Canada, Centralamerica, Europe, FranceWindow,
+    GermanyWindow, ItalyWindow, Northamerica, Oceania, SouthAmerica, Mideast, Solar, Caribbean,
+    USA, SpainWindow, AfricaGeoWindow, AsiaGeoWindow, NorthAmericaGeoWindow, SouthGeoWindow,
+    EuropeGeoWindow, MidEastGeoWindow, OceaniaGeoWindow, WorldPhysical, ChinaWindow,
+    NorwayWindow, SwitzerlandWindow, JapanWindow, BrazilWindow};
+
+// The maps whose capitals carry a dot, in the order AddDot asks their flags.
+constexpr MapId kDottedMaps[] = {
+    Northamerica, Centralamerica, SouthAmerica, Europe, Africa, Mideast, Asia, Oceania, Canada,
+    USA, FranceWindow, GermanyWindow, ItalyWindow, AustraliaWindow, SpainWindow, ChinaWindow,
+    NorwayWindow, SwitzerlandWindow, JapanWindow};
+
+// The maps with link countries, in the order ResetLinks asks their flags.
+constexpr MapId kLinkCountryMaps[] = {Europe, Northamerica, Asia, Oceania, SouthAmerica};
+
+// The maps with link labels, in the order LinksHide and LinksShow ask their flags.
+constexpr MapId kLinkLabelMaps[] = {Northamerica, Caribbean, Centralamerica, Africa, Mideast,
+                                    Asia, Oceania};
+
+constexpr fw::Color kLinkIdle{166, 166, 166};
+constexpr fw::Color kHereOnWhite{210, 210, 210};
+constexpr fw::Color kHereOnDark{50, 50, 50};
+
+// The grey of a place label still to be answered in a flags test.
+fw::Color FlagsTestGrey() {
+  const auto g = uint8_t(TheValues::GreyNumber);
+  return fw::Color(g, g, g);
+}
+
+const QString& Word(int n) { return TheConstants::constants.at(size_t(n)); }
+
+// The labels loops walk: 0 to CurrentNumber, never past the per-place arrays.
+int LastPlace(int currentNumber) { return std::min(currentNumber, ThePointers::kSlots - 1); }
+
+QString NameAt(const std::vector<QString>& names, int i) {
+  return i >= 0 && i < int(names.size()) ? names[size_t(i)] : QString();
+}
+
+fw::Color HereColour(int i) {
+  return ThePointers::CurrentTerrainColor[size_t(i)] == fw::kWhite ? kHereOnWhite : kHereOnDark;
+}
 
 }  // namespace
 
@@ -36,13 +87,17 @@ const MapInfo* MorisTheMap::Current() const {
 
 bool MorisTheMap::WindowVisible() const { return Current() != nullptr; }
 
+// --- Map switching ---
+
 void MorisTheMap::HideOtherMaps() {
   auto hide = [this](MapId id) {
     if (!Flag(id)) return;
     maps::Window(id)->Hide();
     Flag(id) = false;
   };
-  hide(MapId::World);
+  hide(World);
+  // The highlights of the map being left go back to rest while its flag still says
+  // which map that is.
   ResetLinks();
   for (MapId id : kHideOrder) hide(id);
 }
@@ -50,16 +105,21 @@ void MorisTheMap::HideOtherMaps() {
 void MorisTheMap::GoInto(bool withSound) {
   auto& a = app();
   if (withSound) TheSounds::PlaySound(TheSounds::Into);
-  // The customise-test and report windows come with the quiz and the scores.
+  if (a.customiseVisible) QuizSide::CloseCustomiseTest();
+  QuizSide::CloseDetailedReport();
   a.Little = false;
   a.superLittle = false;
   TheColors::IncorrectColor = a.PhysicalView ? fw::Color(255, 1, 27) : fw::Color(195, 1, 21);
+  // Ended before the count and the naming, so the test is ended against the map left.
   if (a.Tom->IsTesting) a.Tom->EndTest();
   a.Lucy->SetTextsOnWorld();
   SetNumbers();
   NameCountries();
   if (a.PhysicalView) {
-    // The feature label colours come with the physical maps.
+    const auto colours = TheTerrain::LabelColors(IsGeoAfrica, IsGeoMidEast, CurrentNumber);
+    for (int i = 0; i < int(colours.size()) && i < ThePointers::kSlots; ++i)
+      ThePointers::CurrentTerrainColor[size_t(i)] =
+          fw::Color::FromRgb(colours[size_t(i)] & 0xffffff);
   } else {
     NameCities();
   }
@@ -73,16 +133,13 @@ void MorisTheMap::GoInto(bool withSound) {
     LinksShow();
   }
   EradicateHelpBubbles();
-  if (a.PhysicalView) {
-    ResetColorsCountries();
-  } else if (!CitiesVisible) {
-    CitiesHide();
-  } else {
-    CitiesShow();
-  }
+  if (a.PhysicalView) ResetColorsCountries();
+  else if (!CitiesVisible) CitiesHide();
+  else CitiesShow();
   UpdateSwitchMenu();
   ShowWindow();
-  // The test sheet comes with the quiz.
+  if (IsTestWindow) a.Lucy->SetWordsForWindow(1);
+  else QuizSide::PrepareTestSheet();
   if (auto w = ThePointers::CurrentWindow) {
     const bool world = JustWorld || IsPhysicalWorld;
     if (w->BackButton) w->BackButton->SetEnabled(!world);
@@ -95,98 +152,343 @@ void MorisTheMap::GoInto(bool withSound) {
 }
 
 void MorisTheMap::SetNumbers() {
-  if (const MapInfo* m = Current()) CurrentNumber = *m->count;
+  for (MapId id : kCountOrder)
+    if (Flag(id)) CurrentNumber = *maps::Info(id).count;
 }
 
+// --- Naming ---
+
 void MorisTheMap::NameCountries() {
-  const MapInfo* m = Current();
-  ThePointers::TestCategoryNames = QStringList{" All"};
-  ThePointers::TestCategoryNumbers = QStringList{""};
-  if (!m) return;
-  auto window = maps::Window(m->id);
+  QStringList names{" All"};
+  QStringList numbers{QString()};
+  CurrentMapType = Word(4);
+  ThePointers::TestCategoryNames.clear();
+  ThePointers::TestCategoryNumbers.clear();
+  for (const auto& m : maps::All())
+    if (this->*m.flag) NameMap(m, names, numbers);
+  ThePointers::TestCategoryNames = names;
+  ThePointers::TestCategoryNumbers = numbers;
+}
+
+void MorisTheMap::NameMap(const MapInfo& m, QStringList& names, QStringList& numbers) {
+  using ThePointers::CountryText;
+  const auto window = maps::Window(m.id);
+  const MapDressing& d = maps::DressingOf(m.id);
+  const int last = std::min(*m.count, ThePointers::kSlots - 1);
+  const QString array = m.kind == MapKind::Physical ? "StaticTextGeo" : "StaticText1";
+
+  for (int i = 0; i <= last; ++i) {
+    auto label = window->Find<fw::StaticText>(array, i);
+    if (d.names) label->SetText(NameAt(*d.names, i));
+    CountryText[size_t(i)] = label;
+    if (m.kind == MapKind::Physical) ThePointers::TerrainName[size_t(i)] = NameAt(*d.names, i);
+  }
   ThePointers::CurrentWindow = fw::Ref<WallyTheWindow>(window);
-  window->SetBackdrop(fw::Picture::Named(m->picture));
-  if (m->IsWorld()) {
-    for (int i = 0; i <= CurrentNumber; ++i) {
-      auto label = window->Find<fw::StaticText>("StaticText1", i);
-      if (i < int(TheCountries::Continents.size())) label->SetText(TheCountries::Continents[size_t(i)]);
-      ThePointers::CountryText[size_t(i)] = label;
-    }
-    if (m->kind == MapKind::PoliticalWorld)
-      window->Find<fw::StaticText>("StaticText1", 10)->SetText(TheConstants::constants[113] + "...");
-    CurrentMapType = TheConstants::constants[m->kind == MapKind::PoliticalWorld ? 4 : 125];
+  window->SetBackdrop(fw::Picture::Named(m.picture));
+
+  if (m.kind == MapKind::PoliticalWorld) {
+    // The last region label switches to the physical world; the window keeps the title
+    // of its design and has no question box.
+    window->Find<fw::StaticText>("StaticText1", 10)->SetText(Word(113) + "...");
     return;
   }
-  for (int i = 0; i <= CurrentNumber; ++i) {
-    auto label = window->Find<fw::StaticText>(m->IsPhysical() ? "StaticTextGeo" : "StaticText1", i);
-    ThePointers::CountryText[size_t(i)] = label;
+  ThePointers::Watermark = window->Find<fw::StaticText>("Watermark");
+  CurrentMapType = Word(d.word);
+  if (m.kind == MapKind::PhysicalWorld) {
+    window->Find<fw::StaticText>("StaticText1", 9)->SetText(Word(114) + "...");
+    return;
   }
-  window->SetTitle(TheCountries::Continents[size_t(m->mapNumber)]);
+
+  for (const LinkCountry& link : d.linkCountries)
+    ThePointers::RoundRectangleLink[size_t(link.place)] =
+        d.singleLinkRectangle ? window->Find<fw::RoundRectangle>("RoundRectangleLink")
+                              : window->Find<fw::RoundRectangle>("RoundRectangleLink", link.place);
   ThePointers::TheAskingText = window->Find<fw::StaticText>("AlexTheAsker");
   ThePointers::TheRoundRectangle = window->Find<fw::RoundRectangle>("RoundRectangle1");
-  ThePointers::Watermark = window->Find<fw::StaticText>("Watermark");
-  CurrentMapType = TheConstants::constants[m->IsPhysical()            ? 125
-                                           : m->id == MapId::Solar    ? 7
-                                           : m->kind == MapKind::Provincial ? 6
-                                                                            : 4];
+  for (const TestCategory& c : d.categories) {
+    names.append(QString::fromUtf8(c.name));
+    numbers.append(QString::fromUtf8(c.numbers));
+  }
+  if (m.id == Europe && app().Lucy->LanguageGerman) {
+    // The German names of Austria and the United Kingdom need the room.
+    CountryText[13]->SetWidth(83);
+    CountryText[2]->SetWidth(90);
+  }
+  window->SetTitle(NameAt(TheCountries::Continents, m.mapNumber));
+  for (const LinkLabel& link : d.linkLabels)
+    window->Find<fw::StaticText>(link.name)->SetText(
+        NameAt(TheCountries::Continents, link.mapNumber));
 }
 
 void MorisTheMap::NameCities() {
-  const MapInfo* m = Current();
-  if (!m || m->IsPhysical()) return;
-  auto window = maps::Window(m->id);
-  for (int i = 0; i <= CurrentNumber; ++i) {
-    auto label = window->Find<fw::StaticText>("StaticText2", i);
-    if (m->kind == MapKind::PoliticalWorld && label) label->SetText("");
-    ThePointers::CityText[size_t(i)] = label;
+  for (const auto& m : maps::All()) {
+    if (!(this->*m.flag) || m.IsPhysical() || m.kind == MapKind::PhysicalWorld) continue;
+    const auto window = maps::Window(m.id);
+    const int last = std::min(*m.count, ThePointers::kSlots - 1);
+    const std::vector<QString>* cities = TheCities::CitiesOfMap(m.mapNumber);
+    for (int i = 0; i <= last; ++i) {
+      auto label = window->Find<fw::StaticText>("StaticText2", i);
+      // The world map's capitals are unseen placeholders; the Caribbean, the Solar
+      // System and Brazil keep the texts of their design.
+      if (m.kind == MapKind::PoliticalWorld) label->SetText(QString());
+      else if (cities) label->SetText(AddDot(NameAt(*cities, i), i));
+      ThePointers::CityText[size_t(i)] = label;
+      }
   }
 }
 
-void MorisTheMap::ShowWindow() {
-  TheColors::CorrectColor = IsSolar ? fw::kWhite : fw::kBlack;
-  if (const MapInfo* m = Current()) maps::Window(m->id)->Show();
+QString MorisTheMap::AddDot(const QString& name, int place) {
+  for (MapId id : kDottedMaps) {
+    if (!Flag(id)) continue;
+    const std::vector<int>* dots = TheCities::DotsOfMap(maps::Info(id).mapNumber);
+    if (!dots || place < 0 || place >= int(dots->size())) return QString();
+    return TheCities::AddDot(name, (*dots)[size_t(place)]);
+  }
+  return QString();
 }
 
-void MorisTheMap::UpdateSwitchMenu() {
-  MenuItemNamed("ViewSwitchtoPhysicalMaps")
-      .SetText(TheConstants::constants[app().PhysicalView ? 114 : 113]);
-}
+// --- Names shown and hidden ---
 
 void MorisTheMap::CountriesHide() {
-  for (int i = 0; i <= CurrentNumber; ++i)
-    if (auto& label = ThePointers::CountryText[size_t(i)]) label->SetVisible(false);
+  CountriesVisible = false;
+  ResetLinks();
+  MenuItemNamed("ViewShowCountries").SetText(Word(97));
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i)
+    ThePointers::CountryText[size_t(i)]->SetVisible(false);
 }
 
 void MorisTheMap::CountriesShow() {
-  for (int i = 0; i <= CurrentNumber; ++i)
-    if (auto& label = ThePointers::CountryText[size_t(i)]) label->SetVisible(true);
+  CountriesVisible = true;
+  MenuItemNamed("ViewShowCountries").SetText(Word(98));
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i)
+    ThePointers::CountryText[size_t(i)]->SetVisible(true);
 }
 
 void MorisTheMap::CitiesHide() {
-  for (int i = 0; i <= CurrentNumber; ++i)
+  CitiesVisible = false;
+  MenuItemNamed("ViewShowCities").SetText(Word(99));
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i)
     if (auto& label = ThePointers::CityText[size_t(i)]) label->SetVisible(false);
+  if (ISafrica) maps::Window(Africa)->Find<fw::Line>("Line2")->SetVisible(false);
 }
 
 void MorisTheMap::CitiesShow() {
-  for (int i = 0; i <= CurrentNumber; ++i)
+  CitiesVisible = true;
+  MenuItemNamed("ViewShowCities").SetText(Word(100));
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i)
     if (auto& label = ThePointers::CityText[size_t(i)]) label->SetVisible(true);
+  if (ISafrica) maps::Window(Africa)->Find<fw::Line>("Line2")->SetVisible(true);
 }
 
 void MorisTheMap::EradicateHelpBubbles() {
-  for (int i = 0; i <= CurrentNumber; ++i)
-    if (auto& label = ThePointers::CountryText[size_t(i)]) label->SetHelpTag("");
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i)
+    ThePointers::CountryText[size_t(i)]->SetHelpTag(QString());
 }
 
-// The rest of the controller's work on labels, links and tests.
-void MorisTheMap::TestObjectsHide() {}
-void MorisTheMap::TestObjectsShow() {}
-QString MorisTheMap::AddDot(const QString& name, int) { return name; }
-void MorisTheMap::ResetColorsCountries() {}
-void MorisTheMap::AddressToolbar(bool) {}
-void MorisTheMap::Reveal(int, bool) {}
-void MorisTheMap::ShowFlag(fw::Color, bool, int, const QString&) {}
-void MorisTheMap::ResetColorsCities() {}
-void MorisTheMap::LinksHide() {}
-void MorisTheMap::LinksShow() {}
-void MorisTheMap::MakeAllReadHere() {}
-void MorisTheMap::ResetLinks() {}
+// --- Test objects ---
+
+void MorisTheMap::TestObjectsShow() {
+  auto& tom = *app().Tom;
+  if (ThePreferences::likeToolbar) AddressToolbar(true);
+  ResetLinks();
+  if (tom.CountriesTestCurrent || tom.CitiesTestCurrent) {
+    CountriesHide();
+    CitiesHide();
+    LinksHide();
+    ThePointers::TheAskingText->SetVisible(true);
+    ThePointers::TheRoundRectangle->SetVisible(true);
+  } else if (tom.FlagsTestCurrent) {
+    CitiesHide();
+    LinksHide();
+    // The place labels are what the user clicks in a flags test.
+    if (!CountriesVisible) CountriesShow();
+    ResetColorsCountries();
+    if (auto flags = QuizSide::FlagsWindow()) {
+      flags->SetTitle(Word(92) + "?");
+      flags->SetCloseButton(false);
+    }
+  } else if (tom.TerrainTestCurrent) {
+    ThePointers::TheAskingText->SetVisible(true);
+    ThePointers::TheRoundRectangle->SetVisible(true);
+    MakeAllReadHere();
+  }
+}
+
+void MorisTheMap::TestObjectsHide() {
+  auto& a = app();
+  auto& tom = *a.Tom;
+  if (ThePreferences::likeToolbar) AddressToolbar(false);
+  const int last = LastPlace(CurrentNumber);
+  if (tom.CountriesTestCurrent || tom.CitiesTestCurrent) {
+    CountriesShow();
+    CitiesShow();
+    LinksShow();
+    ThePointers::TheAskingText->SetVisible(false);
+    ThePointers::TheRoundRectangle->SetVisible(false);
+  } else if (tom.FlagsTestCurrent) {
+    CitiesShow();
+    LinksShow();
+    const fw::Color unanswered = FlagsTestGrey();
+    for (int i = 0; i <= last; ++i) {
+      auto& label = ThePointers::CountryText[size_t(i)];
+      if (label->TextColor() == unanswered) label->SetTextColor(IsSolar ? fw::kWhite : fw::kBlack);
+    }
+    a.Lucy->SetWordsForWindow(4);
+    if (auto canvas = QuizSide::FlagCanvas()) canvas->SetBackdrop(nullptr);
+    if (auto flags = QuizSide::FlagsWindow()) flags->SetCloseButton(true);
+  } else if (tom.TerrainTestCurrent) {
+    for (int i = 0; i <= last; ++i) {
+      auto& label = ThePointers::CountryText[size_t(i)];
+      label->SetText(ThePointers::TerrainName[size_t(i)]);
+      // A feature revealed as missed keeps the wrong-answer colour.
+      if (label->TextColor() != TheColors::IncorrectColor)
+        label->SetTextColor(ThePointers::CurrentTerrainColor[size_t(i)]);
+    }
+    ThePointers::TheAskingText->SetVisible(false);
+    ThePointers::TheRoundRectangle->SetVisible(false);
+  }
+}
+
+// --- Colours ---
+
+void MorisTheMap::ResetColorsCountries() {
+  auto& a = app();
+  const auto& tom = *a.Tom;
+  const fw::Color base = tom.IsTesting && tom.FlagsTestCurrent ? FlagsTestGrey()
+                         : IsSolar                               ? fw::kWhite
+                                                                 : fw::kBlack;
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i) {
+    auto& label = ThePointers::CountryText[size_t(i)];
+    fw::Color colour = base;
+    if (a.PhysicalView) {
+      colour = tom.IsTesting && label->Text() == Word(131)
+                   ? HereColour(i)
+                   : ThePointers::CurrentTerrainColor[size_t(i)];
+    }
+    label->SetTextColor(colour);
+  }
+}
+
+void MorisTheMap::ResetColorsCities() {
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i)
+    if (auto& label = ThePointers::CityText[size_t(i)]) label->SetTextColor(fw::kBlack);
+}
+
+void MorisTheMap::MakeAllReadHere() {
+  for (int i = 0; i <= LastPlace(CurrentNumber); ++i) {
+    auto& label = ThePointers::CountryText[size_t(i)];
+    label->SetText(Word(131));
+    label->SetTextColor(HereColour(i));
+  }
+}
+
+void MorisTheMap::Reveal(int place, bool missed) {
+  if (place < 0 || place >= ThePointers::kSlots) return;
+  const auto& tom = *app().Tom;
+  const fw::Color colour = missed ? TheColors::IncorrectColor : TheColors::CorrectColor;
+  auto& placeLabel = ThePointers::CountryText[size_t(place)];
+  if (tom.CountriesTestCurrent || tom.FlagsTestCurrent) {
+    placeLabel->SetVisible(true);
+    placeLabel->SetTextColor(colour);
+  } else if (tom.TerrainTestCurrent) {
+    placeLabel->SetTextColor(colour);
+    placeLabel->SetText(ThePointers::TerrainName[size_t(place)]);
+  } else if (tom.CitiesTestCurrent) {
+    fw::Ref<fw::StaticText> answer = ThePointers::CityText[size_t(place)];
+    // The first of these maps whose flag is set decides.
+    for (MapId id : {Africa, AustraliaWindow, Europe, GermanyWindow, Oceania, Mideast,
+                     ChinaWindow, NorwayWindow}) {
+      if (!Flag(id)) continue;
+      const auto places = maps::DressingOf(id).capitalsOnPlaceLabel;
+      if (std::find(places.begin(), places.end(), place) != places.end()) answer = placeLabel;
+      break;
+    }
+    if (ISafrica && place == 9) maps::Window(Africa)->Find<fw::Line>("Line2")->SetVisible(true);
+    answer->SetVisible(true);
+    answer->SetTextColor(colour);
+  }
+}
+
+// --- Links ---
+
+void MorisTheMap::LinksHide() {
+  for (MapId id : kLinkLabelMaps) {
+    if (!Flag(id)) continue;
+    const auto window = maps::Window(id);
+    for (const LinkLabel& link : maps::DressingOf(id).linkLabels)
+      window->Find<fw::StaticText>(link.name)->SetVisible(false);
+  }
+}
+
+void MorisTheMap::LinksShow() {
+  for (MapId id : kLinkLabelMaps) {
+    if (!Flag(id)) continue;
+    const auto window = maps::Window(id);
+    for (const LinkLabel& link : maps::DressingOf(id).linkLabels)
+      window->Find<fw::StaticText>(link.name)->SetVisible(true);
+  }
+}
+
+void MorisTheMap::ResetLinks() {
+  for (MapId id : kLinkCountryMaps) {
+    if (!Flag(id)) continue;
+    for (const LinkCountry& link : maps::DressingOf(id).linkCountries) {
+      auto& rect = ThePointers::RoundRectangleLink[size_t(link.place)];
+      rect->SetFillColor(kLinkIdle);
+      rect->SetVisible(false);
+      ThePointers::CountryText[size_t(link.place)]->SetTextColor(fw::kBlack);
+    }
+    return;
+  }
+}
+
+// --- Window, menu, toolbar and flags ---
+
+void MorisTheMap::ShowWindow() {
+  TheColors::CorrectColor = IsSolar ? fw::kWhite : fw::kBlack;
+  for (const auto& m : maps::All())
+    if (this->*m.flag) maps::Window(m.id)->Show();
+}
+
+void MorisTheMap::UpdateSwitchMenu() {
+  MenuItemNamed("ViewSwitchtoPhysicalMaps").SetText(Word(app().PhysicalView ? 114 : 113));
+}
+
+void MorisTheMap::AddressToolbar(bool testing) {
+  auto& w = *ThePointers::CurrentWindow;
+  const QString caption = Word(testing ? 104 : 10);
+  // A new icon each time, as the toolbar builds its own.
+  auto icon = testing ? WallyTheWindow::ToolIcon("Stop.tiff", "StopMask.png")
+                      : WallyTheWindow::ToolIcon("test.png", "TestMask.png");
+  if (w.HelpButton) w.HelpButton->SetEnabled(testing);
+  if (w.skipButton) w.skipButton->SetEnabled(testing);
+  if (w.PrefsButton) w.PrefsButton->SetEnabled(!testing);
+  if (w.testButton) {
+    w.testButton->SetCaption(caption);
+    w.testButton->SetIcon(icon);
+  }
+}
+
+void MorisTheMap::ShowFlag(fw::Color clicked, bool direct, int place, const QString&) {
+  auto window = QuizSide::FlagsWindow();
+  auto canvas = QuizSide::FlagCanvas();
+  if (!window || !canvas) return;
+  auto show = [&](int i) {
+    // A place without a picture (a physical map, a file that failed to load) shows
+    // the blank flag rather than failing on a picture that is not there.
+    fw::Ref<fw::Picture> picture = ThePointers::CurrentFlags[size_t(i)];
+    if (!picture) picture = fw::Picture::Named(TheFlags::kBlankFlag);
+    if (!picture) picture = fw::Ref<fw::Picture>(std::make_shared<fw::Picture>(120, 80));
+    canvas->SetBackdrop(picture);
+    window->SetHeight(picture->Height());
+    window->SetWidth(picture->Width());
+    if (const auto& label = ThePointers::CountryText[size_t(i)]) window->SetTitle(label->Text());
+  };
+  if (direct) {
+    if (place >= 0 && place < ThePointers::kSlots) show(place);
+  } else if (clicked != fw::kBlack) {
+    for (int i = 0; i <= LastPlace(CurrentNumber); ++i)
+      if (TheColors::Country[size_t(i)] == clicked) show(i);
+  }
+  window->Show();
+}

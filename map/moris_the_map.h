@@ -4,6 +4,7 @@
 // the current map and shows or hides names, links and test objects.
 
 #include <QString>
+#include <QStringList>
 
 #include "framework/color.h"
 #include "map/maps.h"
@@ -84,4 +85,9 @@ class MorisTheMap {
   virtual void SetNumbers();
   virtual void EradicateHelpBubbles();
   virtual void ResetLinks();
+
+ private:
+  // Names the labels of one flagged map, publishes its controls and appends its test
+  // categories.
+  void NameMap(const MapInfo& m, QStringList& names, QStringList& numbers);
 };

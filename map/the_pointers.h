@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <array>
 #include <memory>
 
@@ -36,7 +37,12 @@ extern fw::Ref<fw::Control> ContextualClickedText;
 // Empties every slot (program start; tests).
 void CreateArrays();
 
-// The label context menu for ContextualClickedText.
+// The label context menu for ContextualClickedText: look the text up on the reference
+// site, show the place's flag, speak the text, or hide the label.
 void ShowContextualMenu();
+
+// The context menu's first item and the page it opens for a label's text.
+inline constexpr const char* kLookUpCaption = "Look Up on Wikipedia";
+QUrl ReferenceUrl(const QString& text);
 
 }  // namespace ThePointers

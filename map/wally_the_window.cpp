@@ -1,23 +1,21 @@
 #include "map/wally_the_window.h"
 
-#include <cmath>
+#include <algorithm>
+#include <optional>
 
 #include "app/app.h"
 #include "app/menubar1.h"
+#include "framework/carbon.h"
 #include "framework/services.h"
 #include "language/the_constants.h"
+#include "keys/the_colors.h"
 #include "map/labels.h"
+#include "map/map_neighbours.h"
+#include "map/the_pointers.h"
 #include "map/moris_the_map.h"
 #include "map/the_values.h"
 #include "prefs/the_preferences.h"
 #include "quiz/tom_the_test.h"
-
-namespace {
-
-// The one conversion of a real coordinate to whole pixels used for every placement.
-int ToPixels(double v) { return static_cast<int>(std::floor(v)); }
-
-}  // namespace
 
 // --- Construction ---
 
@@ -68,19 +66,19 @@ void WallyTheWindow::Event_Close() { app().Moris->Flag(Map()) = false; }
 void WallyTheWindow::Event_Open() {
   const double screenWidth = fw::screen().Width();
   const double screenHeight = fw::screen().Height();
-  SetLeft(ToPixels(screenWidth / 2.0 - Width() / 2.0));
-  int top = ToPixels(screenHeight / 2.0 - Height() / 2.0 + TheValues::TwelveInchScreen);
+  SetLeft(fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
+  int top = fw::RealToInt(screenHeight / 2.0 - Height() / 2.0 + TheValues::TwelveInchScreen);
   if (ThePreferences::likeToolbar) top += 25;
+  // Here the menu bar stands inside the window, above the map: a window that would fit
+  // on the screen but for that offset is moved up until its bottom edge shows.
+  const int overflow = top + OuterHeight() - int(screenHeight);
+  if (overflow > 0) top = std::max(0, top - overflow);
   SetTop(top);
 }
 
 // --- Toolbar ---
 
-namespace {
-
-// A toolbar icon: the icon file drawn into a new picture, limited by its mask file.
-// A missing file gives a button without an icon.
-fw::Ref<fw::Picture> ToolIcon(const char* iconFile, const char* maskFile) {
+fw::Ref<fw::Picture> WallyTheWindow::ToolIcon(const char* iconFile, const char* maskFile) {
   auto icon = fw::Picture::Named(iconFile);
   if (!icon) return nullptr;
   auto picture = std::make_shared<fw::Picture>(icon->Width(), icon->Height());
@@ -89,12 +87,14 @@ fw::Ref<fw::Picture> ToolIcon(const char* iconFile, const char* maskFile) {
   return fw::Ref<fw::Picture>(picture);
 }
 
+namespace {
+
 std::shared_ptr<fw::ToolItem> ToolButton(int word, const char* name, const char* icon,
                                          const char* mask) {
   auto item = std::make_shared<fw::ToolItem>(fw::ToolItem::Style::PushButton);
   item->SetCaption(TheConstants::constants[size_t(word)]);
   item->SetName(name);
-  item->SetIcon(ToolIcon(icon, mask));
+  item->SetIcon(WallyTheWindow::ToolIcon(icon, mask));
   return item;
 }
 
@@ -116,17 +116,104 @@ void WallyTheWindow::toolbarOpen(fw::Toolbar& toolbar) {
   Refresh();
 }
 
-// --- Keys, clicks, dragging and Back ---
+// --- Keys ---
 
-bool WallyTheWindow::Event_KeyDown(const QString&) { return false; }
+bool WallyTheWindow::Event_KeyDown(const QString& key) {
+  auto& a = app();
+  auto& moris = *a.Moris;
+  const auto& keys = fw::keyboard();
+  auto switchTo = [&moris](MapId target) {
+    moris.HideOtherMaps();
+    moris.Flag(target) = true;
+  };
 
-bool WallyTheWindow::Event_MouseDown(int, int) {
-  if (app().Little || app().superLittle) return false;
-  if (app().Tom->IsTesting) return false;
-  const QPoint p = fw::pointer().ScreenPosition();
-  offsetX = p.x() - Left();
-  offsetY = p.y() - Top();
-  return true;
+  // The arrows are asked in a fixed order and the first one down decides, even where
+  // it leads nowhere. Which key raised the event does not matter.
+  if (const MapInfo* current = moris.Current()) {
+    const MapNeighbours& row = maps::NeighboursOf(current->id);
+    std::optional<MapId> target;
+    if (keys.IsKeyDown(fw::keycode::Left)) target = row.left;
+    else if (keys.IsKeyDown(fw::keycode::Right)) target = row.right;
+    else if (keys.IsKeyDown(fw::keycode::Down)) target = row.down;
+    else if (keys.IsKeyDown(fw::keycode::Up))
+      target = keys.CommandDown() && row.commandUp ? row.commandUp : row.up;
+    if (target) {
+      switchTo(*target);
+      moris.GoInto(true);
+    }
+  }
+
+  // The hidden island of Central America.
+  if (key == "z" && moris.IsCentralAmerica) {
+    auto window = maps::Window(MapId::Centralamerica);
+    static constexpr const char* kIsland[] = {"TovanCity", "TovanIsland", "TovanText"};
+    for (const char* name : kIsland) window->Find(name)->SetEnabled(true);
+    for (const char* name : kIsland) window->Find(name)->SetVisible(true);
+  }
+
+  if (keys.IsKeyDown(fw::keycode::Space)) {
+    if (a.Tom->IsTesting) {
+      a.Tom->Skip();
+    } else if (const MapInfo* current = moris.Current()) {
+      if (const auto twin = maps::NeighboursOf(current->id).space) {
+        switchTo(*twin);
+        a.PhysicalView = maps::Info(*twin).IsPhysical();
+        moris.GoInto(true);
+      }
+    }
+  }
+  return false;
+}
+
+// --- The map picture: click, drag ---
+
+bool WallyTheWindow::Event_MouseDown(int x, int y) {
+  auto& a = app();
+  auto& tom = *a.Tom;
+  int remembered = NoArea;
+  x = std::max(x, 0);
+  y = std::max(y, 0);
+  // A label or a hot-spot under the pointer has the click.
+  if (a.Little) return false;
+  if (a.superLittle) return false;
+  Dao = false;
+  // Outside the picture, or with no picture at all, the colour is black: no place.
+  const auto backdrop = Backdrop();
+  Click = backdrop ? backdrop->Pixel(x, y) : fw::kBlack;
+
+  if (!tom.IsTesting) {
+    if (ThePreferences::LikeFlags) a.Moris->ShowFlag(Click, false, 0, QString());
+    const QPoint p = fw::pointer().ScreenPosition();
+    offsetX = p.x() - Left();
+    offsetY = p.y() - Top();
+    return true;
+  }
+
+  if (tom.NotStickyOption) tom.NotSticky();
+  // Every place is examined, also after a hit; the engine may move on to the next
+  // question or map inside the scan, so the bounds are read afresh on each pass.
+  for (b = 0; b <= a.Moris->CurrentNumber; ++b) {
+    if (b >= TheColors::kSlots) break;
+    if (Click == fw::kBlack || TheColors::Country[size_t(b)] != Click) continue;
+    if (b != tom.MasterNumber) {
+      remembered = b;
+      continue;
+    }
+    Dao = true;
+    if (tom.CountriesTestCurrent) {
+      ThePointers::CountryText[size_t(b)]->SetVisible(true);
+    } else if (tom.CitiesTestCurrent) {
+      a.Moris->Reveal(b, false);
+      if (a.Moris->ISafrica && b == 1) ThePointers::CountryText[1]->SetVisible(true);
+      if (a.Moris->ISafrica && b == 9)
+        maps::Window(MapId::Africa)->Find<fw::Line>("Line2")->SetVisible(true);
+    } else if (tom.FlagsTestCurrent) {
+      ThePointers::CountryText[size_t(b)]->SetTextColor(fw::kBlack);
+    }
+    tom.Clicked(b);
+  }
+  if (!Dao) tom.NotClicked(remembered);
+  return false;
 }
 
 void WallyTheWindow::Event_MouseDrag(int, int) {

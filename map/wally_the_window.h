@@ -38,7 +38,16 @@ class WallyTheWindow : public fw::Window {
   // The toolbar control of every map window.
   fw::Ref<fw::Toolbar> MainToolbar1() const { return Find<fw::Toolbar>("MainToolbar1"); }
 
+  // A toolbar icon: the icon file drawn into a new 32-bit picture, limited by its mask
+  // file. Nil when the icon file is missing (the button then shows its caption only).
+  static fw::Ref<fw::Picture> ToolIcon(const char* iconFile, const char* maskFile);
+
+  // The place index that stands for no place.
+  static constexpr int NoArea = 2000;
+
  protected:
+  // The last press on the map picture: the asked place was hit; the colour under the
+  // pointer; the place index the hit test examined last.
   bool Dao = false;
   fw::Color Click;
   int b = 0;

@@ -1,0 +1,281 @@
+// Exploring a physical map as a user does: the ways in and what then shows (every
+// feature named in the current language, in its colour), a click on a feature label
+// speaking it, the context menu, dragging by the picture, the arrow keys and Space,
+// Back and the toolbar, and the window's life: hidden and kept, or closed and rebuilt.
+
+#include <optional>
+
+#include "framework/controls.h"
+#include "framework/services.h"
+#include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
+#include "map/the_pointers.h"
+#include "physical.h"
+#include "places/the_countries.h"
+#include "places/the_terrain.h"
+#include "prefs/the_preferences.h"
+
+namespace physical {
+namespace {
+
+const std::vector<QString>& Features(const MapInfo& info) {
+  return *TheTerrain::FeaturesOfMap(info.mapNumber);
+}
+
+// Every feature label of the shown map carries its feature's name in the current
+// language and its colour, and is what the rest of the program reaches as that place.
+void ExpectNamedAndColoured(const MapCase& c, const PhysicalMapWindow& w) {
+  const MapInfo& info = maps::Info(c.map);
+  for (int i = 0; i <= *info.count; ++i) {
+    auto label = w.StaticTextGeo(i);
+    ASSERT_TRUE(label) << i;
+    EXPECT_EQ(label->Text(), Features(info)[size_t(i)]) << info.window << " " << i;
+    EXPECT_FALSE(label->Text().isEmpty()) << info.window << " " << i;
+    EXPECT_EQ(label->TextColor(), IsBlack(c, i) ? fw::kBlack : fw::kWhite)
+        << info.window << " " << i;
+    EXPECT_TRUE(label->Visible()) << i;
+    EXPECT_EQ(ThePointers::CountryText[size_t(i)].get(), label.get()) << i;
+    EXPECT_EQ(ThePointers::TerrainName[size_t(i)], label->Text()) << i;
+  }
+  EXPECT_EQ(w.Title(), TheCountries::Continents[size_t(info.mapNumber)]);
+  EXPECT_EQ(ThePointers::CurrentWindow.get(), &w);
+  EXPECT_EQ(ThePointers::TheAskingText.get(), w.AlexTheAsker().get());
+  EXPECT_EQ(ThePointers::TheRoundRectangle.get(), w.RoundRectangle1().get());
+  EXPECT_EQ(ThePointers::Watermark.get(), w.Watermark().get());
+}
+
+class PhysicalExplore : public PhysicalTest, public ::testing::WithParamInterface<MapCase> {
+ protected:
+  void SetUp() override {
+    PhysicalTest::SetUp();
+    Start();
+  }
+};
+
+TEST_P(PhysicalExplore, TheWindowMenuShowsItNamedInEnglish) {
+  const MapInfo& info = maps::Info(GetParam().map);
+  auto w = Open(GetParam().map);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{info.window});
+  EXPECT_TRUE(application->PhysicalView);
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(w->Title().toStdString(), GetParam().englishTitle);
+  EXPECT_EQ(moris().CurrentNumber, *info.count);
+  EXPECT_EQ(moris().CurrentMapType, TheConstants::constants[125]);
+  ExpectNamedAndColoured(GetParam(), *w);
+  // The toolbar leads back to the physical world and offers the customise window; Hint
+  // and Skip wait for a test.
+  EXPECT_TRUE(w->BackButton->Enabled());
+  EXPECT_TRUE(w->PrefsButton->Enabled());
+  EXPECT_FALSE(w->HelpButton->Enabled());
+  EXPECT_FALSE(w->skipButton->Enabled());
+}
+
+TEST_P(PhysicalExplore, AFeatureLabelSpeaksItsNameAndShowsNoFlag) {
+  ThePreferences::likeSpeech = true;
+  ThePreferences::LikeFlags = true;
+  const MapInfo& info = maps::Info(GetParam().map);
+  auto w = Open(GetParam().map);
+  for (int i = 0; i <= *info.count; ++i) {
+    auto label = w->StaticTextGeo(i);
+    const auto p = PointOn(*w, *label);
+    ASSERT_TRUE(p) << "feature " << i << " can be clicked somewhere";
+    fakes.speech->spoken.clear();
+    Click(*w, *p);
+    ASSERT_EQ(fakes.speech->spoken.size(), 1u) << i;
+    EXPECT_EQ(fakes.speech->spoken[0].text, label->Text()) << i;
+    EXPECT_FALSE(fw::FindInstance("FlagsWindow") && fw::FindInstance("FlagsWindow")->Visible())
+        << "a feature has no flag: " << i;
+  }
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{info.window});
+}
+
+TEST_P(PhysicalExplore, ThePictureDragsTheWindow) {
+  auto w = Open(GetParam().map);
+  std::optional<QPoint> free;
+  for (int y = 5; y < w->Height() && !free; y += 7)
+    for (int x = 5; x < w->Width() && !free; x += 7)
+      if (!w->ControlAt(x, y)) free = QPoint(x, y);
+  ASSERT_TRUE(free);
+  const QPoint origin(w->Left(), w->Top());
+  fakes.pointer->position = origin + *free;
+  w->DeliverMousePress(free->x(), free->y());
+  fakes.pointer->position += QPoint(40, 25);
+  w->DeliverMouseMove(free->x() + 40, free->y() + 25);
+  w->DeliverMouseRelease(free->x() + 40, free->y() + 25);
+  EXPECT_EQ(QPoint(w->Left(), w->Top()), origin + QPoint(40, 25));
+}
+
+TEST_P(PhysicalExplore, SpaceSwitchesToThePoliticalTwin) {
+  auto w = Open(GetParam().map);
+  const MapId twin = GetParam().politicalTwin;
+  Key(*w, " ", {fw::keycode::Space});
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{maps::Info(twin).window});
+  EXPECT_FALSE(application->PhysicalView);
+  EXPECT_FALSE(w->Visible());
+}
+
+TEST_P(PhysicalExplore, BackAndTheToolbarReturnToThePhysicalWorld) {
+  auto w = Open(GetParam().map);
+  application->MenuCommand("ViewBack");
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{"WorldPhysical"});
+  EXPECT_FALSE(w->Visible());
+  EXPECT_FALSE(w->IsClosed()) << "left by Back, it is hidden and kept";
+  EXPECT_TRUE(application->PhysicalView);
+  auto again = Open(GetParam().map);
+  EXPECT_EQ(again.get(), w.get());
+  w->MainToolbar1()->Press("Back to World");
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{"WorldPhysical"});
+}
+
+TEST_P(PhysicalExplore, ItsCloseBoxClearsItsFlagAndTheNextVisitRebuildsIt) {
+  auto w = Open(GetParam().map);
+  w->StaticTextGeo(0)->SetText("scribbled");
+  w->Close();
+  EXPECT_TRUE(FlagsSet(moris()).empty());
+  auto again = Open(GetParam().map);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again.get(), w.get());
+  ExpectNamedAndColoured(GetParam(), *again);
+  EXPECT_EQ(again->MainToolbar1()->Items().size(), 8u) << "a toolbar of its own, built anew";
+  EXPECT_TRUE(again->HasMenuHandler("ViewBack"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SevenMaps, PhysicalExplore, ::testing::ValuesIn(kMaps));
+
+// Where each arrow key leads from each physical map; none stays.
+struct Arrow {
+  MapId from;
+  int key;
+  std::optional<MapId> to;
+};
+const Arrow kArrows[] = {
+    {MapId::EuropeGeoWindow, fw::keycode::Left, MapId::NorthAmericaGeoWindow},
+    {MapId::EuropeGeoWindow, fw::keycode::Right, MapId::MidEastGeoWindow},
+    {MapId::EuropeGeoWindow, fw::keycode::Down, MapId::AfricaGeoWindow},
+    {MapId::EuropeGeoWindow, fw::keycode::Up, std::nullopt},
+    {MapId::AsiaGeoWindow, fw::keycode::Left, MapId::MidEastGeoWindow},
+    {MapId::AsiaGeoWindow, fw::keycode::Right, MapId::NorthAmericaGeoWindow},
+    {MapId::AsiaGeoWindow, fw::keycode::Down, MapId::OceaniaGeoWindow},
+    {MapId::AsiaGeoWindow, fw::keycode::Up, MapId::SouthGeoWindow},
+    {MapId::OceaniaGeoWindow, fw::keycode::Left, MapId::AfricaGeoWindow},
+    {MapId::OceaniaGeoWindow, fw::keycode::Right, MapId::SouthGeoWindow},
+    {MapId::OceaniaGeoWindow, fw::keycode::Down, std::nullopt},
+    {MapId::OceaniaGeoWindow, fw::keycode::Up, MapId::AsiaGeoWindow},
+    {MapId::SouthGeoWindow, fw::keycode::Left, MapId::OceaniaGeoWindow},
+    {MapId::SouthGeoWindow, fw::keycode::Right, MapId::AfricaGeoWindow},
+    {MapId::SouthGeoWindow, fw::keycode::Down, std::nullopt},
+    {MapId::SouthGeoWindow, fw::keycode::Up, MapId::NorthAmericaGeoWindow},
+    {MapId::AfricaGeoWindow, fw::keycode::Left, MapId::SouthGeoWindow},
+    {MapId::AfricaGeoWindow, fw::keycode::Right, MapId::MidEastGeoWindow},
+    {MapId::AfricaGeoWindow, fw::keycode::Down, std::nullopt},
+    {MapId::AfricaGeoWindow, fw::keycode::Up, MapId::EuropeGeoWindow},
+    {MapId::NorthAmericaGeoWindow, fw::keycode::Left, MapId::AsiaGeoWindow},
+    {MapId::NorthAmericaGeoWindow, fw::keycode::Right, MapId::EuropeGeoWindow},
+    {MapId::NorthAmericaGeoWindow, fw::keycode::Down, MapId::SouthGeoWindow},
+    {MapId::NorthAmericaGeoWindow, fw::keycode::Up, std::nullopt},
+    {MapId::MidEastGeoWindow, fw::keycode::Left, MapId::EuropeGeoWindow},
+    {MapId::MidEastGeoWindow, fw::keycode::Right, MapId::AsiaGeoWindow},
+    {MapId::MidEastGeoWindow, fw::keycode::Down, std::nullopt},
+    {MapId::MidEastGeoWindow, fw::keycode::Up, std::nullopt},
+};
+
+TEST_F(PhysicalTest, TheArrowKeysMoveBetweenThePhysicalMaps) {
+  Start();
+  for (const Arrow& a : kArrows) {
+    auto from = Open(a.from);
+    const MapId expected = a.to.value_or(a.from);
+    Key(*from, QString(QChar(28)), {a.key});
+    SCOPED_TRACE(std::string(maps::Info(a.from).window) + " key " + std::to_string(a.key));
+    EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{maps::Info(expected).window});
+    EXPECT_TRUE(application->PhysicalView);
+    auto shown = maps::ExistingWindow(expected);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->Visible());
+    EXPECT_EQ(from->Visible(), !a.to.has_value());
+  }
+}
+
+// Spot checks against the name tables' own makers, and the design texts that differ
+// from the English names.
+struct Sample {
+  int language;
+  MapId map;
+  int feature;
+  const char* name;
+};
+const Sample kSamples[] = {
+    {0, MapId::EuropeGeoWindow, 22, "Alps"},         // designed "Alpes"
+    {0, MapId::MidEastGeoWindow, 8, "Tian Shan"},    // designed "Tien Shan"
+    {0, MapId::MidEastGeoWindow, 32, "Volga"},       // designed "The Volga"
+    {0, MapId::NorthAmericaGeoWindow, 17, "Great Lakes"},
+    {0, MapId::AsiaGeoWindow, 11, "East Sea"},       // the disputed name, by default
+    {1, MapId::EuropeGeoWindow, 0, "Océan Atlantique"},
+    {1, MapId::EuropeGeoWindow, 22, "Alpes"},
+    {2, MapId::EuropeGeoWindow, 22, "Alpen"},
+    {2, MapId::OceaniaGeoWindow, 28, "Neuseeländische Alpen"},
+    {9, MapId::EuropeGeoWindow, 22, "Alps"},         // Chinese shows the English features
+};
+
+TEST_F(PhysicalTest, EveryMapIsNamedInTheCurrentLanguage) {
+  Start();
+  for (int language : {0, 1, 2, 4, 9, 10}) {
+    application->Lucy->CheckLanguage(language);
+    for (const MapCase& c : kMaps) {
+      auto w = Open(c.map);
+      ASSERT_TRUE(w);
+      SCOPED_TRACE("language " + std::to_string(language));
+      ExpectNamedAndColoured(c, *w);
+    }
+    for (const Sample& s : kSamples) {
+      if (s.language != language) continue;
+      EXPECT_EQ(Open(s.map)->StaticTextGeo(s.feature)->Text(), QString::fromUtf8(s.name))
+          << language << " " << maps::Info(s.map).window << " " << s.feature;
+    }
+  }
+}
+
+TEST_F(PhysicalTest, ALanguageSwitchRenamesTheShownMap) {
+  Start();
+  auto w = Open(MapId::EuropeGeoWindow);
+  application->Lucy->CheckLanguage(2);  // German
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(w->StaticTextGeo(22)->Text(), "Alpen");
+  EXPECT_EQ(w->Title(), TheCountries::Continents[19]);
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{"EuropeGeoWindow"});
+}
+
+TEST_F(PhysicalTest, TheContextMenuActsOnAFeatureLabel) {
+  Start();
+  auto w = Open(MapId::AfricaGeoWindow);
+  auto label = w->StaticTextGeo(4);  // the Sahara
+  const auto p = PointOn(*w, *label);
+  ASSERT_TRUE(p);
+  fakes.dialogs->popupAnswers.push_back(2);  // Speak Name
+  Click(*w, *p, /*contextual=*/true);
+  ASSERT_EQ(fakes.dialogs->popups.size(), 1u);
+  ASSERT_EQ(fakes.speech->spoken.size(), 1u);
+  EXPECT_EQ(fakes.speech->spoken[0].text, label->Text());
+  fakes.dialogs->popupAnswers.push_back(0);  // the online look-up
+  Click(*w, *p, /*contextual=*/true);
+  ASSERT_EQ(fakes.desktop->opened.size(), 1u);
+  EXPECT_EQ(fakes.desktop->opened[0], ThePointers::ReferenceUrl(label->Text()));
+  fakes.dialogs->popupAnswers.push_back(4);  // Hide Name
+  Click(*w, *p, /*contextual=*/true);
+  EXPECT_FALSE(label->Visible());
+}
+
+TEST_F(PhysicalTest, TheMiddleEastsEmptyPlaceLabelStaysEmptyAndQuiet) {
+  Start();
+  ThePreferences::likeSpeech = true;
+  ThePreferences::LikeFlags = true;
+  auto w = std::dynamic_pointer_cast<MidEastGeoWindow>(Open(MapId::MidEastGeoWindow));
+  ASSERT_TRUE(w);
+  application->Lucy->CheckLanguage(1);
+  EXPECT_TRUE(w->StaticTextCountry2()->Text().isEmpty());
+  Click(*w, QPoint(110, 440));
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{"MidEastGeoWindow"});
+}
+
+}  // namespace
+}  // namespace physical
