@@ -1,5 +1,62 @@
-// Export Map: the current map window as a picture with its watermark.
+// Export Map: the current map window as a picture, with its watermark.
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <stdexcept>
 
 #include "app/app.h"
+#include "framework/services.h"
+#include "language/the_constants.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "map/wally_the_window.h"
 
-bool App::FileExportPicture_Action() { return false; }
+namespace {
+
+const std::vector<fw::FileFormat> kFormats = {
+    {"PNG", "png"}, {"JPEG", "jpg"}, {"BMP", "bmp"}, {"TIFF", "tif"}};
+
+// The picture drawn with the watermark showing; the watermark is hidden again whatever
+// happens, so the window on screen never shows it.
+fw::Ref<fw::Picture> SnapshotWithWatermark() {
+  auto watermark = ThePointers::Watermark;
+  watermark->SetVisible(true);
+  watermark->SetText(TheConstants::constants.at(91));
+  struct Hide {
+    fw::Ref<fw::StaticText> label;
+    ~Hide() { label->SetVisible(false); }
+  } hide{watermark};
+  return ThePointers::CurrentWindow->Snapshot();
+}
+
+}  // namespace
+
+bool App::FileExportPicture_Action() {
+  if (!Moris->WindowVisible()) {
+    fw::dialogs().MessageBox(TheConstants::constants.at(149));
+    return false;
+  }
+  // The political world map is never exported.
+  if (Moris->JustWorld) return false;
+  const auto picture = SnapshotWithWatermark();
+  const auto chosen = fw::dialogs().SaveFile(TheConstants::constants.at(22),
+                                             ThePointers::CurrentWindow->Title(), kFormats);
+  if (!chosen) return false;
+  const fw::FileFormat& format = kFormats.at(size_t(std::clamp(chosen->format, 0, 3)));
+  QString path = chosen->path;
+  if (QFileInfo(path).suffix().isEmpty()) path += "." + format.suffix;
+  // Written beside an existing file and renamed over it, so a failed write leaves it whole.
+  QSaveFile file(path);
+  QImageWriter writer(&file, format.suffix.toLatin1());
+  // flush() first: commit() alone would rename a file cut short by a full disk.
+  if (!file.open(QIODevice::WriteOnly) || !writer.write(picture->ToImage()) || !file.flush() ||
+      !file.commit())
+    throw std::runtime_error("The map could not be saved to " + path.toStdString() + ": " +
+                             (writer.error() != QImageWriter::UnknownError
+                                  ? writer.errorString()
+                                  : file.errorString())
+                                 .toStdString());
+  return false;
+}

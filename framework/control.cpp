@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,6 +59,8 @@ bool Control::Shown() const {
   for (int depth = 0; depth < 8 && !c->initialParent_.isEmpty(); ++depth) {
     auto parent = w->Find(c->initialParent_);
     if (!parent) break;
+    // A control inside a hidden one (the question label in its box) is hidden with it.
+    if (!parent->Visible()) return false;
     if (auto* panel = dynamic_cast<const TabPanel*>(parent.get());
         panel && c->tabPanelIndex_ > 0 && c->tabPanelIndex_ != panel->Value() + 1)
       return false;
@@ -178,6 +181,18 @@ void Control::SyncWidget() {}
 
 // --- Fonts ---
 
+namespace {
+// A sans-serif of similar width stands in for fonts not installed here, with the CJK
+// fonts for the other scripts: the Chinese shapes first while Chinese is the language.
+QStringList WithFallbacks(const QString& family) {
+  const bool chinese = QLocale().language() == QLocale::Chinese;
+  QStringList families{family, "DejaVu Sans"};
+  if (chinese) families << "Noto Sans CJK SC" << "Noto Sans CJK JP";
+  else families << "Noto Sans CJK JP" << "Noto Sans CJK SC";
+  return families;
+}
+}  // namespace
+
 QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool italic,
                   bool underline) {
   QFont font = QGuiApplication::font();
@@ -187,7 +202,9 @@ QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool itali
       f.compare("SmallSystem", Qt::CaseInsensitive) != 0) {
     // "Lucida Grande" and its like are not installed here: a sans-serif of similar
     // width stands in, with the CJK fonts as fallback for the other scripts.
-    font.setFamilies({f, "DejaVu Sans", "Noto Sans CJK JP", "Noto Sans CJK SC"});
+    font.setFamilies(WithFallbacks(f));
+  } else {
+    font.setFamilies(WithFallbacks(font.family()));
   }
   if (pixelSize > 0) font.setPixelSize(qMax(1, qRound(pixelSize)));
   font.setBold(bold);
@@ -268,7 +285,7 @@ void StaticText::Paint(QPainter& painter) {
   // Never clipped to the label's box: a name longer in one language than the design
   // allowed for, a wrapped name with one line more, or a font taller than the box
   // still shows whole.
-  int flags = Qt::AlignTop;
+  int flags = Qt::AlignTop | Qt::TextDontClip;
   flags |= align_ == TextAlign::Center ? Qt::AlignHCenter
            : align_ == TextAlign::Right ? Qt::AlignRight
                                         : Qt::AlignLeft;
@@ -289,6 +306,11 @@ void StaticText::Paint(QPainter& painter) {
       int x = 0;
       if (align_ == TextAlign::Center) x = (box.width() - textWidth) / 2;
       else if (align_ == TextAlign::Right) x = box.width() - textWidth;
+      // ... but never past the window's edges, where the overflow would be cut off.
+      if (auto w = window()) {
+        x = std::min(x, w->Width() - Left() - textWidth);
+        x = std::max(x, -Left());
+      }
       painter.drawText(QRect(x, 0, textWidth, box.height()), flags, text);
       return;
     }

@@ -85,10 +85,21 @@ void Toolbar::Event_ItemAction(ToolItem& item) {
 
 void Toolbar::SetProperty(const LayoutEntry& e) { Control::SetProperty(e); }
 
+namespace {
+// A toolbar that never widens its window: on a narrow map the buttons that do not fit
+// go behind the toolbar's extension button.
+class FitToolBar : public QToolBar {
+ public:
+  using QToolBar::QToolBar;
+  QSize sizeHint() const override { return {1, QToolBar::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {1, QToolBar::minimumSizeHint().height()}; }
+};
+}  // namespace
+
 QWidget* Toolbar::CreateWidget(QWidget* parent) {
   auto* main = qobject_cast<QMainWindow*>(parent->window());
   if (!main) return nullptr;
-  auto* bar = new QToolBar(main);
+  auto* bar = new FitToolBar(main);
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

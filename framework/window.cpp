@@ -253,6 +253,13 @@ void Window::ShowModal(Window* parent) {
   }
   Show();
   dialogs().RunModal(*this);
+  // Put away, a sheet leaves its parent: Qt deletes child widgets with their parent, and
+  // the parent window may close while the sheet waits hidden for its next showing.
+  if (widget_ && widget_->parentWidget() && !widget_->isVisible()) {
+    widget_->programmatic = true;
+    widget_->setParent(nullptr, (widget_->windowFlags() & ~Qt::Sheet) | Qt::Dialog);
+    widget_->programmatic = false;
+  }
 }
 
 void Window::Hide() {

@@ -1,10 +1,12 @@
 #include "language/lucy_the_languages.h"
 
+#include <QLocale>
 #include <map>
 
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "framework/controls.h"
+#include "framework/services.h"
 #include "language/the_constants.h"
 #include "map/moris_the_map.h"
 #include "map/wally_the_window.h"
@@ -279,6 +281,10 @@ void LucyTheLanguages::CheckLanguage(int code) {
   } else {
     LanguageEnglish = true;
   }
+
+  // Fonts pick their script's shapes by it, and names are spoken in its voice.
+  QLocale::setDefault(QLocale(LanguageTag(LanguageChoice)));
+  fw::speech().SetLanguage(LanguageTag(LanguageChoice));
 
   Israel = TheCountries::MidEastCountries[8];
   Burma = TheCountries::AsiaCountries[11];

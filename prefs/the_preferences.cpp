@@ -1,22 +1,155 @@
 #include "prefs/the_preferences.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
 #include "app/app.h"
+#include "app/menubar1.h"
+#include "framework/services.h"
 #include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
+#include "prefs/prefs_file.h"
+#include "quiz/tom_the_test.h"
+#include "scores/sophie_the_scores.h"
 
 namespace ThePreferences {
 
-bool likeSound = true;
-bool likeToolbar = true;
+bool likeSound = false;
+bool likeToolbar = false;
 bool likeSpeech = false;
 bool LikeFlags = false;
+bool preferIsrael = false;
+bool preferBurma = false;
+bool preferJapanSea = false;
+QString version;
 
-// Until the preferences file is read: the defaults, the world map, English.
-void ReadPrefs() {
-  app().Moris->JustWorld = true;
-  app().Lucy->CheckLanguage(0);
+namespace {
+
+QString PathOf(const char* fileName) {
+  return QDir(fw::folders().Preferences()).filePath(QString::fromLatin1(fileName));
 }
 
-void WritePrefs() {}
+// The whole of a file, or nothing when it is missing or cannot be read: a file that
+// cannot be read counts as no file, so the program still starts.
+std::optional<QByteArray> ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.read(kMaxReadBytes);
+}
+
+void SetSpeech(bool on) {
+  likeSpeech = on;
+  MenuItemNamed("FileSpeakQuestion").SetChecked(on);
+}
+
+// The values of a fresh start, before anything is read. ReadPrefs runs once per start;
+// resetting first keeps every path of it from depending on an earlier run.
+void StartValues() {
+  likeSound = likeToolbar = false;
+  SetSpeech(false);
+  preferIsrael = preferBurma = preferJapanSea = false;
+  version.clear();
+}
+
+}  // namespace
+
+void ReadPrefs() {
+  StartValues();
+  auto& a = app();
+  int language = 0;
+  bool switched = false;
+  if (const auto bytes = ReadFile(PathOf(kPrefsFileName)); !bytes) {
+    likeSound = true;
+    likeToolbar = !a.SmallScreen;
+    a.Tom->HardMode = true;
+  } else if (const Settings s = ParsePrefsFile(*bytes); s.olderLayout) {
+    version = s.version;
+    switched = OldPrefs();
+  } else {
+    version = s.version;
+    likeSound = s.likeSound;
+    likeToolbar = s.likeToolbar;
+    SetSpeech(s.likeSpeech);
+    language = s.language;
+    preferBurma = s.preferBurma;
+    preferIsrael = s.preferIsrael;
+    preferJapanSea = s.preferJapanSea;
+    auto& tom = *a.Tom;
+    tom.HardMode = s.hardMode;
+    tom.ChanceAmount = s.chanceAmount;
+    tom.NotStickyOption = s.notSticky;
+    tom.WorldTest = s.worldTest;
+    tom.TestUntil100 = s.testUntil100;
+    auto& sophie = *a.Sophie;
+    for (size_t m = 0; m < s.scores.size(); ++m) {
+      sophie.AllCountries.at(m) = s.scores[m].countries;
+      sophie.AllCities.at(m) = s.scores[m].cities;
+      sophie.AllFlags.at(m) = s.scores[m].flags;
+    }
+  }
+  if (switched) return;
+  a.Moris->JustWorld = true;
+  a.Lucy->CheckLanguage(language);
+}
+
+bool OldPrefs() {
+  const QString path = PathOf(kOldScoresFileName);
+  const auto bytes = ReadFile(path);
+  if (!bytes) return false;
+  const OldScores old = ParseOldScoresFile(*bytes);
+  auto& a = app();
+  auto& sophie = *a.Sophie;
+  for (size_t m = 0; m < old.scores.size(); ++m) {
+    sophie.AllCountries.at(m) = old.scores[m].countries;
+    sophie.AllCities.at(m) = old.scores[m].cities;
+    sophie.AllFlags.at(m) = old.scores[m].flags;
+  }
+  // Any value but 0 and 1 keeps the setting as it was; the sound line counts the other way.
+  if (old.toolbar == 0 || old.toolbar == 1) likeToolbar = old.toolbar == 1;
+  if (old.sound == 0 || old.sound == 1) likeSound = old.sound == 0;
+  if (old.speech == 0 || old.speech == 1) SetSpeech(old.speech == 1);
+  QFile::remove(path);
+  a.Moris->JustWorld = true;
+  a.Lucy->CheckLanguage(old.language);
+  return true;
+}
+
+void WritePrefs() {
+  auto& a = app();
+  Settings s;
+  s.version = a.version;
+  s.likeSound = likeSound;
+  s.likeToolbar = likeToolbar;
+  s.likeSpeech = likeSpeech;
+  s.language = a.Lucy->LanguageChoice;
+  s.countriesVisible = a.Moris->CountriesVisible;
+  s.citiesVisible = a.Moris->CitiesVisible;
+  s.oceansVisible = a.Moris->OceansVisible;
+  s.preferBurma = preferBurma;
+  s.preferIsrael = preferIsrael;
+  s.preferJapanSea = preferJapanSea;
+  const auto& tom = *a.Tom;
+  s.hardMode = tom.HardMode;
+  s.chanceAmount = tom.ChanceAmount;
+  s.notSticky = tom.NotStickyOption;
+  s.worldTest = tom.WorldTest;
+  s.testUntil100 = tom.TestUntil100;
+  const auto& sophie = *a.Sophie;
+  for (size_t m = 0; m < size_t(kScoreRecords); ++m)
+    s.scores.push_back({sophie.AllCountries.at(m), sophie.AllCities.at(m), sophie.AllFlags.at(m)});
+  const QByteArray bytes = FormatPrefsFile(s);
+  // A new file renamed over the old one: a crash or a full disk leaves the old file whole.
+  QSaveFile file(PathOf(kPrefsFileName));
+  if (!file.open(QIODevice::WriteOnly)) return;
+  // A short write shows only when the buffer is flushed, and commit() would still rename
+  // the cut-off file over the old one.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    file.cancelWriting();
+    return;
+  }
+  file.commit();
+}
 
 }  // namespace ThePreferences

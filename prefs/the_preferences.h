@@ -1,17 +1,32 @@
 #pragma once
-// The user's settings, read from the preferences file at start-up and written at quit.
+// The user's settings, read from the preferences file at start-up and written at quit,
+// with the best scores, the test options and the language. The file's bytes are
+// prefs_file.h's business.
+
+#include <QString>
 
 namespace ThePreferences {
 
 extern bool likeSound;
 extern bool likeToolbar;
 extern bool likeSpeech;
+// The flags window is wanted; not stored.
 extern bool LikeFlags;
+// The user's choice of names for the disputed places: true takes the language's own name.
+extern bool preferIsrael;
+extern bool preferBurma;
+extern bool preferJapanSea;
+// Field 0 of the file as read.
+extern QString version;
 
-// Restores the settings and best scores (defaults without a file), selects the world
-// map and switches to the stored language.
+// Restores the settings, test options and best scores (defaults without a file), selects
+// the world map and switches to the stored language.
 void ReadPrefs();
-// Writes the settings and best scores.
+// Writes the settings and best scores anew; a write that fails leaves the old file as it
+// was and is not reported.
 void WritePrefs();
+// The older layout: takes over an older scores file once and deletes it. True when
+// there was one (it has then switched the language itself).
+bool OldPrefs();
 
 }  // namespace ThePreferences

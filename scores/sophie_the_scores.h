@@ -1,6 +1,6 @@
 #pragma once
-// The best scores: the best percentage per map and kind, the weighted averages, and
-// the text export.
+// The best scores: the best percentage per map and kind, the weighted averages, the
+// Best Scores window's table, and the text export.
 
 #include <QString>
 #include <array>
@@ -9,17 +9,42 @@ class SophieTheScores {
  public:
   virtual ~SophieTheScores() = default;
 
-  std::array<int, 29> AllCountries{};
-  std::array<int, 29> AllCities{};
-  std::array<int, 29> AllFlags{};
-  std::array<QString, 29> AllMaps;
+  // Map numbers 0 to 28 index every array.
+  static constexpr int kMaps = 29;
+
+  // The averages, whole percentages, of the last CreateAverages.
   int CorrectCountries = 0;
-  int CorrectCities = 0;
-  int CorrectFlags = 0;
   int CorrectStateCapitals = 0;
   int CorrectStates = 0;
+  int CorrectCities = 0;
+  int CorrectFlags = 0;
+  // Map names in the current language, copied at each fill of the table.
+  std::array<QString, kMaps> AllMaps;
+  // Best percentages; on the physical maps AllCountries holds the features score.
+  std::array<int, kMaps> AllCountries{};
+  std::array<int, kMaps> AllCities{};
+  std::array<int, kMaps> AllFlags{};
+  // The total average as display text.
+  QString BigAverage;
+  // The Best Scores window is open.
   bool ScoresVisible = false;
 
+  // Computes the five averages, weighted by the maps' sizes, and the total.
+  virtual void CreateAverages();
+  // Each keeps the percentage when it beats the current map's stored best; a map
+  // outside the operation's table, or no map, stores nothing.
+  virtual void NewCountryScore(int percent);
+  virtual void NewCityScore(int percent);
+  virtual void NewFlagScore(int percent);
+  // Fills and shows the Best Scores window.
   virtual void AssignArray();
+  // Writes the scores to a text file the user names.
   virtual void ExportScores();
+
+  // The text of the export, in the current language; every line ends with "\n".
+  QString ScoresText() const;
+
+ protected:
+  // Clears the capital-cities scores of the two maps without capitals.
+  virtual void InvalidateTheInvalid();
 };

@@ -1,6 +1,18 @@
 // The single-instance accessor of each map's window.
 
 #include "map/wally_the_window.h"
+#include "windows/physical/physical_windows.h"
+#include "windows/physical/world_physical.h"
+#include "windows/political/africa.h"
+#include "windows/political/asia.h"
+#include "windows/political/caribbean.h"
+#include "windows/political/centralamerica.h"
+#include "windows/political/europe.h"
+#include "windows/political/mideast.h"
+#include "windows/political/northamerica.h"
+#include "windows/political/oceania.h"
+#include "windows/political/solar.h"
+#include "windows/political/south_america.h"
 #include "windows/world.h"
 
 namespace maps {
@@ -11,23 +23,28 @@ std::shared_ptr<WallyTheWindow> Generic() {
   return fw::SingleInstance<MapWindowOf<Id>>();
 }
 
+template <class W>
+std::shared_ptr<WallyTheWindow> Own() {
+  return W::Instance();
+}
+
 using Accessor = std::shared_ptr<WallyTheWindow> (*)();
 
 // Windows with handlers of their own have their own class; the others are the plain
 // member of their family, made from the map's design.
 constexpr Accessor kAccessors[kMapCount] = {
     [] { return std::shared_ptr<WallyTheWindow>(World::Instance()); },
-    Generic<MapId::WorldPhysical>,
-    Generic<MapId::Northamerica>,
-    Generic<MapId::Centralamerica>,
-    Generic<MapId::Caribbean>,
-    Generic<MapId::SouthAmerica>,
-    Generic<MapId::Europe>,
-    Generic<MapId::Africa>,
-    Generic<MapId::Mideast>,
-    Generic<MapId::Asia>,
-    Generic<MapId::Oceania>,
-    Generic<MapId::Solar>,
+    Own<WorldPhysical>,
+    Own<Northamerica>,
+    Own<Centralamerica>,
+    Own<Caribbean>,
+    Own<SouthAmerica>,
+    Own<Europe>,
+    Own<Africa>,
+    Own<Mideast>,
+    Own<Asia>,
+    Own<Oceania>,
+    Own<Solar>,
     Generic<MapId::Canada>,
     Generic<MapId::USA>,
     Generic<MapId::FranceWindow>,
@@ -35,13 +52,13 @@ constexpr Accessor kAccessors[kMapCount] = {
     Generic<MapId::ItalyWindow>,
     Generic<MapId::AustraliaWindow>,
     Generic<MapId::SpainWindow>,
-    Generic<MapId::NorthAmericaGeoWindow>,
-    Generic<MapId::SouthGeoWindow>,
-    Generic<MapId::EuropeGeoWindow>,
-    Generic<MapId::AfricaGeoWindow>,
-    Generic<MapId::MidEastGeoWindow>,
-    Generic<MapId::AsiaGeoWindow>,
-    Generic<MapId::OceaniaGeoWindow>,
+    Own<NorthAmericaGeoWindow>,
+    Own<SouthGeoWindow>,
+    Own<EuropeGeoWindow>,
+    Own<AfricaGeoWindow>,
+    Own<MidEastGeoWindow>,
+    Own<AsiaGeoWindow>,
+    Own<OceaniaGeoWindow>,
     Generic<MapId::ChinaWindow>,
     Generic<MapId::NorwayWindow>,
     Generic<MapId::SwitzerlandWindow>,

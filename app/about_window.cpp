@@ -1,0 +1,63 @@
+#include "app/about_window.h"
+
+#include <QUrl>
+
+#include "app/app.h"
+#include "app/contact.h"
+#include "app/layouts/layouts.h"
+#include "framework/carbon.h"
+#include "framework/services.h"
+#include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
+
+namespace {
+
+const QString& Word(int n) { return TheConstants::constants.at(size_t(n)); }
+
+// The language object labels the window by its code.
+const bool kRegistered = [] {
+  LucyTheLanguages::RegisterWindow(6, [] { return About::Instance(); });
+  return true;
+}();
+
+}  // namespace
+
+std::shared_ptr<About> About::Instance() { return fw::SingleInstance<About>(); }
+
+void About::Layout() { ApplyWindowRecord(layouts::About.window); }
+
+void About::CreateControls() { CreateControlsFrom(layouts::About.controls); }
+
+void About::AddMenuHandlers() {
+  BindMenu("ViewBack", [this] { return ViewBack_Action(); });
+}
+
+void About::BindControl(fw::Control& control) {
+  if (control.Name() == "StaticText2")
+    control.handlers.open = [this](fw::Control& c) { StaticText2_Open(static_cast<fw::StaticText&>(c)); };
+  else if (control.Name() == "StaticText5")
+    control.handlers.mouseDown = [this](fw::Control&, int, int) { return StaticText5_MouseDown(); };
+}
+
+void About::SetWords() {
+  StaticText3()->SetText(Word(63));
+  EditField1()->SetText(Word(64) + "\n\n" + Word(65));
+}
+
+void About::Event_Open() {
+  SetLeft(fw::RealToInt(fw::screen().Width() / 2.0 - Width() / 2.0));
+  SetTop(fw::RealToInt(fw::screen().Height() / 2.0 - Height() / 2.0));
+}
+
+void About::StaticText2_Open(fw::StaticText& label) { label.SetText("Version " + app().version); }
+
+bool About::StaticText5_MouseDown() {
+  fw::desktop().OpenUrl(QUrl(QString::fromLatin1(contact::kHomePage.data(),
+                                                 qsizetype(contact::kHomePage.size()))));
+  return false;
+}
+
+bool About::ViewBack_Action() {
+  Close();
+  return false;
+}

@@ -1,0 +1,26 @@
+// Any bytes as a preferences file and as an older scores file: the reader must not fail,
+// and the settings it reads from a current-layout file must survive being written and
+// read again.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "prefs/prefs_file.h"
+
+using namespace ThePreferences;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  (void)ParseOldScoresFile(bytes);
+  Settings read = ParsePrefsFile(bytes);
+  if (read.olderLayout) return 0;
+  Settings again = ParsePrefsFile(FormatPrefsFile(read));
+  // The version text is written as the program's own (UTF-8) and read as MacRoman, so only
+  // its number must come back; the program never writes back a version it has read.
+  if (NumericValue(again.version) != NumericValue(read.version)) std::abort();
+  again.version = read.version;
+  // The writer writes all 29 records, missing ones as 0.
+  read.scores.resize(size_t(kScoreRecords));
+  if (!(again == read)) std::abort();
+  return 0;
+}

@@ -1,0 +1,175 @@
+#include "prefs/prefs_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace ThePreferences {
+namespace {
+
+bool IsOne(const QString& field) { return field == QLatin1String("1"); }
+
+QString Line(const std::vector<QByteArrayView>& lines, size_t n) {
+  return n < lines.size() ? FromMacRoman(lines[n]) : QString();
+}
+
+int IntegerLine(const std::vector<QByteArrayView>& lines, size_t n) {
+  return ToInteger(NumericValue(Line(lines, n)));
+}
+
+}  // namespace
+
+double NumericValue(const QString& text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string number;
+  if (i < n && (text[i] == '-' || text[i] == '+')) {
+    if (text[i] == '-') number += '-';
+    ++i;
+  }
+  const size_t signLength = number.size();
+  auto digits = [&] {
+    while (i < n && text[i] >= '0' && text[i] <= '9') number += char(text[i++].unicode());
+  };
+  digits();
+  if (i < n && text[i] == '.') {
+    number += '.';
+    ++i;
+    digits();
+  }
+  if (number.size() == signLength || number.substr(signLength) == ".") return 0;
+  double value = 0;
+  const auto [end, error] =
+      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+  if (error == std::errc::result_out_of_range) {
+    // A number too long for a double: its sign decides, its size holds at the limit.
+    return number[0] == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+  }
+  return value;
+}
+
+int ToInteger(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
+
+QString FromMacRoman(QByteArrayView bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += byte < 0x80 ? QChar(byte) : QChar(kMacRomanHigh[byte - 0x80]);
+  }
+  return text;
+}
+
+std::vector<QByteArrayView> SplitLines(const QByteArray& bytes) {
+  std::vector<QByteArrayView> lines;
+  qsizetype start = 0;
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (bytes[i] != '\n' && bytes[i] != '\r') continue;
+    lines.emplace_back(bytes.constData() + start, i - start);
+    if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.emplace_back(bytes.constData() + start, n - start);
+  return lines;
+}
+
+std::array<QString, kFieldCount> SplitSettings(const QString& line) {
+  std::array<QString, kFieldCount> fields;
+  qsizetype start = 0;
+  for (int k = 0; k < kFieldCount; ++k) {
+    const qsizetype comma = line.indexOf(QLatin1Char(','), start);
+    if (comma < 0) break;
+    fields[size_t(k)] = line.mid(start, comma - start);
+    start = comma + 1;
+  }
+  return fields;
+}
+
+Settings ParsePrefsFile(const QByteArray& bytes) {
+  Settings s;
+  const auto lines = SplitLines(bytes);
+  auto fields = SplitSettings(Line(lines, 0));
+  s.version = fields[0];
+  if (NumericValue(fields[0]) < 3.3) {
+    s.olderLayout = true;
+    return s;
+  }
+  s.likeSound = IsOne(fields[4]);
+  s.likeToolbar = IsOne(fields[5]);
+  s.likeSpeech = IsOne(fields[6]);
+  s.language = ToInteger(NumericValue(fields[7]));
+  // Fields 8 to 10 are written but never restored: every run starts with names shown.
+  // Release 3.3.0 wrote a field 11 that its score records do not follow: its files are
+  // read for the 17 maps it had. This program may be version 3.3.0 as well, and its own
+  // files hold all 29 records: those are read as their field 11 says, or every restart
+  // would lose the scores of the last 12 maps.
+  const bool allRecords = lines.size() >= size_t(1 + kScoreRecords * 3);
+  if (fields[0] == QLatin1String("3.3.0") && !allRecords) fields[11] = QStringLiteral("16");
+  const double lastRecord = NumericValue(fields[11]);
+  s.preferBurma = !IsOne(fields[14]);
+  s.preferIsrael = !IsOne(fields[15]);
+  s.preferJapanSea = !IsOne(fields[16]);
+  s.hardMode = IsOne(fields[17]);
+  s.chanceAmount = ToInteger(NumericValue(fields[18]));
+  s.notSticky = IsOne(fields[19]);
+  s.worldTest = IsOne(fields[20]);
+  s.testUntil100 = IsOne(fields[21]);
+  for (int m = 0; m < kScoreRecords && m <= lastRecord; ++m) {
+    const size_t first = 1 + size_t(m) * 3;
+    s.scores.push_back({IntegerLine(lines, first), IntegerLine(lines, first + 1),
+                        IntegerLine(lines, first + 2)});
+  }
+  return s;
+}
+
+QByteArray FormatPrefsFile(const Settings& s) {
+  QString version = s.version;
+  version.remove(QLatin1Char(','));
+  version.remove(QLatin1Char('\n'));
+  version.remove(QLatin1Char('\r'));
+  auto flag = [](bool v) { return QString(v ? QStringLiteral("1") : QStringLiteral("0")); };
+  auto inverted = [&](bool v) { return flag(!v); };
+  const QString fields[] = {
+      version, {}, {}, {},
+      flag(s.likeSound), flag(s.likeToolbar), flag(s.likeSpeech), QString::number(s.language),
+      inverted(s.countriesVisible), inverted(s.citiesVisible), inverted(s.oceansVisible),
+      QString::number(kScoreRecords - 1), {}, {},
+      inverted(s.preferBurma), inverted(s.preferIsrael), inverted(s.preferJapanSea),
+      flag(s.hardMode), QString::number(s.chanceAmount), flag(s.notSticky), flag(s.worldTest),
+      flag(s.testUntil100)};
+  QString text;
+  for (const QString& f : fields) text += f + ',';
+  text += '\n';
+  for (int m = 0; m < kScoreRecords; ++m) {
+    const ScoreRecord r = size_t(m) < s.scores.size() ? s.scores[size_t(m)] : ScoreRecord{};
+    text += QString::number(r.countries) + '\n' + QString::number(r.cities) + '\n' +
+            QString::number(r.flags) + '\n';
+  }
+  return text.toUtf8();
+}
+
+OldScores ParseOldScoresFile(const QByteArray& bytes) {
+  OldScores old;
+  const auto lines = SplitLines(bytes);
+  for (int m = 0; m < kOldScoreRecords; ++m) {
+    const size_t first = size_t(m) * 3;
+    old.scores[size_t(m)] = {IntegerLine(lines, first), IntegerLine(lines, first + 1),
+                             IntegerLine(lines, first + 2)};
+  }
+  const size_t after = size_t(kOldScoreRecords) * 3;
+  old.language = IntegerLine(lines, after);
+  old.toolbar = IntegerLine(lines, after + 1);
+  old.sound = IntegerLine(lines, after + 2);
+  old.speech = IntegerLine(lines, after + 3);
+  return old;
+}
+
+}  // namespace ThePreferences

@@ -1,0 +1,111 @@
+#include "scores/detailed_report.h"
+
+#include "app/app.h"
+#include "framework/carbon.h"
+#include "framework/services.h"
+#include "map/the_pointers.h"
+#include "places/the_cities.h"
+#include "quiz/tom_the_test.h"
+#include "scores/layouts/layouts.h"
+
+namespace {
+
+// The label of a place of the current map; the place index comes from the test engine.
+const fw::StaticText& Label(const std::array<fw::Ref<fw::StaticText>, ThePointers::kSlots>& labels,
+                            int place) {
+  return *labels.at(size_t(place));
+}
+
+}  // namespace
+
+std::shared_ptr<DetailedReport> DetailedReport::Instance() {
+  return fw::SingleInstance<DetailedReport>();
+}
+
+void DetailedReport::Layout() { ApplyWindowRecord(layouts::DetailedReport.window); }
+
+void DetailedReport::CreateControls() { CreateControlsFrom(layouts::DetailedReport.controls); }
+
+std::shared_ptr<fw::Control> DetailedReport::MakeControl(const fw::ControlRecord& record,
+                                                        const QString& name, int32_t index) {
+  if (record.className == "RatingList") return std::make_shared<RatingList>();
+  return fw::Window::MakeControl(record, name, index);
+}
+
+void DetailedReport::BindControl(fw::Control& control) {
+  if (control.Name() == "TestIncorrect")
+    control.handlers.action = [this](fw::Control&) { TestIncorrect_Action(); };
+  else if (control.Name() == "TestCorrect")
+    control.handlers.action = [this](fw::Control&) { TestCorrect_Action(); };
+}
+
+void DetailedReport::Event_Open() {
+  SetLeft(fw::RealToInt(fw::screen().Width() / 2.0 - Width() / 2.0));
+  SetTop(fw::RealToInt(fw::screen().Height() / 2.0 - Height() / 2.0));
+  TakeFocus();
+}
+
+void DetailedReport::Results(const std::vector<int>& correctPlaces,
+                             const std::vector<int>& incorrectPlaces) {
+  correct_ = correctPlaces;
+  incorrect_ = incorrectPlaces;
+  CorrectList()->DeleteAllRows();
+  IncorrectList()->DeleteAllRows();
+  if (app().Tom->CitiesTestCurrent) PopulateCities();
+  else PopulateCountries();
+}
+
+void DetailedReport::PopulateCountries() {
+  for (int p : correct_) CorrectList()->AddRow({Label(ThePointers::CountryText, p).Text()});
+  for (int p : incorrect_) IncorrectList()->AddRow({Label(ThePointers::CountryText, p).Text()});
+  SetButtons();
+}
+
+void DetailedReport::PopulateCities() {
+  auto name = [](int p) { return TheCities::WithoutDot(Label(ThePointers::CityText, p).Text()); };
+  for (int p : correct_) CorrectList()->AddRow({name(p)});
+  for (int p : incorrect_) IncorrectList()->AddRow({name(p)});
+  SetButtons();
+}
+
+void DetailedReport::SetButtons() {
+  auto right = TestCorrect();
+  auto wrong = TestIncorrect();
+  right->SetEnabled(true);
+  wrong->SetEnabled(true);
+  right->SetDefault(false);
+  wrong->SetDefault(false);
+  if (incorrect_.empty()) {
+    wrong->SetEnabled(false);
+    right->SetDefault(true);
+  } else if (correct_.empty()) {
+    right->SetEnabled(false);
+    wrong->SetDefault(true);
+  } else {
+    wrong->SetDefault(true);
+  }
+}
+
+void DetailedReport::Repeat(std::vector<int> places) {
+  // A test needs at least one place.
+  if (places.empty()) return;
+  CorrectList()->DeleteAllRows();
+  IncorrectList()->DeleteAllRows();
+  app().Tom->OriginalRun(places);
+  // Hidden, not closed: the next report shows where the user left this one.
+  Hide();
+}
+
+void DetailedReport::TestCorrect_Action() { Repeat(correct_); }
+
+void DetailedReport::TestIncorrect_Action() { Repeat(incorrect_); }
+
+bool DetailedReport::Event_KeyDown(const QString& key) {
+  const QString k = key.toLower();
+  auto push = [](const fw::Ref<fw::PushButton>& b) {
+    if (b->Enabled()) b->Push();
+  };
+  if (k == "c") push(TestCorrect());
+  else if (k == "i") push(TestIncorrect());
+  return false;
+}

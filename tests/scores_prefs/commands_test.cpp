@@ -1,0 +1,176 @@
+// The view, scores and help commands and the map picture export, through the menu.
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "app/menubar1.h"
+#include "framework/controls.h"
+#include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
+#include "map/the_pointers.h"
+#include "map/wally_the_window.h"
+#include "program.h"
+#include "windows/world.h"
+
+namespace {
+
+class Commands : public Program {
+ protected:
+  void SetUp() override {
+    Program::SetUp();
+    Start();
+  }
+  const QString& NoMap() { return TheConstants::constants[149]; }
+};
+
+TEST_F(Commands, MapCommandsRefuseWithoutAMapAndTheOthersWork) {
+  World::Instance()->Close();
+  ASSERT_FALSE(moris().WindowVisible());
+  const char* refusing[] = {"ViewShowCountries", "ViewShowCities", "RestoreTextColorCountries",
+                            "RestoreTextColorCities", "FileExportPicture"};
+  for (const char* item : refusing) {
+    fakes.dialogs->messageBoxes.clear();
+    Menu(item);
+    EXPECT_EQ(fakes.dialogs->messageBoxes, std::vector<QString>{NoMap()}) << item;
+  }
+  EXPECT_TRUE(moris().CountriesVisible);
+  EXPECT_TRUE(moris().CitiesVisible);
+
+  fakes.dialogs->messageBoxes.clear();
+  fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Cancel);
+  fakes.dialogs->saveAnswers.push_back(std::nullopt);
+  for (const char* item : {"AppleAboutGeomirra", "ApplePerferences", "HelpGeomirraHelp",
+                           "AppleSendFeedback", "ScoresScoresWindow", "ScoresResetScores",
+                           "ScoresSaveScoresasTextFile"})
+    Menu(item);
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+  EXPECT_EQ(fakes.desktop->opened.size(), 2u);
+  EXPECT_TRUE(unhandled.empty());
+}
+
+TEST_F(Commands, ShowHideCountriesAlternatesAndCitiesWaitOnPhysicalMaps) {
+  ShowMap(MapId::Europe);
+  Menu("ViewShowCountries");
+  EXPECT_FALSE(moris().CountriesVisible);
+  EXPECT_EQ(MenuItemNamed("ViewShowCountries").Text(), TheConstants::constants[97]);
+  EXPECT_FALSE(ThePointers::CountryText[3]->Visible());
+  Menu("ViewShowCountries");
+  EXPECT_TRUE(moris().CountriesVisible);
+  EXPECT_TRUE(ThePointers::CountryText[3]->Visible());
+
+  Menu("ViewShowCities");
+  EXPECT_FALSE(moris().CitiesVisible);
+  Menu("ViewShowCities");
+  EXPECT_TRUE(moris().CitiesVisible);
+
+  ShowMap(MapId::EuropeGeoWindow);
+  Menu("ViewShowCities");
+  EXPECT_TRUE(moris().CitiesVisible) << "physical maps have no city names";
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+}
+
+TEST_F(Commands, RestoreTextColoursOfTheCurrentMap) {
+  ShowMap(MapId::Europe);
+  ThePointers::CityText[4]->SetTextColor(fw::Color(200, 0, 0));
+  Menu("RestoreTextColorCities");
+  EXPECT_EQ(ThePointers::CityText[4]->TextColor(), fw::kBlack);
+}
+
+TEST_F(Commands, HelpOpensTheShippedDocumentAndFeedbackAMailToTheMaker) {
+  Menu("HelpGeomirraHelp");
+  Menu("AppleSendFeedback");
+  ASSERT_EQ(fakes.desktop->opened.size(), 2u);
+  const QUrl help = fakes.desktop->opened[0];
+  EXPECT_TRUE(help.isLocalFile()) << help.toString().toStdString();
+  QFile document(help.toLocalFile());
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << help.toLocalFile().toStdString();
+  EXPECT_TRUE(document.readAll().contains("<title>Geomirra Help</title>"));
+  EXPECT_EQ(fakes.desktop->opened[1], QUrl("mailto:feedback@geomirra.org"));
+}
+
+class ExportMap : public Commands {
+ protected:
+  QString Shot(const char* name) { return PrefsPath(name); }
+};
+
+TEST_F(ExportMap, PoliticalWorldIsNeverExported) {
+  Menu("FileExportPicture");
+  EXPECT_TRUE(fakes.dialogs->saveDefaultNames.empty());
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+}
+
+TEST_F(ExportMap, WritesTheWindowWithItsWatermarkInEachFormat) {
+  ShowMap(MapId::Europe);
+  auto window = ThePointers::CurrentWindow;
+  auto watermark = ThePointers::Watermark;
+  ASSERT_TRUE(window && watermark);
+  struct Case {
+    int format;
+    const char* name;
+    const char* written;  // the file name, with the suffix the format adds
+    const char* reads;    // what the file's bytes are
+  };
+  const Case cases[] = {
+      {0, "europe.png", "europe.png", "png"},
+      {1, "europe", "europe.jpg", "jpeg"},
+      {2, "europe.bmp", "europe.bmp", "bmp"},
+      {3, "europe", "europe.tif", "tiff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    fakes.dialogs->saveAnswers.push_back(fw::SaveResult{Shot(c.name), c.format});
+    Menu("FileExportPicture");
+    QImageReader reader(Shot(c.written));
+    EXPECT_EQ(reader.format(), c.reads);
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(window->Width(), window->Height()));
+  }
+  EXPECT_EQ(fakes.dialogs->saveDefaultNames.front(), window->Title());
+  EXPECT_FALSE(watermark->Visible()) << "the window on screen never shows it";
+  EXPECT_EQ(watermark->Text(), TheConstants::constants[91]);
+
+  // The watermark is in the picture: the exported PNG differs from the window without it
+  // exactly inside the watermark's box.
+  const QImage exported(Shot("europe.png"));
+  const QImage plain = window->Snapshot()->image().convertToFormat(exported.format());
+  QRect changed;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x)
+      if (plain.pixel(x, y) != exported.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(changed.isEmpty());
+  const QRect box(watermark->Left(), watermark->Top(), watermark->Width(), watermark->Height());
+  EXPECT_TRUE(box.adjusted(-20, -4, 20, 4).contains(changed))
+      << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
+}
+
+TEST_F(ExportMap, CancelLeavesTheWindowAsItWas) {
+  ShowMap(MapId::Africa);
+  fakes.dialogs->saveAnswers.push_back(std::nullopt);
+  Menu("FileExportPicture");
+  EXPECT_FALSE(ThePointers::Watermark->Visible());
+  EXPECT_TRUE(QDir(fakes.folders->preferences).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ExportMap, PhysicalWorldIsExportedInTheCurrentLanguage) {
+  fw::Dispatch([&] { application->Lucy->CheckLanguage(2); });
+  ShowMap(MapId::WorldPhysical);
+  fakes.dialogs->saveAnswers.push_back(fw::SaveResult{Shot("world.png"), 0});
+  Menu("FileExportPicture");
+  EXPECT_TRUE(QFileInfo::exists(Shot("world.png")));
+  EXPECT_EQ(ThePointers::Watermark->Text(), TheConstants::constants[91]);
+  EXPECT_EQ(ThePointers::Watermark.get(),
+            maps::Window(MapId::WorldPhysical)->Find<fw::StaticText>("Watermark").get());
+}
+
+TEST_F(ExportMap, UnwritablePlaceReportsTheFailure) {
+  ShowMap(MapId::Europe);
+  QDir().mkpath(Shot("taken.png"));
+  fakes.dialogs->saveAnswers.push_back(fw::SaveResult{Shot("taken.png"), 0});
+  Menu("FileExportPicture");
+  ASSERT_EQ(unhandled.size(), 1u);
+  unhandled.clear();
+  EXPECT_FALSE(ThePointers::Watermark->Visible());
+}
+
+}  // namespace

@@ -1,0 +1,371 @@
+// The preferences file: read at start-up, written at quit, the older layout taken over
+// once, and no file, however damaged, stopping the program.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <optional>
+
+#include "app/menubar1.h"
+#include "framework/window.h"
+#include "language/lucy_the_languages.h"
+#include "prefs/the_preferences.h"
+#include "program.h"
+#include "quiz/tom_the_test.h"
+
+namespace {
+
+// A settings line from its fields, each followed by a comma.
+QByteArray SettingsLine(const QList<QByteArray>& fields) {
+  QByteArray line;
+  for (const auto& f : fields) line += f + ',';
+  return line + '\n';
+}
+
+// The 22 fields of a current file, with some replaced.
+QByteArray Settings(std::map<int, QByteArray> changes = {}) {
+  QList<QByteArray> fields = {"3.3.1", "", "", "", "1", "1", "0", "0", "0", "0", "0",
+                              "28",    "", "", "1", "1", "1", "1", "0", "0", "0", "0"};
+  for (auto& [i, v] : changes) fields[i] = v;
+  return SettingsLine(fields);
+}
+
+// Score records whose every value is known: countries 10 + m, cities 40 + m, flags 70 + m.
+QByteArray Records(int count = 29) {
+  QByteArray out;
+  for (int m = 0; m < count; ++m)
+    out += QByteArray::number(10 + m) + '\n' + QByteArray::number(40 + m) + '\n' +
+           QByteArray::number(70 + m) + '\n';
+  return out;
+}
+
+// What the program holds after reading, in the terms of the file.
+struct State {
+  bool sound = false, toolbar = false, speech = false, hard = false;
+  int chance = 0;
+  bool notSticky = false, worldTest = false, until100 = false;
+  bool burma = false, israel = false, japanSea = false;
+  int language = 0;
+  int records = 0;  // leading map numbers read from Records()
+  bool operator==(const State&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const State& s) {
+  return os << "sound " << s.sound << " toolbar " << s.toolbar << " speech " << s.speech
+            << " hard " << s.hard << " chance " << s.chance << " notSticky " << s.notSticky
+            << " world " << s.worldTest << " until100 " << s.until100 << " burma " << s.burma
+            << " israel " << s.israel << " japanSea " << s.japanSea << " language " << s.language
+            << " records " << s.records;
+}
+
+class Prefs : public Program {
+ protected:
+  State Read() {
+    State s;
+    s.sound = ThePreferences::likeSound;
+    s.toolbar = ThePreferences::likeToolbar;
+    s.speech = ThePreferences::likeSpeech;
+    EXPECT_EQ(MenuItemNamed("FileSpeakQuestion").Checked(), s.speech) << "the check mark follows";
+    const auto& tom = *application->Tom;
+    s.hard = tom.HardMode;
+    s.chance = tom.ChanceAmount;
+    s.notSticky = tom.NotStickyOption;
+    s.worldTest = tom.WorldTest;
+    s.until100 = tom.TestUntil100;
+    s.burma = ThePreferences::preferBurma;
+    s.israel = ThePreferences::preferIsrael;
+    s.japanSea = ThePreferences::preferJapanSea;
+    s.language = application->Lucy->LanguageChoice;
+    while (s.records < 29 && sophie().AllCountries[size_t(s.records)] == 10 + s.records &&
+           sophie().AllCities[size_t(s.records)] == 40 + s.records &&
+           sophie().AllFlags[size_t(s.records)] == 70 + s.records)
+      ++s.records;
+    for (int m = s.records; m < 29; ++m)
+      EXPECT_EQ(sophie().AllCountries[size_t(m)] + sophie().AllCities[size_t(m)] +
+                    sophie().AllFlags[size_t(m)],
+                0)
+          << "map number " << m << " keeps 0";
+    EXPECT_TRUE(moris().JustWorld) << "the world map is shown";
+    return s;
+  }
+  // Quits and starts the program again with the same preferences folder.
+  void Restart() {
+    Quit();
+    for (auto& w : fw::AllWindows()) w->Close();
+    application.reset();
+    application = startup::MakeApplication();
+    Start();
+  }
+};
+
+// The defaults of a first start.
+constexpr State kFirstStart{.sound = true, .toolbar = true, .hard = true};
+// What the file of Settings() and Records() says.
+constexpr State kWritten{.sound = true, .toolbar = true, .hard = true, .records = 29};
+
+TEST_F(Prefs, ReadsWhatTheFileSaysAndDefaultsWhatItLacks) {
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> file;
+    int screenHeight;
+    State expected;
+  };
+  const Case cases[] = {
+      {"first start", std::nullopt, 900, kFirstStart},
+      {"first start on a small screen", std::nullopt, 819,
+       {.sound = true, .toolbar = false, .hard = true}},
+      {"every setting changed",
+       Settings({{4, "0"}, {5, "0"}, {6, "1"}, {7, "2"}, {14, "0"}, {15, "0"}, {16, "0"},
+                 {17, "0"}, {18, "5"}, {19, "1"}, {20, "1"}, {21, "1"}}) + Records(),
+       900,
+       {.speech = true, .chance = 5, .notSticky = true, .worldTest = true, .until100 = true,
+        .burma = true, .israel = true, .japanSea = true, .language = 2, .records = 29}},
+      {"release 3.3.0 reads 17 records whatever field 11 says",
+       Settings({{0, "3.3.0"}}) + Records(20), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 17}},
+      {"release 3.3.0 with field 11 at 2", Settings({{0, "3.3.0"}, {11, "2"}}) + Records(20), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 17}},
+      {"this program's own 3.3.0 file keeps all 29 records",
+       Settings({{0, "3.3.0"}}) + Records(), 900, kWritten},
+      {"field 11 at 5", Settings({{11, "5"}}) + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 6}},
+      {"field 11 at -1", Settings({{11, "-1"}}) + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 0}},
+      {"field 11 empty reads map number 0", Settings({{11, ""}}) + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 1}},
+      {"a line without its final comma loses field 21",
+       Settings({{20, "1"}, {21, "1"}}).replace(",\n", "\n") + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .worldTest = true, .records = 29}},
+      {"flags 0, 2, a word and nothing are off",
+       Settings({{4, "2"}, {5, "yes"}, {6, ""}, {17, "0"}, {19, "11"}}) + Records(), 900,
+       {.records = 29}},
+      {"disputed names off only with 1; a word or nothing keeps the language's name",
+       Settings({{14, "word"}, {15, ""}, {16, "1"}}) + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .burma = true, .israel = true,
+        .records = 29}},
+      {"version 3.3 is the current layout", Settings({{0, "3.3"}}) + Records(), 900, kWritten},
+      {"version 3.5.1 is the current layout", Settings({{0, "3.5.1"}}) + Records(), 900,
+       kWritten},
+      {"a settings line of 60 commas", Settings() .replace(",\n", QByteArray(40, ',') + "\n") +
+                                           Records(), 900, kWritten},
+      {"field 11 at 10000 reads the 29 records there are",
+       Settings({{11, "10000"}}) + Records(40), 900, kWritten},
+      {"Windows line ends", Settings().replace("\n", "\r\n") + Records().replace("\n", "\r\n"), 900,
+       kWritten},
+      {"old Mac line ends", Settings().replace("\n", "\r") + Records().replace("\n", "\r"), 900,
+       kWritten},
+      {"score lines missing at the end read 0", Settings() + Records(10), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 10}},
+      {"a language code out of range is English", Settings({{7, "42"}}) + Records(), 900, kWritten},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& w : fw::AllWindows()) w->Close();
+    application = startup::MakeApplication();
+    QFile::remove(PrefsPath());
+    if (c.file) WriteFile(PrefsPath(), *c.file);
+    fakes.screen->height = c.screenHeight;
+    Start();
+    EXPECT_EQ(Read(), c.expected);
+  }
+}
+
+TEST_F(Prefs, FieldsEightToTenAreNeverRestored) {
+  WriteFile(PrefsPath(), Settings({{8, "1"}, {9, "1"}, {10, "1"}}) + Records());
+  Start();
+  EXPECT_TRUE(moris().CountriesVisible);
+  EXPECT_TRUE(moris().CitiesVisible);
+  EXPECT_TRUE(moris().OceansVisible);
+}
+
+TEST_F(Prefs, QuitRightAfterAFirstStartWritesTheDefaults) {
+  Start();
+  Quit();
+  QByteArray expected = "3.3.0,,,,1,1,0,0,0,0,0,28,,,1,1,1,1,0,0,0,0,\n";
+  for (int i = 0; i < 87; ++i) expected += "0\n";
+  EXPECT_EQ(ReadFile(PrefsPath()), expected);
+}
+
+TEST_F(Prefs, WhatQuitWritesTheNextStartRestores) {
+  Start();
+  ThePreferences::likeSound = false;
+  ThePreferences::likeSpeech = true;
+  ThePreferences::preferBurma = true;
+  ThePreferences::preferJapanSea = true;
+  auto& tom = *application->Tom;
+  tom.HardMode = false;
+  tom.ChanceAmount = 7;
+  tom.NotStickyOption = true;
+  tom.TestUntil100 = true;
+  fw::Dispatch([&] { application->Lucy->CheckLanguage(5); });
+  for (int m = 0; m < 29; ++m) {
+    sophie().AllCountries[size_t(m)] = 10 + m;
+    sophie().AllCities[size_t(m)] = 40 + m;
+    sophie().AllFlags[size_t(m)] = 70 + m;
+  }
+  moris().CitiesVisible = false;
+  Restart();
+  EXPECT_EQ(Read(), (State{.toolbar = true, .speech = true, .chance = 7, .notSticky = true,
+                           .until100 = true, .burma = true, .japanSea = true, .language = 5,
+                           .records = 29}));
+  EXPECT_TRUE(application->Lucy->LanguageDanish);
+  EXPECT_TRUE(moris().CitiesVisible) << "names shown at every start";
+}
+
+TEST_F(Prefs, VersionTextCannotShiftTheFieldsAfterIt) {
+  Start();
+  application->version = "3.4,beta\n2";
+  ThePreferences::likeSound = false;
+  Restart();
+  EXPECT_FALSE(ThePreferences::likeSound) << "read back in the current layout";
+  EXPECT_EQ(ThePreferences::version, "3.4beta2");
+  EXPECT_EQ(Read().records, 0);
+}
+
+TEST_F(Prefs, OlderLayoutTakesOverTheOlderScoresFileOnce) {
+  // Nothing of an older preferences file is read but its first field.
+  const QByteArray olderPrefs = "3.2.9,,,,1,1,1,2,0,0,0,28,,,1,1,1,1,5,1,1,1,\n" + Records();
+  auto oldScores = [](const QList<QByteArray>& settings) {
+    QByteArray out;
+    for (int m = 0; m < 16; ++m)
+      out += QByteArray::number(10 + m) + '\n' + QByteArray::number(40 + m) + '\n' +
+             QByteArray::number(70 + m) + '\n';
+    for (const auto& s : settings) out += s + '\n';
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> prefs;
+    std::optional<QByteArray> scores;
+    State expected;
+    bool scoresFileLeft;
+  };
+  const Case cases[] = {
+      {"complete older files", olderPrefs, oldScores({"2", "1", "0", "1"}),
+       {.sound = true, .toolbar = true, .speech = true, .language = 2, .records = 16}, false},
+      {"sound and speech off", olderPrefs, oldScores({"2", "1", "1", "0"}),
+       {.toolbar = true, .language = 2, .records = 16}, false},
+      {"lines holding 2 keep the start values", olderPrefs, oldScores({"0", "2", "2", "2"}),
+       {.records = 16}, false},
+      {"a word counts as 0", olderPrefs, oldScores({"x", "on", "off", "yes"}),
+       {.sound = true, .records = 16}, false},
+      {"only the score lines", olderPrefs, oldScores({}), {.sound = true, .records = 16}, false},
+      {"extra lines are ignored", olderPrefs, oldScores({"3", "1", "0", "1", "9", "9"}),
+       {.sound = true, .toolbar = true, .speech = true, .language = 3, .records = 16}, false},
+      {"no older scores file", olderPrefs, std::nullopt, {}, false},
+      {"a first line without a comma is older", QByteArray("3.5\n") + Records(), std::nullopt, {},
+       false},
+      {"an empty preferences file is older", QByteArray(), std::nullopt, {}, false},
+      {"version 3 is older", Settings({{0, "3"}}) + Records(), std::nullopt, {}, false},
+      {"a version beginning with a letter is older", Settings({{0, "v3.4"}}) + Records(),
+       std::nullopt, {}, false},
+      {"no preferences file: the older scores file stays unread", std::nullopt,
+       oldScores({"2", "1", "0", "1"}), kFirstStart, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& w : fw::AllWindows()) w->Close();
+    application = startup::MakeApplication();
+    QFile::remove(PrefsPath());
+    QFile::remove(PrefsPath("Geomirra Scores"));
+    if (c.prefs) WriteFile(PrefsPath(), *c.prefs);
+    if (c.scores) WriteFile(PrefsPath("Geomirra Scores"), *c.scores);
+    Start();
+    EXPECT_EQ(Read(), c.expected);
+    EXPECT_EQ(QFile::exists(PrefsPath("Geomirra Scores")), c.scoresFileLeft);
+  }
+}
+
+TEST_F(Prefs, AfterTheOlderLayoutQuitWritesTheCurrentOne) {
+  WriteFile(PrefsPath(), "3.1\n");
+  QByteArray scores;
+  for (int i = 0; i < 48; ++i) scores += "50\n";
+  WriteFile(PrefsPath("Geomirra Scores"), scores + "2\n1\n0\n1\n");
+  Start();
+  EXPECT_TRUE(application->Lucy->LanguageGerman);
+  Quit();
+  const QByteArray written = ReadFile(PrefsPath());
+  EXPECT_TRUE(written.startsWith("3.3.0,,,,1,1,1,2,0,0,0,28,,,1,1,1,0,0,0,0,0,\n50\n50\n50\n"))
+      << written.left(80).toStdString();
+  Restart();
+  EXPECT_EQ(sophie().AllFlags[15], 50);
+  EXPECT_TRUE(application->Lucy->LanguageGerman);
+}
+
+TEST_F(Prefs, FailedWriteLeavesTheOldFileWholeAndSaysNothing) {
+  WriteFile(PrefsPath(), Settings() + Records());
+  const QByteArray before = ReadFile(PrefsPath());
+  Start();
+  ThePreferences::likeSound = false;
+
+  // A full disk: no file may grow past 100 bytes while the program quits.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tight = saved;
+  tight.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  Quit();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(ReadFile(PrefsPath()), before);
+  EXPECT_EQ(QDir(fakes.folders->preferences).entryList(QDir::Files),
+            QStringList{"Geomirra Preferences"})
+      << "no half-written file is left behind";
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+  EXPECT_TRUE(fakes.dialogs->dialogs.empty());
+
+  // A preferences folder that cannot exist: its parent is a file.
+  WriteFile(PrefsPath("a file"), "x");
+  fakes.folders->preferences = PrefsPath("a file") + "/prefs";
+  Quit();
+  EXPECT_FALSE(QFile::exists(fakes.folders->preferences));
+  EXPECT_TRUE(unhandled.empty());
+}
+
+TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
+  QByteArray garbage;
+  for (int i = 0; i < 4096; ++i) garbage += char((i * 7919 + 13) % 256);
+  const QByteArray huge = "3.4,,,,0,1," + QByteArray(3 << 20, 'x') + ",\n" + Records();
+  const QByteArray hugeNumbers = Settings({{11, QByteArray(5000, '9')}}) + QByteArray(400, '9') +
+                                 "\n-" + QByteArray(400, '9') + "\n";
+  struct Case {
+    const char* what;
+    QByteArray file;
+    std::optional<bool> sound;  // nothing: whatever the bytes say
+    int records;
+    QString version;            // null: whatever the bytes say
+  };
+  const Case cases[] = {
+      {"binary garbage", garbage, std::nullopt, 0, {}},
+      {"binary garbage after a current version", "3.3.0," + garbage, std::nullopt, 0, "3.3.0"},
+      {"nothing but line ends", "\n\n\r\n\r", false, 0, ""},
+      {"a huge first line: nothing past a mebibyte is read", huge, false, 0, "3.4"},
+      {"bytes that are not MacRoman text", Settings({{0, "3.4\xff\xfe\x80"}, {7, "\xc3\xa9"}}),
+       true, 0, QString::fromUtf8("3.4\u02c7\u02db\u00c4")},
+      {"NUL bytes", QByteArray("3.4\0,,,,1,1,1,", 14) + "\n" + Records(), true, 1,
+       QString("3.4") + QChar(0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& w : fw::AllWindows()) w->Close();
+    application = startup::MakeApplication();
+    WriteFile(PrefsPath(), c.file);
+    Start();
+    EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
+    if (c.sound) EXPECT_EQ(ThePreferences::likeSound, *c.sound);
+    EXPECT_EQ(Read().records, c.records);
+    if (!c.version.isNull()) EXPECT_EQ(ThePreferences::version, c.version);
+  }
+  // The huge numbers hold at the Integer limits.
+  for (auto& w : fw::AllWindows()) w->Close();
+  application = startup::MakeApplication();
+  WriteFile(PrefsPath(), hugeNumbers);
+  Start();
+  EXPECT_EQ(sophie().AllCountries[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(sophie().AllCities[0], std::numeric_limits<int>::min());
+  EXPECT_EQ(sophie().AllFlags[28], 0);
+}
+
+}  // namespace

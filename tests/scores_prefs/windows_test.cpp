@@ -1,0 +1,337 @@
+// The Preferences, About and detailed-report windows, through the user's clicks, keys
+// and the menu commands that open them.
+
+#include "app/about_window.h"
+#include "framework/controls.h"
+#include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
+#include "map/the_pointers.h"
+#include "places/the_countries.h"
+#include "prefs/preferences_window.h"
+#include "prefs/the_preferences.h"
+#include "program.h"
+#include "quiz/tom_the_test.h"
+#include "scores/detailed_report.h"
+
+namespace {
+
+template <class W>
+std::shared_ptr<W> Open() {
+  auto w = fw::FindInstance(W::StaticClassName());
+  return w ? w.template As<W>().shared() : nullptr;
+}
+
+void Click(fw::Window& w, const fw::Control& c) {
+  w.DeliverMousePress(c.Left() + 3, c.Top() + 3);
+  w.DeliverMouseRelease(c.Left() + 3, c.Top() + 3);
+}
+
+// --- Preferences ---
+
+class PreferencesTest : public Program {
+ protected:
+  void SetUp() override {
+    Program::SetUp();
+    Start();
+  }
+  std::shared_ptr<PreferencesWindow> OpenPreferences() {
+    Menu("ApplePerferences");
+    return Open<PreferencesWindow>();
+  }
+  // The name the Asia map gives its place 11.
+  QString AsiaLabel11() { return TheCountries::AsiaCountries[11]; }
+};
+
+TEST_F(PreferencesTest, OpensOnTheLanguagePageShowingTheSettings) {
+  auto w = OpenPreferences();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->Visible());
+  EXPECT_TRUE(application->preferencesVisible);
+  EXPECT_EQ(w->Title(), "Preferences");
+  EXPECT_EQ(w->TabPanel1()->Value(), 2);
+  EXPECT_EQ(w->TabPanel1()->Captions(), (QStringList{"General", "Political", "Language"}));
+  for (int code = 0; code < 12; ++code) EXPECT_EQ(w->LanguageButton(code)->Value(), code == 0);
+  EXPECT_FALSE(w->RadioButton1(0)->Value());
+  EXPECT_TRUE(w->RadioButton1(1)->Value()) << "Myanmar";
+  EXPECT_TRUE(w->RadioButton1(3)->Value()) << "Palestine, hidden";
+  EXPECT_TRUE(w->RadioButton1(5)->Value()) << "East Sea";
+  EXPECT_TRUE(w->CheckBox1()->Value());
+  EXPECT_TRUE(w->CheckBox1()->Visible()) << "its design hides it; opening shows it";
+  EXPECT_TRUE(w->CheckBox2()->Value());
+  EXPECT_EQ(w->CheckBox1()->Caption(), "Enable Toolbar");
+  EXPECT_EQ(w->StaticText15()->Text(), "Options");
+  // Only the language page's controls are on show; the Israel pair never is.
+  EXPECT_TRUE(w->LanCanvas(4)->Shown());
+  EXPECT_FALSE(w->CheckBox2()->Shown());
+  EXPECT_FALSE(w->RadioButton1(0)->Shown());
+  EXPECT_FALSE(w->RadioButton1(2)->Shown());
+  w->TabPanel1()->SetValue(1);
+  EXPECT_TRUE(w->RadioButton1(0)->Shown());
+  EXPECT_FALSE(w->RadioButton1(2)->Shown());
+  EXPECT_FALSE(w->RadioButton1(2)->Enabled());
+  EXPECT_FALSE(w->LanCanvas(4)->Shown());
+
+  // The window's own selections changed nothing.
+  EXPECT_EQ(application->Lucy->LanguageChoice, 0);
+  EXPECT_FALSE(ThePreferences::preferBurma);
+  EXPECT_EQ(w->ReallyHappyNumber, 3);
+}
+
+TEST_F(PreferencesTest, LanguageButtonOrFlagSwitchesTheLanguageAtOnce) {
+  struct Case {
+    const char* what;
+    int code;
+    bool byFlag;
+    const char* toolbarCaption;
+  };
+  const Case cases[] = {
+      {"French by its button", 1, false, nullptr},
+      {"German by its flag", 2, true, "Symbolleiste aktivieren"},
+      {"Chinese shows the English words", 9, true, "Enable Toolbar"},
+      {"English again by its button", 0, false, "Enable Toolbar"},
+  };
+  auto w = OpenPreferences();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.byFlag) Click(*w, *w->LanCanvas(c.code));
+    else w->LanguageButton(c.code)->Click();
+    EXPECT_EQ(application->Lucy->LanguageChoice, c.code);
+    EXPECT_EQ(w->CheckBox1()->Caption(), TheConstants::constants[78]);
+    EXPECT_EQ(w->CheckBox2()->Caption(), TheConstants::constants[77]);
+    EXPECT_EQ(w->StaticText14()->Text(), TheConstants::constants[150]);
+    if (c.toolbarCaption) EXPECT_EQ(w->CheckBox1()->Caption(), c.toolbarCaption);
+    EXPECT_EQ(w->Title(), "Preferences") << "the title stays in every language";
+    EXPECT_EQ(w->RadioButton1(0)->Caption(), "Burma");
+    EXPECT_TRUE(w->Visible());
+  }
+}
+
+TEST_F(PreferencesTest, NameChoicesApplyAtOnce) {
+  ASSERT_EQ(AsiaLabel11(), "Myanmar");
+  auto w = OpenPreferences();
+  w->RadioButton1(0)->Click();
+  EXPECT_TRUE(ThePreferences::preferBurma);
+  EXPECT_EQ(AsiaLabel11(), "Burma");
+  w->RadioButton1(4)->Click();
+  EXPECT_TRUE(ThePreferences::preferJapanSea);
+  w->RadioButton1(1)->Click();
+  EXPECT_FALSE(ThePreferences::preferBurma);
+  EXPECT_EQ(AsiaLabel11(), "Myanmar");
+  EXPECT_FALSE(ThePreferences::preferIsrael) << "the hidden pair is never clicked";
+}
+
+TEST_F(PreferencesTest, CheckBoxesStoreSoundAndToolbar) {
+  auto w = OpenPreferences();
+  w->CheckBox2()->Click();
+  EXPECT_FALSE(ThePreferences::likeSound);
+  w->CheckBox1()->Click();
+  EXPECT_FALSE(ThePreferences::likeToolbar);
+  w->CheckBox1()->Click();
+  EXPECT_TRUE(ThePreferences::likeToolbar);
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty()) << "no note on a large screen";
+  w->CheckBox2()->Click();
+  EXPECT_TRUE(ThePreferences::likeSound);
+}
+
+TEST_F(PreferencesTest, SmallScreenNotesTheToolbarWhenItIsTicked) {
+  application->SmallScreen = true;
+  ThePreferences::likeToolbar = false;
+  auto w = OpenPreferences();
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+  w->CheckBox1()->Click();
+  ASSERT_EQ(fakes.dialogs->messageBoxes.size(), 1u);
+  EXPECT_TRUE(fakes.dialogs->messageBoxes[0].startsWith(
+      "Note: At your current resolution the bottom parts of some maps will not be visible on "
+      "the display.\n\nFor small displays"));
+  EXPECT_TRUE(ThePreferences::likeToolbar);
+  w->CheckBox1()->Click();
+  EXPECT_EQ(fakes.dialogs->messageBoxes.size(), 1u) << "clearing the box shows nothing";
+
+  // With the setting on, opening the window ticks the box and so shows the note.
+  w->Close();
+  ThePreferences::likeToolbar = true;
+  OpenPreferences();
+  EXPECT_EQ(fakes.dialogs->messageBoxes.size(), 2u);
+}
+
+TEST_F(PreferencesTest, BackClosesAndTheNextOpeningShowsTheCurrentSettings) {
+  auto w = OpenPreferences();
+  w->RadioButton1(0)->Click();
+  w->CheckBox2()->Click();
+  ASSERT_TRUE(w->HandleMenu("ViewBack"));
+  EXPECT_TRUE(w->IsClosed());
+  EXPECT_FALSE(application->preferencesVisible);
+  auto again = OpenPreferences();
+  ASSERT_NE(again, w);
+  EXPECT_TRUE(again->RadioButton1(0)->Value());
+  EXPECT_FALSE(again->CheckBox2()->Value());
+  EXPECT_EQ(again->ReallyHappyNumber, 3);
+  // The command on an open window relabels it and brings it forward; nothing runs again.
+  Menu("ApplePerferences");
+  EXPECT_EQ(Open<PreferencesWindow>(), again);
+  EXPECT_EQ(again->ReallyHappyNumber, 3);
+}
+
+// --- About ---
+
+class AboutTest : public Program {
+ protected:
+  void SetUp() override {
+    Program::SetUp();
+    Start();
+  }
+};
+
+TEST_F(AboutTest, ShowsNameVersionAndTextsAndOpensTheHomePage) {
+  Menu("AppleAboutGeomirra");
+  auto w = Open<About>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(w->StaticText1()->Text(), "Geomirra");
+  EXPECT_EQ(w->StaticText2()->Text(), "Version 3.3.0");
+  EXPECT_EQ(w->StaticText3()->Text(), TheConstants::constants[63]);
+  EXPECT_EQ(w->EditField1()->Text(),
+            TheConstants::constants[64] + "\n\n" + TheConstants::constants[65]);
+  EXPECT_EQ(w->StaticText5()->Text(), "https://geomirra.org");
+  // Centred on the 1440 x 900 screen: 720 - 142 and 450 - 132.5, truncated.
+  EXPECT_EQ(std::pair(w->Left(), w->Top()), std::pair(578, 317));
+
+  Click(*w, *w->StaticText5());
+  Click(*w, *w->StaticText5());
+  ASSERT_EQ(fakes.desktop->opened.size(), 2u) << "every press asks again";
+  EXPECT_EQ(fakes.desktop->opened[0], QUrl("https://geomirra.org"));
+}
+
+TEST_F(AboutTest, ChosenAgainItKeepsItsPlaceAndTakesTheCurrentLanguage) {
+  Menu("AppleAboutGeomirra");
+  auto w = Open<About>();
+  w->SetLeft(10);
+  fw::Dispatch([&] { application->Lucy->CheckLanguage(2); });
+  EXPECT_NE(w->StaticText3()->Text(), TheConstants::constants[63])
+      << "a language switch alone leaves it";
+  Menu("AppleAboutGeomirra");
+  EXPECT_EQ(Open<About>(), w);
+  EXPECT_EQ(w->Left(), 10);
+  EXPECT_EQ(w->StaticText3()->Text(), TheConstants::constants[63]);
+  EXPECT_EQ(w->StaticText2()->Text(), "Version 3.3.0");
+
+  ASSERT_TRUE(w->HandleMenu("ViewBack"));
+  EXPECT_FALSE(Open<About>());
+  Menu("AppleAboutGeomirra");
+  EXPECT_EQ(Open<About>()->Left(), 578) << "built anew, centred again";
+}
+
+// --- Detailed report ---
+
+// The test engine, recording the tests the report starts.
+class RecordingTom : public TomTheTest {
+ public:
+  std::vector<std::vector<int>> runs;
+  void OriginalRun(std::vector<int> areas) override { runs.push_back(areas); }
+};
+
+class ReportTest : public Program {
+ protected:
+  void SetUp() override {
+    Program::SetUp();
+    Start();
+    ShowMap(MapId::Europe);
+    tom = std::make_shared<RecordingTom>();
+    application->Tom = tom;
+  }
+  std::shared_ptr<DetailedReport> Report(const std::vector<int>& right,
+                                         const std::vector<int>& wrong) {
+    auto report = DetailedReport::Instance();
+    report->Results(right, wrong);
+    report->Show();
+    return report;
+  }
+  static QStringList Rows(const RatingList& list) {
+    QStringList rows;
+    for (int r = 0; r < list.ListCount(); ++r) rows << list.Cell(r, 0);
+    return rows;
+  }
+  std::shared_ptr<RecordingTom> tom;
+};
+
+TEST_F(ReportTest, ListsTheRightAndTheMissedPlacesByName) {
+  auto report = Report({0, 2, 7}, {3, 4});
+  EXPECT_EQ(report->Title(), "Detailed Report");
+  const auto& names = TheCountries::EuropeCountries;
+  EXPECT_EQ(Rows(*report->CorrectList()), (QStringList{names[0], names[2], names[7]}));
+  EXPECT_EQ(Rows(*report->IncorrectList()), (QStringList{names[3], names[4]}));
+
+  tom->CitiesTestCurrent = true;
+  ThePointers::CityText[0]->SetText(QString::fromUtf8("\u2022Madrid"));
+  ThePointers::CityText[2]->SetText(QString::fromUtf8("Oslo\u2022\u2022"));
+  report = Report({0, 2}, {});
+  EXPECT_EQ(Rows(*report->CorrectList()), (QStringList{"Madrid", QString::fromUtf8("Oslo\u2022")}))
+      << "only the first bullet goes";
+}
+
+TEST_F(ReportTest, ButtonsFollowWhatTheTestLeft) {
+  struct Case {
+    const char* what;
+    std::vector<int> right, wrong;
+    bool correctEnabled, incorrectEnabled, correctDefault, incorrectDefault;
+  };
+  const Case cases[] = {
+      {"no miss", {0, 1, 2}, {}, true, false, true, false},
+      {"nothing right", {}, {0, 1}, false, true, false, true},
+      {"some of each", {0}, {1}, true, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto report = Report(c.right, c.wrong);
+    EXPECT_EQ(report->TestCorrect()->Enabled(), c.correctEnabled);
+    EXPECT_EQ(report->TestIncorrect()->Enabled(), c.incorrectEnabled);
+    EXPECT_EQ(report->TestCorrect()->IsDefault(), c.correctDefault);
+    EXPECT_EQ(report->TestIncorrect()->IsDefault(), c.incorrectDefault);
+  }
+}
+
+TEST_F(ReportTest, ButtonsAndKeysRepeatTheTestOnTheirPlacesAndHideTheReport) {
+  struct Case {
+    const char* what;
+    std::vector<int> right, wrong;
+    std::function<void(DetailedReport&)> act;
+    std::vector<std::vector<int>> runs;
+  };
+  const Case cases[] = {
+      {"Test Correct", {0, 5}, {9}, [](DetailedReport& r) { r.TestCorrect()->Push(); }, {{0, 5}}},
+      {"Test Incorrect", {0, 5}, {9}, [](DetailedReport& r) { r.TestIncorrect()->Push(); }, {{9}}},
+      {"key c", {0, 5}, {9}, [](DetailedReport& r) { r.DeliverKey("c"); }, {{0, 5}}},
+      {"key I", {0, 5}, {9}, [](DetailedReport& r) { r.DeliverKey("I"); }, {{9}}},
+      {"Return pushes the default button", {1, 2}, {}, [](DetailedReport& r) {
+         r.DeliverKey(QString(QChar(13)));
+       }, {{1, 2}}},
+      {"key i with nothing missed does nothing", {1, 2}, {},
+       [](DetailedReport& r) { r.DeliverKey("i"); }, {}},
+      {"other keys do nothing", {1}, {2}, [](DetailedReport& r) { r.DeliverKey("x"); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tom->runs.clear();
+    auto report = Report(c.right, c.wrong);
+    c.act(*report);
+    EXPECT_EQ(tom->runs, c.runs);
+    EXPECT_EQ(report->Visible(), c.runs.empty()) << "hidden after a repeat";
+    if (!c.runs.empty()) {
+      EXPECT_FALSE(report->IsClosed()) << "hidden, not closed";
+      EXPECT_EQ(report->CorrectList()->ListCount() + report->IncorrectList()->ListCount(), 0);
+    }
+  }
+}
+
+TEST_F(ReportTest, HiddenReportShowsAgainWhereItWas) {
+  auto report = Report({0}, {1});
+  EXPECT_EQ(std::pair(report->Left(), report->Top()), std::pair(720 - 173, 450 - 130));
+  report->SetLeft(40);
+  report->TestCorrect()->Push();
+  auto again = Report({3}, {});
+  EXPECT_EQ(again, report);
+  EXPECT_EQ(again->Left(), 40);
+  EXPECT_EQ(Rows(*again->CorrectList()).size(), 1);
+}
+
+}  // namespace
