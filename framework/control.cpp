@@ -280,6 +280,10 @@ QFont StaticText::Font() const {
 
 void StaticText::Paint(QPainter& painter) {
   if (text_.isEmpty()) return;
+  // A label parked wholly outside the window is never seen, however long its text.
+  if (auto w = window(); w && (Left() >= w->Width() || Left() + Width() <= 0 ||
+                               Top() >= w->Height() || Top() + Height() <= 0))
+    return;
   painter.setFont(Font());
   painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
   // Never clipped to the label's box: a name longer in one language than the design

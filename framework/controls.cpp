@@ -898,6 +898,22 @@ void SimpleControl::Paint(QPainter& painter) {
       painter.drawPolygon(tri);
       break;
     }
+    case ControlKind::UpDownArrows: {
+      // Two buttons, one above the other, each with its arrow.
+      painter.setPen(QColor(150, 150, 150));
+      painter.setBrush(QColor(245, 245, 245));
+      painter.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+      painter.drawLine(QPointF(1, Height() / 2.0), QPointF(Width() - 1, Height() / 2.0));
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(70, 70, 70));
+      const double cx = Width() / 2.0, half = std::max(2.0, Width() / 2.0 - 3);
+      const double upY = Height() / 4.0, downY = Height() * 3 / 4.0;
+      painter.drawPolygon(QPolygonF{QPointF(cx - half, upY + half / 2), QPointF(cx + half, upY + half / 2),
+                                    QPointF(cx, upY - half / 2)});
+      painter.drawPolygon(QPolygonF{QPointF(cx - half, downY - half / 2),
+                                    QPointF(cx + half, downY - half / 2), QPointF(cx, downY + half / 2)});
+      break;
+    }
     default:
       painter.setPen(QColor(90, 90, 90));
       painter.drawRect(r.adjusted(0, 0, -1, -1));

@@ -257,3 +257,72 @@ TEST(MenuShortcut, CommandBecomesControl) {
 }
 
 }  // namespace
+
+namespace {
+
+class PaintWindow : public Window {
+ public:
+  static QString StaticClassName() { return "PaintWindow"; }
+  QString ClassName() const override { return StaticClassName(); }
+
+ protected:
+  void Layout() override {
+    static constexpr LayoutEntry record[] = {I(Prop::Width, 200), I(Prop::Height, 40),
+                                             B(Prop::HasBackColor, true),
+                                             C(Prop::BackColor, 255, 255, 255),
+                                             B(Prop::Visible, false)};
+    ApplyWindowRecord(record);
+  }
+};
+
+// Columns of the snapshot that hold dark (text) pixels.
+std::pair<int, int> InkColumns(const Picture& p) {
+  int first = -1, last = -1;
+  for (int x = 0; x < p.Width(); ++x)
+    for (int y = 0; y < p.Height(); ++y)
+      if (p.Pixel(x, y).r < 128) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+TEST_F(WindowTest, LongSingleLineTextStaysInsideTheWindowButParkedLabelsStayOut) {
+  const struct {
+    const char* title;
+    int left, width;
+    TextAlign align;
+    bool inked;
+  } cases[] = {
+      {"overflowing the right edge", 170, 20, TextAlign::Left, true},
+      {"overflowing the left edge", 2, 20, TextAlign::Right, true},
+      {"parked left of the window", -100, 50, TextAlign::Left, false},
+      {"parked right of the window", 260, 50, TextAlign::Left, false},
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w->AddControl(label);
+    label->SetLeft(c.left);
+    label->SetTop(5);
+    label->SetWidth(c.width);
+    label->SetHeight(20);
+    label->SetTextSize(14);
+    label->SetTextAlign(c.align);
+    label->SetText("Mmmmmmmmmm");
+    auto [first, last] = InkColumns(*w->Snapshot());
+    if (c.inked) {
+      EXPECT_GE(first, 0) << c.title;
+      EXPECT_LT(last, 199) << c.title << ": the text runs up to the window's edge, not past it";
+      EXPECT_GT(first, 0) << c.title;
+      EXPECT_GT(last - first, 60) << c.title << ": the whole text shows";
+    } else {
+      EXPECT_EQ(first, -1) << c.title;
+    }
+    w->Close();
+  }
+}
+
+}  // namespace
