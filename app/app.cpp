@@ -17,6 +17,7 @@
 #include "places/the_countries.h"
 #include "places/the_terrain.h"
 #include "prefs/the_preferences.h"
+#include "quiz/hint_window.h"
 #include "quiz/tom_the_test.h"
 #include "scores/sophie_the_scores.h"
 #include "windows/world.h"
@@ -66,9 +67,8 @@ void App::Event_Close() { ThePreferences::WritePrefs(); }
 
 void App::Event_Activate() {
   // The hint window shows the asked place's key colour again.
-  if (Tom && Tom->IsTesting && hintVisible) {
-    // The hint window comes with the quiz.
-  }
+  if (Tom && Tom->IsTesting && hintVisible)
+    HintWindow::Instance()->SetColor(TheColors::Country[size_t(Tom->MasterNumber)]);
 }
 
 bool App::Event_UnhandledException(const std::exception&) {

@@ -1,5 +1,8 @@
 #include "map/quiz_side.h"
 
+#include "quiz/flags_window.h"
+#include "quiz/test_sheet.h"
+
 namespace QuizSide {
 
 fw::Ref<fw::Window> Existing(const char* className) {
@@ -14,11 +17,9 @@ void CloseDetailedReport() {
   if (auto w = Existing("DetailedReport")) w->Close();
 }
 
-void PrepareTestSheet() {
-  if (auto w = Existing("Test")) w->Hide();
-}
+void PrepareTestSheet() { Test::Instance()->Hide(); }
 
-fw::Ref<fw::Window> FlagsWindow() { return Existing("FlagsWindow"); }
+fw::Ref<fw::Window> FlagsWindow() { return fw::Ref<fw::Window>(::FlagsWindow::Instance()); }
 
 fw::Ref<fw::Canvas> FlagCanvas() {
   auto w = FlagsWindow();

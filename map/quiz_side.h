@@ -1,8 +1,6 @@
 #pragma once
 // The quiz and scores windows that the map side closes, hides or fills: the
 // customise-test window, the detailed report, the test sheet and the flags window.
-// They are reached by class name and acted on only when one exists, so the maps work
-// before and without them.
 
 #include "framework/controls.h"
 #include "framework/window.h"
@@ -16,9 +14,9 @@ fw::Ref<fw::Window> Existing(const char* className);
 void CloseCustomiseTest();
 // Closes the detailed report, if open.
 void CloseDetailedReport();
-// Keeps the test sheet in being and hidden (its open handler sets IsTestWindow).
+// Builds the test sheet and hides it (its open handler sets IsTestWindow).
 void PrepareTestSheet();
-// The flags window and its picture canvas; nil when the window does not exist.
+// The flags window (built, hidden, when there is none) and its picture canvas.
 fw::Ref<fw::Window> FlagsWindow();
 fw::Ref<fw::Canvas> FlagCanvas();
 

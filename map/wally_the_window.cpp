@@ -59,7 +59,13 @@ void WallyTheWindow::MainToolbar1_Action(fw::Toolbar&, fw::ToolItem& item) {
 
 void WallyTheWindow::MainToolbar1_Open(fw::Toolbar& toolbar) { toolbarOpen(toolbar); }
 
-void WallyTheWindow::Event_Close() { app().Moris->Flag(Map()) = false; }
+void WallyTheWindow::Event_Close() {
+  auto& a = app();
+  // A test on the map being closed (its close box, or quitting) ends with it; the world
+  // test closes a map only once its test has ended.
+  if (a.Tom->IsTesting && a.Moris->Flag(Map())) a.Tom->EndTest();
+  a.Moris->Flag(Map()) = false;
+}
 
 // --- Placement ---
 

@@ -3,32 +3,117 @@
 // test.
 
 #include <QString>
+#include <cstdint>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "framework/color.h"
 
+class AskerTimer;
+
+// An area list whose first element is WholeMapArea stands for every place of the map.
+inline constexpr int WholeMapArea = 1917;
+// A click that matched no place.
+inline constexpr int NoArea = 2000;
+
 class TomTheTest {
  public:
-  virtual ~TomTheTest() = default;
+  TomTheTest();
+  virtual ~TomTheTest();
+  TomTheTest(const TomTheTest&) = delete;
+  TomTheTest& operator=(const TomTheTest&) = delete;
 
-  bool IsTesting = false;
+  // The queue of places still to ask, shuffled; questions come from its end.
+  std::vector<int> Areas;
+  int MasterNumber = 0;
   bool CountriesTestCurrent = false;
   bool CitiesTestCurrent = false;
-  bool FlagsTestCurrent = false;
-  bool TerrainTestCurrent = false;
+  // Wrong clicks are counted but never reveal the answer (the opposite of HardMode).
+  bool SoftMode = false;
+  // Once ChanceAmount wrong clicks are made on a question, the next one reveals it.
+  bool HardMode = false;
+  // The name to ask for each place of the current map, by place index.
+  std::vector<QString> QuestionList;
+  // The "Names disappear" option; the operation of that name is NotSticky().
+  bool NotStickyOption = false;
+  bool IsTesting = false;
   bool CompletedTest = false;
+  // 1 while the question being asked has no miss counted, 0 once it has.
+  int SoftModePercentage = 0;
+  bool WorldTest = false;
+  bool FlagsTestCurrent = false;
+  // The user stopped the test: a world test does not go on.
   bool PleaseFinishFlag = false;
-  int MasterNumber = 0;
+  // Maps done in the running full world test.
   int WorldTestCount = 0;
+  bool TerrainTestCurrent = false;
+  bool TestUntil100 = false;
+  // A rightly answered place is unticked in the customise-test window.
+  bool TickAfterClick = false;
   QString Questioner;
+  // After a test: the places not missed, in the area list's order.
+  std::vector<int> CorrectArray;
+  // The missed places, each once; ascending after a test.
+  std::vector<int> IncorrectArray;
+  int lastValue = NoArea;
+  int ChanceCounter = 0;
+  int ChanceAmount = 0;
+  int NumberOfPlaces = 0;
+  // Questions of the test counted as missed.
+  int IncorrectClickCount = 0;
+  // The area list as given, never shuffled.
+  std::vector<int> PersistentAreas;
+  // The newest wrong-click timer.
+  std::shared_ptr<AskerTimer> asker;
+  // Places whose names wrong clicks have shown, for the timer to hide again.
+  std::vector<int> AreasToHide;
 
-  virtual void OriginalRun(const std::vector<int>& areas);
-  virtual void EndTest();
-  virtual void Skip();
-  virtual void SkipContinent();
-  virtual void FullWorldTest();
-  virtual void Clicked();
-  virtual void NotClicked(int place);
-  virtual void NotSticky();
+  // --- Start ---
+  // Starts a test of the kind and options already set, on the places of the list (the
+  // list becomes the engine's queue). An empty list starts nothing.
+  virtual void OriginalRun(std::vector<int> areas);
+  virtual int NextNumber();
+  virtual QString CountriesOrCities();
+  virtual void AddNumberToIncorrectArray(int place);
+  virtual void ResetCorrectAndIncorrectArrays();
+
+  // --- Question cycle ---
+  virtual void Go();
   virtual void Speaker();
+  virtual void EndTest();
+  virtual void FlagsTest();
+
+  // --- Wording ---
+  virtual void AskWithGrammar(const QString& name);
+  virtual void AskWithoutGrammar(const QString& name);
+  virtual QString WithoutDot(const QString& text);
+
+  // --- Judging ---
+  // The asked place was chosen; the caller has shown the answer.
+  virtual void Clicked(int place);
+  // Another place was chosen, or NoArea when a click on the picture matched none.
+  virtual void NotClicked(int place);
+  virtual void Skip();
+  // Hides again what earlier answers showed ("Names disappear").
+  virtual void NotSticky();
+
+  // --- End of a test ---
+  virtual void Finished();
+  virtual void DetailedMsgbox(int mapPercent, int testPercent);
+  // Removes every place of `first` from `second` (sorting `first`); returns `second`.
+  virtual std::vector<int>& FilterArray(std::vector<int>& first, std::vector<int>& second);
+  virtual void RepeatTestWithCorrectPlaces();
+  virtual void RepeatTestWithIncorrectPlaces();
+  virtual void RepeatTestWithSamePlaces();
+
+  // --- Full world test ---
+  virtual void FullWorldTest();
+  virtual void SkipContinent();
+
+  // The shuffle's random source; tests seed it to make an order reproducible.
+  void SeedShuffle(uint32_t seed) { random_.seed(seed); }
+
+ private:
+  std::mt19937 random_;
 };

@@ -19,12 +19,6 @@ using fw::I;
 using fw::Prop;
 using fw::S;
 
-void FlagsWindow::CreateControls() {
-  auto canvas = std::make_shared<fw::Canvas>();
-  canvas->SetName("FlagCanvas");
-  AddControl(canvas);
-}
-
 namespace {
 
 constexpr fw::LayoutEntry kWindow[] = {
@@ -151,9 +145,7 @@ std::shared_ptr<TinyJapan> MapTest::InstallTinyJapan(bool sharedColour) {
   return w;
 }
 
-std::shared_ptr<FlagsWindow> MapTest::MakeFlagsWindow() {
-  return fw::SingleInstance<FlagsWindow>();
-}
+std::shared_ptr<::FlagsWindow> MapTest::MakeFlagsWindow() { return ::FlagsWindow::Instance(); }
 
 std::shared_ptr<WallyTheWindow> MapTest::Current() {
   const MapInfo* m = Moris().Current();

@@ -16,7 +16,9 @@
 #include "framework/controls.h"
 #include "framework/testing/fakes.h"
 #include "map/moris_the_map.h"
+#include "quiz/flags_window.h"
 #include "map/wally_the_window.h"
+#include "quiz/flags_window.h"
 #include "quiz/tom_the_test.h"
 
 namespace maptest {
@@ -35,17 +37,6 @@ class RecordingTom : public TomTheTest {
   int skipped = 0;
   std::vector<int> clicked;
   std::vector<int> notClicked;
-};
-
-// The flags window as the quiz will have it: a picture canvas named FlagCanvas.
-class FlagsWindow : public fw::Window {
- public:
-  static QString StaticClassName() { return "FlagsWindow"; }
-  QString ClassName() const override { return StaticClassName(); }
-  fw::Ref<fw::Canvas> Canvas() const { return Find<fw::Canvas>("FlagCanvas"); }
-
- protected:
-  void CreateControls() override;
 };
 
 // A Japan window of nine places (Japan's map window is the plain member of its family):
@@ -81,7 +72,7 @@ class MapTest : public ::testing::Test {
   void CopyResource(const QString& name);
   // Puts the tiny Japan window and its picture in place of the real one.
   std::shared_ptr<TinyJapan> InstallTinyJapan(bool sharedColour = false);
-  std::shared_ptr<FlagsWindow> MakeFlagsWindow();
+  std::shared_ptr<::FlagsWindow> MakeFlagsWindow();
 
   // A menu command as the user chooses it.
   void Menu(const QString& item) { application->MenuCommand(item); }

@@ -256,7 +256,7 @@ TEST_F(MapTest, AMissingMapPictureLeavesTheKeyColoursBlackAndNothingEnds) {
   ASSERT_TRUE(europe->ControlAt(600, 600).IsNil());
   for (int i = 0; i <= 44; ++i) EXPECT_EQ(TheColors::Country[size_t(i)], fw::kBlack) << i;
   Click(*europe, {600, 600});
-  EXPECT_TRUE(flags->Canvas()->Backdrop().IsNil());  // no place was found
+  EXPECT_TRUE(flags->FlagCanvas()->Backdrop().IsNil());  // no place was found
   tom->IsTesting = true;
   tom->CountriesTestCurrent = true;
   Click(*europe, {600, 600});

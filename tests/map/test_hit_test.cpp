@@ -115,7 +115,7 @@ TEST_F(HitTest, OutsideATestAPressShowsTheFlagOfTheColourAndDragsTheWindow) {
   window->SetTop(50);
   fakes.pointer->position = QPoint(430, 450);
   window->DeliverMousePress(kInPlace[2].x(), kInPlace[2].y());
-  EXPECT_EQ(flags->Canvas()->Backdrop(), ThePointers::CurrentFlags[2]);
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), ThePointers::CurrentFlags[2]);
   EXPECT_EQ(flags->Title(), ThePointers::CountryText[2]->Text());
   EXPECT_EQ(flags->Width(), ThePointers::CurrentFlags[2]->Width());
   EXPECT_TRUE(flags->Visible());
@@ -126,7 +126,7 @@ TEST_F(HitTest, OutsideATestAPressShowsTheFlagOfTheColourAndDragsTheWindow) {
   window->DeliverMouseRelease(500, 500);
   // A black press finds no place: the window keeps what it showed.
   window->DeliverMousePress(kBorder.x(), kBorder.y());
-  EXPECT_EQ(flags->Canvas()->Backdrop(), ThePointers::CurrentFlags[2]);
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), ThePointers::CurrentFlags[2]);
 }
 
 TEST_F(HitTest, ADragDuringATestMovesNothing) {

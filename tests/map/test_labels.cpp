@@ -76,7 +76,7 @@ TEST_F(Labels, AClickSpeaksTheNameAndShowsTheFlagWhenWanted) {
   EXPECT_EQ(fakes.speech->spoken[0].text, CountryText[11]->Text());
   EXPECT_FALSE(fakes.speech->spoken[0].interrupt);
   auto france = fw::Picture::Named("France.gif");
-  EXPECT_EQ(flags->Canvas()->Backdrop(), france);
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), france);
   EXPECT_EQ(flags->Width(), france->Width());
   EXPECT_EQ(flags->Height(), france->Height());
   EXPECT_EQ(flags->Title(), CountryText[11]->Text());
@@ -90,7 +90,7 @@ TEST_F(Labels, ACapitalShowsItsCountrysFlagAndSpeaksItself) {
   auto capital = ThePointers::CityText[1];
   Click(*Current(), Centre(*capital));
   EXPECT_EQ(flags->Title(), CountryText[1]->Text());
-  EXPECT_EQ(flags->Canvas()->Backdrop(), fw::Picture::Named("Mongolia.gif"));
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), fw::Picture::Named("Mongolia.gif"));
   ASSERT_EQ(fakes.speech->spoken.size(), 1u);
   EXPECT_EQ(fakes.speech->spoken[0].text, capital->Text());
 }
@@ -125,7 +125,7 @@ TEST_F(Labels, TheContextMenuShowsTheFlagAndLooksTheNameUp) {
   Menu("PoliticalMapsCentralAmerica");
   fakes.dialogs->popupAnswers = {1, 0};
   Click(*Current(), Centre(*CountryText[6]), true);
-  EXPECT_EQ(flags->Canvas()->Backdrop(), fw::Picture::Named("CostaRica.gif"));
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), fw::Picture::Named("CostaRica.gif"));
   Click(*Current(), Centre(*CountryText[6]), true);
   ASSERT_EQ(fakes.desktop->opened.size(), 1u);
   EXPECT_EQ(fakes.desktop->opened[0], ThePointers::ReferenceUrl("Costa Rica"));
@@ -157,13 +157,13 @@ TEST_F(Labels, ShowFlagWithoutAPictureShowsTheBlankFlag) {
   fakes.dialogs->popupAnswers = {1};
   Click(*Current(), Centre(*CountryText[3]), true);
   auto blank = fw::Picture::Named("NoFlag.png");
-  EXPECT_EQ(flags->Canvas()->Backdrop(), blank);
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), blank);
   EXPECT_EQ(flags->Width(), blank->Width());
   EXPECT_EQ(flags->Title(), CountryText[3]->Text());
   // Not even the blank flag on disk: a plain one is made.
   UseOwnResources();
   Moris().ShowFlag(fw::kBlack, true, 4, QString());
-  EXPECT_FALSE(flags->Canvas()->Backdrop().IsNil());
+  EXPECT_FALSE(flags->FlagCanvas()->Backdrop().IsNil());
   EXPECT_GT(flags->Width(), 0);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Labels, AHotSpotShowsItsPlacesFlagAndKeepsTheWindowOutOfIt) {
   europe->DeliverMouseMove(p.x() + 50, p.y());
   europe->DeliverMouseRelease(p.x() + 50, p.y());
   EXPECT_EQ(europe->Left(), left);  // no drag from a hot-spot
-  EXPECT_EQ(flags->Canvas()->Backdrop(), fw::Picture::Named("Malta.gif"));
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), fw::Picture::Named("Malta.gif"));
   EXPECT_EQ(flags->Title(), CountryText[38]->Text());
   // Its context menu works on the place's own label.
   fakes.dialogs->popupAnswers = {4};

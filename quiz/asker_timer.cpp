@@ -1,0 +1,27 @@
+#include "quiz/asker_timer.h"
+
+#include "app/app.h"
+#include "keys/the_colors.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "quiz/tom_the_test.h"
+
+void AskerTimer::Event_Action() {
+  auto& a = app();
+  auto& tom = *a.Tom;
+  if (tom.TerrainTestCurrent) return;
+  const auto& labels = tom.CitiesTestCurrent ? ThePointers::CityText : ThePointers::CountryText;
+  auto& areas = tom.AreasToHide;
+  for (auto n = areas.size(); n-- > 0;) {
+    const int place = areas[n];
+    // An entry left from a larger map names no label of this one: it waits.
+    if (place < 0 || place > a.Moris->CurrentNumber || place >= ThePointers::kSlots) continue;
+    const auto& label = labels[size_t(place)];
+    if (!label) continue;
+    // A place answered right meanwhile keeps its name shown, and its entry.
+    if (label->TextColor() == TheColors::CorrectColor) continue;
+    label->SetTextColor(TheColors::CorrectColor);
+    label->SetVisible(false);
+    areas.erase(areas.begin() + std::ptrdiff_t(n));
+  }
+}

@@ -1,0 +1,41 @@
+#include "quiz/flags_window.h"
+
+#include "app/app.h"
+#include "framework/services.h"
+#include "prefs/the_preferences.h"
+#include "quiz/layouts/layouts.h"
+#include "quiz/tom_the_test.h"
+
+std::shared_ptr<FlagsWindow> FlagsWindow::Instance() { return fw::SingleInstance<FlagsWindow>(); }
+
+void FlagsWindow::Layout() { ApplyWindowRecord(quiz_layouts::FlagsWindow.window); }
+
+void FlagsWindow::CreateControls() { CreateControlsFrom(quiz_layouts::FlagsWindow.controls); }
+
+void FlagsWindow::BindControl(fw::Control& control) {
+  if (control.Name() == "FlagCanvas")
+    control.handlers.mouseDown = [this](fw::Control& c, int x, int y) {
+      return FlagCanvas_MouseDown(static_cast<fw::Canvas&>(c), x, y);
+    };
+}
+
+// Outside a test the title names the flag shown; a click on the flag says it.
+bool FlagsWindow::FlagCanvas_MouseDown(fw::Canvas&, int, int) {
+  if (!app().Tom->IsTesting && ThePreferences::likeSpeech) fw::speech().Speak(Title(), false);
+  return false;
+}
+
+bool FlagsWindow::Event_MouseDown(int, int) {
+  const QPoint p = fw::pointer().ScreenPosition();
+  offsetX = p.x() - Left();
+  offsetY = p.y() - Top();
+  return true;
+}
+
+void FlagsWindow::Event_MouseDrag(int, int) {
+  const QPoint p = fw::pointer().ScreenPosition();
+  SetLeft(p.x() - offsetX);
+  SetTop(p.y() - offsetY);
+}
+
+void FlagsWindow::Event_Close() { ThePreferences::LikeFlags = false; }

@@ -1,0 +1,66 @@
+#include "quiz/hint_window.h"
+
+#include <QPainter>
+
+#include "app/app.h"
+#include "map/moris_the_map.h"
+#include "quiz/layouts/layouts.h"
+#include "quiz/tom_the_test.h"
+
+std::shared_ptr<HintWindow> HintWindow::Instance() { return fw::SingleInstance<HintWindow>(); }
+
+void HintWindow::Layout() { ApplyWindowRecord(quiz_layouts::HintWindow.window); }
+
+void HintWindow::CreateControls() { CreateControlsFrom(quiz_layouts::HintWindow.controls); }
+
+void HintWindow::BindControl(fw::Control& control) {
+  if (control.Name() == "Canvas1")
+    control.handlers.paint = [this](fw::Control& c, QPainter& g) {
+      Canvas1_Paint(static_cast<fw::Canvas&>(c), g);
+    };
+}
+
+void HintWindow::Event_Open() { app().hintVisible = true; }
+
+void HintWindow::Event_Close() { app().hintVisible = false; }
+
+void HintWindow::SetColor(fw::Color c) {
+  if (c.r + c.g + c.b != 0) {
+    color_ = c;
+    text_.clear();
+    Canvas1()->Invalidate();
+  } else {
+    SetText();
+  }
+}
+
+void HintWindow::SetText() {
+  ResetHinter();
+  // Fixed English texts in every language.
+  if (app().Moris->IsSolar || app().Tom->TerrainTestCurrent) {
+    text_ = QStringLiteral("No Hint");
+    textAt_ = QPoint(27, 17);
+  } else {
+    text_ = QStringLiteral("Small Country");
+    textAt_ = QPoint(10, 17);
+  }
+  Canvas1()->Invalidate();
+}
+
+void HintWindow::ResetHinter() {
+  color_.reset();
+  text_.clear();
+  Canvas1()->Invalidate();
+}
+
+void HintWindow::Canvas1_Paint(fw::Canvas& canvas, QPainter& g) {
+  const QRect all(0, 0, canvas.Width(), canvas.Height());
+  if (color_) {
+    g.fillRect(all, QColor(color_->r, color_->g, color_->b));
+    return;
+  }
+  if (text_.isEmpty()) return;
+  g.setPen(Qt::black);
+  g.setFont(fw::ResolveFont("Lucida Grande", 12, false, false, false));
+  g.drawText(textAt_, text_);
+}

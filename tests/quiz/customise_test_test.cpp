@@ -1,0 +1,239 @@
+// The customise-test window: its lists, the ticked places a test asks, categories,
+// several rows at once, unticking after a right answer, its toolbar and its closing.
+
+#include "app/splitview.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "map/wally_the_window.h"
+#include "quiz/customise_test.h"
+#include "quiz/fs_gradient_listbox.h"
+#include "quiz/test_sheet.h"
+#include "quiz/tom_the_test.h"
+#include "quiz_fixture.h"
+#include "scores/rating_list.h"
+
+namespace {
+
+class Customise : public QuizFixture {
+ protected:
+  CustomiseTest& Open(const char* mapItem) {
+    OpenMap(mapItem);
+    application->MenuCommand("ViewCustomiseTest");
+    return *CustomiseTest::Instance();
+  }
+  // The category row of that name.
+  int Category(CustomiseTest& w, const QString& name) {
+    auto list = w.ListBoxCategories();
+    for (int row = 0; row < list->ListCount(); ++row)
+      if (list->Cell(row, 0) == name) return row;
+    ADD_FAILURE() << name.toStdString();
+    return -1;
+  }
+  std::vector<bool> Ticks(CustomiseTest& w) {
+    std::vector<bool> ticks;
+    auto list = w.ListBox1();
+    for (int row = 0; row < list->ListCount(); ++row) ticks.push_back(list->CellCheck(row, 1));
+    return ticks;
+  }
+};
+
+TEST_F(Customise, OpensWithEveryPlaceTickedAndAllSelected) {
+  auto& w = Open("PoliticalMapsEurope");
+  EXPECT_TRUE(application->customiseVisible);
+  EXPECT_EQ(w.Title(), "Custom Test");
+  auto categories = w.ListBoxCategories();
+  ASSERT_EQ(categories->ListCount(), ThePointers::TestCategoryNames.size());
+  EXPECT_EQ(categories->Cell(0, 0), " All");
+  EXPECT_EQ(categories->ListIndex(), 0);
+  auto places = w.ListBox1();
+  ASSERT_EQ(places->ListCount(), 45);
+  EXPECT_EQ(places->Cell(6, 0), ThePointers::CountryText[6]->Text());
+  EXPECT_EQ(Ticks(w), std::vector<bool>(45, true));
+  EXPECT_EQ(w.StaticText2()->Text(), "Only countries ticked in this list will be asked in the test.");
+  EXPECT_EQ(map().testButton->Caption(), "Start Custom Test");
+  EXPECT_EQ(w.testButton->Caption(), "Start Custom Test");
+  // The split view lays the lists side by side within it.
+  auto split = w.Splitview1();
+  EXPECT_EQ(categories->Left(), split->Left());
+  EXPECT_EQ(places->Left() + places->Width(), split->Left() + split->Width());
+  EXPECT_GT(places->Left(), categories->Left() + categories->Width());
+  w.Close();
+  EXPECT_FALSE(application->customiseVisible);
+  EXPECT_EQ(map().testButton->Caption(), "Start Test");
+}
+
+TEST_F(Customise, TheTickedPlacesMakeTheAreaList) {
+  auto& w = Open("PoliticalMapsEurope");
+  auto places = w.ListBox1();
+  std::vector<int> all(45);
+  for (int i = 0; i < 45; ++i) all[size_t(i)] = i;
+  EXPECT_EQ(w.ValuesToTest(), all);
+  for (int row = 0; row < 45; ++row)
+    if (row != 7 && row != 20) places->ToggleCellCheck(row, 1);
+  EXPECT_EQ(w.ValuesToTest(), (std::vector<int>{7, 20}));
+  places->ToggleCellCheck(7, 1);
+  places->ToggleCellCheck(20, 1);
+  EXPECT_EQ(w.ValuesToTest(), std::vector<int>{WholeMapArea}) << "nothing ticked: every place";
+}
+
+TEST_F(Customise, ACategoryNarrowsThePlaceList) {
+  auto& w = Open("PoliticalMapsEurope");
+  const int row = Category(w, " WW1: Central Powers");
+  w.ListBoxCategories()->ClickRow(row);
+  auto places = w.ListBox1();
+  ASSERT_EQ(places->ListCount(), 5);
+  EXPECT_EQ(places->Cell(1, 0), ThePointers::CountryText[13]->Text());
+  EXPECT_EQ(w.selectedCategory, (QStringList{"10", " 13", "17", "25", "26"}));
+  EXPECT_EQ(w.ValuesToTest(), (std::vector<int>{10, 13, 17, 25, 26}));
+  places->ToggleCellCheck(1, 1);
+  EXPECT_EQ(w.ValuesToTest(), (std::vector<int>{10, 17, 25, 26}));
+  for (int r : {0, 2, 3, 4}) places->ToggleCellCheck(r, 1);
+  EXPECT_EQ(w.ValuesToTest(), std::vector<int>{WholeMapArea});
+
+  w.ListBoxCategories()->ClickRow(0);
+  EXPECT_EQ(places->ListCount(), 45);
+  EXPECT_TRUE(w.selectedCategory.isEmpty());
+  EXPECT_EQ(Ticks(w), std::vector<bool>(45, true));
+}
+
+TEST_F(Customise, GoAsksOnlyTheTickedPlaces) {
+  Open("PoliticalMapsAfrica");
+  StartTestOn({2, 9, 40}, {.kind = Kind::Countries});
+  ASSERT_TRUE(tom().IsTesting);
+  EXPECT_EQ(tom().NumberOfPlaces, 3);
+  EXPECT_EQ(tom().PersistentAreas, (std::vector<int>{2, 9, 40}));
+  EXPECT_TRUE(application->customiseVisible) << "a test leaves the window open";
+}
+
+TEST_F(Customise, ARightAnswerUnticksItsPlaceWhenAsked) {
+  auto& w = Open("PoliticalMapsEurope");
+  w.ListBoxCategories()->ClickRow(Category(w, " WW1: Central Powers"));
+  w.CorrectTick()->SetValue(true);
+  EXPECT_TRUE(tom().TickAfterClick);
+  w.TickArrayBox(17);
+  EXPECT_EQ(Ticks(w), (std::vector<bool>{true, true, false, true, true}));
+
+  auto& africa = Open("PoliticalMapsAfrica");
+  africa.CorrectTick()->SetValue(true);
+  StartTest({.kind = Kind::Countries});
+  const int asked = tom().MasterNumber;
+  AnswerRight();
+  EXPECT_FALSE(africa.ListBox1()->CellCheck(asked, 1));
+  EXPECT_TRUE(africa.ListBox1()->CellCheck(tom().MasterNumber, 1));
+}
+
+TEST_F(Customise, TickingOneOfSeveralSelectedRowsTicksThemAll) {
+  auto& w = Open("PoliticalMapsAfrica");
+  auto places = w.ListBox1();
+  // A click on a tick box: the press reaches the window's cell-click handler, then the
+  // list toggles the box, before it settles the selection.
+  auto clickTickBox = [&](int row) {
+    places->onCellClick(*places, row, 1, 0, 0);
+    places->ToggleCellCheck(row, 1);
+  };
+  for (int row : {3, 5, 8}) places->SetSelected(row, true);
+  clickTickBox(5);
+  std::vector<bool> expected(55, true);
+  for (int row : {3, 5, 8}) expected[size_t(row)] = false;
+  EXPECT_EQ(Ticks(w), expected);
+
+  for (int row = 0; row < places->ListCount(); ++row) places->SetSelected(row, false);
+  places->SetSelected(3, true);
+  clickTickBox(10);
+  expected[10] = false;
+  EXPECT_EQ(Ticks(w), expected) << "with one row selected, only the clicked box changes";
+}
+
+TEST_F(Customise, CommandASelectsEveryRowAndKeepsTheTicks) {
+  auto& w = Open("PoliticalMapsAfrica");
+  w.ListBox1()->ToggleCellCheck(4, 1);
+  fakes.keyboard->command = true;
+  w.DeliverKey("a");
+  fakes.keyboard->command = false;
+  for (int row = 0; row < 55; ++row) EXPECT_TRUE(w.ListBox1()->Selected(row)) << row;
+  EXPECT_FALSE(w.ListBox1()->CellCheck(4, 1));
+}
+
+TEST_F(Customise, CitiesAndCountriesRenameTheRowsAndKeepTheTicks) {
+  auto& w = Open("PoliticalMapsAfrica");
+  auto places = w.ListBox1();
+  places->ToggleCellCheck(0, 1);
+  w.CitiesButton()->SetValue(true);
+  EXPECT_EQ(places->Cell(2, 0), tom().WithoutDot(ThePointers::CityText[2]->Text()));
+  EXPECT_FALSE(places->CellCheck(0, 1));
+  w.CountriesButton()->SetValue(true);
+  EXPECT_EQ(places->Cell(2, 0), ThePointers::CountryText[2]->Text());
+  EXPECT_FALSE(places->CellCheck(0, 1));
+}
+
+TEST_F(Customise, OnAPhysicalMapCitiesEmptiesTheListAndCountriesRefillsIt) {
+  auto& w = Open("PhysicalMapsAfrica");
+  const int count = w.ListBox1()->ListCount();
+  ASSERT_GT(count, 0);
+  w.CitiesButton()->SetValue(true);
+  EXPECT_EQ(w.ListBox1()->ListCount(), 0);
+  EXPECT_EQ(w.ValuesToTest(), std::vector<int>{WholeMapArea});
+  w.CountriesButton()->SetValue(true);
+  EXPECT_EQ(w.ListBox1()->ListCount(), count);
+  EXPECT_EQ(Ticks(w), std::vector<bool>(size_t(count), true));
+}
+
+TEST_F(Customise, OnAWorldMapBothListsStayEmpty) {
+  auto& w = Open("ViewSwitchtoPhysicalMaps");
+  EXPECT_EQ(w.ListBox1()->ListCount(), 0);
+  EXPECT_EQ(w.ListBoxCategories()->ListCount(), 0);
+}
+
+TEST_F(Customise, EveryMapChangeAndBackCloseIt) {
+  Open("PoliticalMapsAfrica");
+  OpenMap("PoliticalMapsEurope");
+  EXPECT_FALSE(fw::FindInstance("CustomiseTest"));
+  EXPECT_FALSE(application->customiseVisible);
+  Open("PoliticalMapsEurope");
+  application->MenuCommand("ViewBack");
+  EXPECT_FALSE(fw::FindInstance("CustomiseTest"));
+  EXPECT_TRUE(application->Moris->IsEurope) << "Back closed the window, not the map";
+}
+
+TEST_F(Customise, ItsToolbarShowsTheSheetOrEndsTheTest) {
+  auto& w = Open("PoliticalMapsAfrica");
+  w.CustomTestToolbar1()->Press("Start Test");
+  ASSERT_EQ(fakes.dialogs->modalWindows.size(), 1u);
+  EXPECT_EQ(fakes.dialogs->modalWindows[0], ::Test::Instance().get());
+  StartTest({.kind = Kind::Countries});
+  tom().WorldTestCount = 3;
+  w.CustomTestToolbar1()->Press("Start Test");
+  EXPECT_FALSE(tom().IsTesting);
+  EXPECT_EQ(tom().WorldTestCount, 0);
+  EXPECT_TRUE(tom().PleaseFinishFlag);
+  EXPECT_TRUE(application->customiseVisible);
+}
+
+TEST_F(Customise, ADoubleClickOnTheDividerCollapsesAndExpandsTheCategories) {
+  auto& w = Open("PoliticalMapsAfrica");
+  auto split = w.Splitview1();
+  auto categories = w.ListBoxCategories();
+  auto places = w.ListBox1();
+  const int width = categories->Width();
+  const QPoint divider(categories->Left() + width + 4, split->Top() + 50);
+  ASSERT_EQ(w.ControlAt(divider.x(), divider.y()), split);
+  auto click = [&] {
+    w.DeliverMousePress(divider.x(), divider.y());
+    w.DeliverMouseRelease(divider.x(), divider.y());
+  };
+  click();
+  click();
+  EXPECT_FALSE(categories->Visible());
+  EXPECT_EQ(places->Left(), split->Left() + 8);
+  EXPECT_EQ(places->Width(), split->Width() - 8);
+  fakes.clock->Advance(1000);
+  const QPoint collapsed(split->Left() + 4, divider.y());
+  w.DeliverMousePress(collapsed.x(), collapsed.y());
+  w.DeliverMouseRelease(collapsed.x(), collapsed.y());
+  w.DeliverMousePress(collapsed.x(), collapsed.y());
+  w.DeliverMouseRelease(collapsed.x(), collapsed.y());
+  EXPECT_TRUE(categories->Visible());
+  EXPECT_GT(categories->Width(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The test set-up sheet: its counter, "More Options...", its keys, Escape, and what Go and
+// Quick Test start.
+
+#include <QFontMetrics>
+#include <QWidget>
+
+#include "framework/controls.h"
+#include "framework/dispatch.h"
+#include "language/lucy_the_languages.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "map/wally_the_window.h"
+#include "quiz/test_sheet.h"
+#include "quiz/tom_the_test.h"
+#include "quiz_fixture.h"
+#include "windows/world.h"
+
+namespace {
+
+class Sheet : public QuizFixture {
+ protected:
+  // A sheet built afresh, as after its window was closed.
+  std::shared_ptr<::Test> NewSheet() {
+    if (auto old = fw::FindInstance("Test")) old->Close();
+    return ::Test::Instance();
+  }
+  // A click on the upper or lower arrow of the counter.
+  void Arrow(::Test& sheet, bool up) {
+    auto arrows = sheet.UpDownArrows1();
+    const int y = arrows->Top() + (up ? 2 : arrows->Height() - 2);
+    sheet.DeliverMousePress(arrows->Left() + 4, y);
+    sheet.DeliverMouseRelease(arrows->Left() + 4, y);
+  }
+  void Press(::Test& sheet, std::initializer_list<int> keys) {
+    fakes.keyboard->down = keys;
+    sheet.DeliverKey("x");
+    fakes.keyboard->down.clear();
+  }
+};
+
+TEST_F(Sheet, TheCounterKeepsBetweenOneAndNineAndSaysClickOrClicks) {
+  struct Case {
+    int chanceAmount;
+    std::vector<bool> arrows;  // true: up
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, {}, "3 incorrect clicks"},
+      {1, {}, "1 incorrect click"},
+      {1, {false}, "1 incorrect click"},
+      {1, {true}, "2 incorrect clicks"},
+      {9, {true}, "9 incorrect clicks"},
+      {12, {}, "12 incorrect clicks"},
+      {12, {true}, "13 incorrect clicks"},
+      {12, {false}, "11 incorrect clicks"},
+  };
+  for (const auto& c : cases) {
+    tom().ChanceAmount = c.chanceAmount;
+    auto sheet = NewSheet();
+    for (bool up : c.arrows) Arrow(*sheet, up);
+    EXPECT_EQ(sheet->ClickCountText()->Text(), c.shown) << c.chanceAmount;
+  }
+}
+
+TEST_F(Sheet, ANewSheetTicksTheEnginesOptions) {
+  tom().HardMode = true;
+  tom().TestUntil100 = true;
+  auto sheet = NewSheet();
+  EXPECT_TRUE(sheet->CheckBox2()->Value());
+  EXPECT_FALSE(sheet->CheckBox3()->Value());
+  EXPECT_FALSE(sheet->CheckBox4()->Value());
+  EXPECT_TRUE(sheet->CheckBox5()->Value());
+  EXPECT_TRUE(application->Moris->IsTestWindow);
+  sheet->Close();
+  EXPECT_FALSE(application->Moris->IsTestWindow);
+}
+
+TEST_F(Sheet, OpensCentredAndCollapsedAndMoreOptionsResizesIt) {
+  auto sheet = NewSheet();
+  EXPECT_EQ(sheet->Left(), 1440 / 2 - 182 / 2);
+  EXPECT_EQ(sheet->Top(), int(900 / 2.0 - 339 / 2.0));
+  EXPECT_EQ(sheet->Height(), 182);
+  const int left = sheet->Left(), top = sheet->Top();
+  auto more = sheet->StaticText2();
+  sheet->DeliverMousePress(more->Left() + 5, more->Top() + 5);
+  EXPECT_TRUE(sheet->DisclosureTriangle1()->Value());
+  EXPECT_EQ(sheet->Height(), 339);
+  EXPECT_EQ(sheet->Left(), left);
+  EXPECT_EQ(sheet->Top(), top);
+  sheet->DeliverMousePress(more->Left() + 5, more->Top() + 5);
+  EXPECT_EQ(sheet->Height(), 182);
+}
+
+TEST_F(Sheet, LongWordsGetRoomAndTheSheetShrinksBackAfterwards) {
+  OpenMap("PoliticalMapsAfrica");
+  std::vector<int> widths;
+  for (int language : {0, 3, 4, 10, 0}) {
+    SCOPED_TRACE(language);
+    application->Lucy->CheckLanguage(language);
+    application->MenuCommand("FileTest");
+    auto sheet = ::Test::Instance();
+    for (const auto& c : sheet->Controls()) {
+      EXPECT_LE(c->Left() + c->Width(), sheet->Width()) << c->Name().toStdString();
+      auto button = std::dynamic_pointer_cast<fw::CaptionedControl>(c);
+      if (!button || !c->widget()) continue;
+      const int text = QFontMetrics(c->widget()->font()).horizontalAdvance(button->Caption());
+      EXPECT_LT(text, c->Width()) << c->Name().toStdString() << " cuts its caption short";
+    }
+    auto more = sheet->StaticText2();
+    EXPECT_GE(sheet->DisclosureTriangle1()->Left(),
+              more->Left() + QFontMetrics(more->Font()).horizontalAdvance(more->Text()));
+    widths.push_back(sheet->Width());
+    ::Test::Instance()->Hide();
+  }
+  EXPECT_GE(widths.front(), 182);
+  EXPECT_GT(widths[1], widths.front()) << "Italian needs more room";
+  EXPECT_EQ(widths.back(), widths.front());
+}
+
+TEST_F(Sheet, KeysTickKindsAndToggleOptions) {
+  OpenMap("PoliticalMapsAfrica");
+  auto sheet = ::Test::Instance();
+  Press(*sheet, {28});  // main-row 8
+  EXPECT_TRUE(sheet->CheckBox4()->Value());
+  EXPECT_FALSE(sheet->CheckBox5()->Value());
+  Press(*sheet, {91});  // keypad 8
+  EXPECT_TRUE(sheet->CheckBox5()->Value());
+  Press(*sheet, {89, 22});  // keypad 7 and main-row 6
+  EXPECT_FALSE(sheet->CheckBox4()->Value());
+  EXPECT_TRUE(sheet->CheckBox3()->Value());
+  Press(*sheet, {19});  // 2: cities
+  EXPECT_TRUE(sheet->RadioButton2()->Value());
+  EXPECT_FALSE(sheet->RadioButton1()->Value());
+  Press(*sheet, {fw::keycode::Down});
+  EXPECT_EQ(sheet->Height(), 339);
+  Press(*sheet, {fw::keycode::Left, fw::keycode::Right});
+  EXPECT_EQ(sheet->Height(), 339) << "two arrows toggle twice";
+}
+
+TEST_F(Sheet, AKindKeyDoesNothingWhereTheKindIsDisabled) {
+  OpenMap("PoliticalMapsSolarSystem");
+  application->MenuCommand("FileTest");
+  auto sheet = ::Test::Instance();
+  ASSERT_FALSE(sheet->RadioButton2()->Enabled());
+  Press(*sheet, {19});
+  EXPECT_FALSE(sheet->RadioButton2()->Value());
+  EXPECT_TRUE(sheet->RadioButton1()->Value());
+}
+
+TEST_F(Sheet, EscapeHidesTheSheetWithoutATestAndKeepsItsSettings) {
+  OpenMap("PoliticalMapsAfrica");
+  application->MenuCommand("FileTest");
+  auto sheet = ::Test::Instance();
+  ASSERT_TRUE(sheet->Visible());
+  sheet->CheckBox3()->SetValue(true);
+  Press(*sheet, {fw::keycode::Escape});
+  EXPECT_FALSE(sheet->Visible());
+  EXPECT_FALSE(tom().IsTesting);
+  application->MenuCommand("FileTest");
+  EXPECT_TRUE(sheet->CheckBox3()->Value());
+}
+
+TEST_F(Sheet, ClosedByTheWindowManagerItCountsAsPutAway) {
+  OpenMap("PoliticalMapsAfrica");
+  application->MenuCommand("FileTest");
+  ::Test::Instance()->Close();
+  EXPECT_FALSE(tom().IsTesting);
+  EXPECT_FALSE(application->Moris->IsTestWindow);
+  application->MenuCommand("FileTest");
+  auto sheet = ::Test::Instance();
+  EXPECT_TRUE(sheet->Visible()) << "a new sheet, labelled for the map";
+  EXPECT_EQ(sheet->RadioButton1()->Caption(), "Countries");
+  fw::Dispatch([&] { sheet->PushButton1()->Push(); });
+  EXPECT_TRUE(tom().IsTesting);
+}
+
+TEST_F(Sheet, GoTicksADefaultKindWhenNoneOfTheFirstThreeIsTicked) {
+  struct Case {
+    const char* map;
+    bool terrainTicked;
+    Kind expected;
+  };
+  const Case cases[] = {
+      {"PoliticalMapsAfrica", false, Kind::Countries},
+      {"PoliticalMapsAfrica", true, Kind::Countries},
+      {"PhysicalMapsAfrica", false, Kind::Terrain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map);
+    OpenMap(c.map);
+    auto sheet = ::Test::Instance();
+    for (auto b : {sheet->RadioButton1(), sheet->RadioButton2(), sheet->RadioButtonFlags(),
+                   sheet->RadioButtonTerrain()})
+      b->SetValue(false);
+    sheet->RadioButtonTerrain()->SetValue(c.terrainTicked);
+    fw::Dispatch([&] { sheet->PushButton1()->Push(); });
+    ASSERT_TRUE(tom().IsTesting);
+    const bool countries = c.expected == Kind::Countries;
+    EXPECT_EQ(tom().CountriesTestCurrent, countries);
+    EXPECT_EQ(tom().TerrainTestCurrent, !countries);
+    EXPECT_FALSE(tom().CitiesTestCurrent || tom().FlagsTestCurrent);
+    EXPECT_TRUE(countries ? sheet->RadioButton1()->Value() : sheet->RadioButtonTerrain()->Value());
+    application->MenuCommand("FileTest");
+  }
+}
+
+TEST_F(Sheet, GoCopiesTheOptionsIntoTheEngine) {
+  OpenMap("PoliticalMapsAfrica");
+  StartTest({.kind = Kind::Cities, .hardMode = false, .wrongClicks = 1, .namesDisappear = true,
+             .until100 = true});
+  EXPECT_TRUE(tom().CitiesTestCurrent);
+  EXPECT_EQ(tom().ChanceAmount, 1);
+  EXPECT_TRUE(tom().SoftMode);
+  EXPECT_FALSE(tom().HardMode);
+  EXPECT_TRUE(tom().NotStickyOption);
+  EXPECT_FALSE(tom().WorldTest);
+  EXPECT_TRUE(tom().TestUntil100);
+  EXPECT_FALSE(::Test::Instance()->Visible());
+}
+
+TEST_F(Sheet, GoOnAWorldMapStartsOnNorthAmericaOfThatSide) {
+  struct Case {
+    bool physical;
+    Kind kind;
+    const char* window;
+    int places;
+  };
+  const Case cases[] = {{false, Kind::Flags, "Northamerica", 4},
+                        {true, Kind::Terrain, "NorthAmericaGeoWindow", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    if (c.physical) {
+      map().MainToolbar1()->Press("Back to World");
+      OpenMap("ViewSwitchtoPhysicalMaps");
+    }
+    ASSERT_TRUE(c.physical ? application->Moris->IsPhysicalWorld : application->Moris->JustWorld);
+    auto world = maps::Window(c.physical ? MapId::WorldPhysical : MapId::World);
+    TakeSounds();
+    StartTest({.kind = c.kind});
+    EXPECT_FALSE(world->Visible());
+    EXPECT_FALSE(application->Moris->JustWorld || application->Moris->IsPhysicalWorld);
+    EXPECT_EQ(map().ClassName(), c.window);
+    const auto sounds = TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "goInto.aif"), 1);
+    ASSERT_TRUE(tom().IsTesting);
+    if (c.places) {
+      EXPECT_EQ(tom().NumberOfPlaces, c.places);
+    }
+    EXPECT_EQ(tom().NumberOfPlaces, application->Moris->CurrentNumber + 1);
+    application->MenuCommand("FileTest");
+  }
+}
+
+TEST_F(Sheet, OnTheWorldMapThePutAwaySheetIsShownOnceMore) {
+  application->MenuCommand("FileTest");
+  ASSERT_EQ(fakes.dialogs->modalWindows.size(), 2u);
+  EXPECT_EQ(fakes.dialogs->modalWindows[0], ::Test::Instance().get());
+  OpenMap("PoliticalMapsAfrica");
+  fakes.dialogs->modalWindows.clear();
+  application->MenuCommand("FileTest");
+  EXPECT_EQ(fakes.dialogs->modalWindows.size(), 1u);
+}
+
+TEST_F(Sheet, QuickTestStartsWithTheSheetsSettingsWithoutShowingIt) {
+  OpenMap("PoliticalMapsAfrica");
+  ::Test::Instance()->RadioButtonFlags()->SetValue(true);
+  application->MenuCommand("TestQuickTest");
+  EXPECT_TRUE(fakes.dialogs->modalWindows.empty());
+  ASSERT_TRUE(tom().IsTesting);
+  EXPECT_TRUE(tom().FlagsTestCurrent);
+  application->MenuCommand("TestQuickTest");
+  EXPECT_FALSE(tom().IsTesting) << "a second Quick Test ends the test";
+}
+
+TEST_F(Sheet, QuickTestOnAPhysicalMapAsksItsFeatures) {
+  // Every map change labels the sheet for the new map, so the kind it holds is one the
+  // map offers, though the sheet was never shown.
+  OpenMap("PhysicalMapsAfrica");
+  application->MenuCommand("TestQuickTest");
+  ASSERT_TRUE(tom().IsTesting);
+  EXPECT_TRUE(tom().TerrainTestCurrent);
+  EXPECT_FALSE(tom().CountriesTestCurrent);
+}
+
+TEST_F(Sheet, TestAndQuickTestNeedAMap) {
+  World::Instance()->Close();
+  ASSERT_FALSE(application->Moris->WindowVisible());
+  for (const char* item : {"FileTest", "TestQuickTest"}) {
+    application->MenuCommand(item);
+    EXPECT_EQ(fakes.dialogs->messageBoxes.back(),
+              "No map selected. Please choose a map from the 'Window' menu and try again.");
+  }
+  EXPECT_FALSE(tom().IsTesting);
+}
+
+}  // namespace

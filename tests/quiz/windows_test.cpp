@@ -1,0 +1,211 @@
+// The flags window, the colour hint window and the gradient list box.
+
+#include <QImage>
+#include <QPainter>
+
+#include "keys/the_colors.h"
+#include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "map/wally_the_window.h"
+#include "prefs/the_preferences.h"
+#include "quiz/flags_window.h"
+#include "quiz/fs_gradient_listbox.h"
+#include "quiz/hint_window.h"
+#include "quiz/tom_the_test.h"
+#include "quiz_fixture.h"
+
+namespace {
+
+using FlagsViewer = QuizFixture;
+
+TEST_F(FlagsViewer, AFlagsTestAsksByTheFlagInTheWindow) {
+  OpenMap("PoliticalMapsAfrica");
+  StartTestOn({3, 4, 5}, {.kind = Kind::Flags});
+  auto flags = FlagsWindow::Instance();
+  EXPECT_TRUE(flags->Visible());
+  EXPECT_TRUE(ThePreferences::LikeFlags);
+  EXPECT_FALSE(ThePointers::TheAskingText->Visible()) << "no question text";
+  for (int q = 0; q < 3; ++q) {
+    const auto flag = ThePointers::CurrentFlags[size_t(tom().MasterNumber)];
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flags->FlagCanvas()->Backdrop(), flag);
+    EXPECT_EQ(flags->Width(), flag->Width());
+    EXPECT_EQ(flags->Height(), flag->Height());
+    EXPECT_EQ(flags->Title(), "Where is?");
+    EXPECT_FALSE(flags->CloseButton());
+    if (q == 2) AnswerDialog(fw::DialogButton::Action);
+    AnswerRight();
+  }
+  EXPECT_FALSE(tom().IsTesting);
+  EXPECT_FALSE(flags->Visible());
+  EXPECT_FALSE(ThePreferences::LikeFlags);
+  EXPECT_EQ(flags->Title(), "Flags");
+  EXPECT_FALSE(flags->FlagCanvas()->Backdrop());
+  EXPECT_TRUE(flags->CloseButton());
+}
+
+TEST_F(FlagsViewer, ViewFlagsOutsideATestShowsTheEmptyViewer) {
+  OpenMap("PoliticalMapsAfrica");
+  application->MenuCommand("ViewFlags");
+  auto flags = FlagsWindow::Instance();
+  EXPECT_TRUE(flags->Visible());
+  EXPECT_TRUE(ThePreferences::LikeFlags);
+  EXPECT_EQ(flags->Width(), 236);
+  EXPECT_EQ(flags->Height(), 135);
+  EXPECT_FALSE(flags->FlagCanvas()->Backdrop());
+  EXPECT_EQ(flags->Title(), "Flags");
+  EXPECT_EQ(flags->StaticText1()->Text(), "Click on the name of a country to see its flag.");
+}
+
+TEST_F(FlagsViewer, DuringACountriesTestTheViewerShowsTheAskedFlag) {
+  OpenMap("PoliticalMapsAfrica");
+  application->MenuCommand("ViewFlags");
+  StartTest({.kind = Kind::Countries});
+  auto flags = FlagsWindow::Instance();
+  for (int q = 0; q < 2; ++q) {
+    const int asked = tom().MasterNumber;
+    EXPECT_EQ(flags->FlagCanvas()->Backdrop(), ThePointers::CurrentFlags[size_t(asked)]);
+    EXPECT_EQ(flags->Title(), ThePointers::CountryText[size_t(asked)]->Text());
+    AnswerRight();
+  }
+}
+
+TEST_F(FlagsViewer, AClickOnTheFlagSaysItsNameOutsideATestOnly) {
+  OpenMap("PoliticalMapsAfrica");
+  ThePreferences::likeSpeech = true;
+  application->MenuCommand("ViewFlags");
+  auto flags = FlagsWindow::Instance();
+  flags->DeliverMousePress(10, 10);
+  ASSERT_EQ(fakes.speech->spoken.size(), 1u);
+  EXPECT_EQ(fakes.speech->spoken[0].text, "Flags");
+  EXPECT_FALSE(fakes.speech->spoken[0].interrupt);
+  StartTest({.kind = Kind::Flags});
+  fakes.speech->spoken.clear();
+  flags->DeliverMousePress(10, 10);
+  EXPECT_TRUE(fakes.speech->spoken.empty());
+}
+
+TEST_F(FlagsViewer, TheToolbarButtonOpensAndClosesIt) {
+  OpenMap("PoliticalMapsAfrica");
+  map().MainToolbar1()->Press("Flags");
+  ASSERT_TRUE(fw::FindInstance("FlagsWindow"));
+  EXPECT_TRUE(ThePreferences::LikeFlags);
+  map().MainToolbar1()->Press("Flags");
+  EXPECT_FALSE(fw::FindInstance("FlagsWindow"));
+  EXPECT_FALSE(ThePreferences::LikeFlags) << "closing the window: no more flags on clicks";
+}
+
+class Hint : public QuizFixture {
+ protected:
+  HintWindow& hint() { return *HintWindow::Instance(); }
+};
+
+TEST_F(Hint, ShowsTheAskedPlacesKeyColourOrAText) {
+  struct Case {
+    const char* map;
+    Kind kind;
+    const char* text;  // empty: the key colour
+  };
+  const Case cases[] = {
+      {"PoliticalMapsAfrica", Kind::Countries, ""},
+      {"PoliticalMapsAfrica", Kind::Cities, ""},
+      {"PoliticalMapsCaribbean", Kind::Countries, "Small Country"},
+      {"PoliticalMapsSolarSystem", Kind::Countries, "No Hint"},
+      {"PhysicalMapsAfrica", Kind::Terrain, "No Hint"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.map);
+    OpenMap(c.map);
+    application->MenuCommand("ViewHinter");
+    ASSERT_TRUE(application->hintVisible);
+    EXPECT_FALSE(hint().ShownColor()) << "blank outside a test";
+    StartTest({.kind = c.kind});
+    for (int q = 0; q < 2; ++q) {
+      if (*c.text) {
+        EXPECT_EQ(hint().ShownText(), c.text);
+        EXPECT_FALSE(hint().ShownColor());
+      } else {
+        EXPECT_EQ(hint().ShownColor(), TheColors::Country[size_t(tom().MasterNumber)]);
+      }
+      application->MenuCommand("FileSkip");
+    }
+    application->MenuCommand("FileTest");
+    EXPECT_TRUE(application->hintVisible) << "the end of a test leaves it open";
+    EXPECT_FALSE(hint().ShownColor());
+    EXPECT_TRUE(hint().ShownText().isEmpty());
+  }
+}
+
+TEST_F(Hint, OpenedDuringATestItShowsTheQuestionAtOnce) {
+  OpenMap("PoliticalMapsAfrica");
+  StartTest({.kind = Kind::Countries});
+  application->MenuCommand("ViewHinter");
+  EXPECT_EQ(hint().ShownColor(), TheColors::Country[size_t(tom().MasterNumber)]);
+  auto snapshot = hint().Snapshot();
+  EXPECT_EQ(snapshot->Pixel(50, 12), TheColors::Country[size_t(tom().MasterNumber)]);
+}
+
+TEST_F(Hint, OnlyBlackGivesTheText) {
+  OpenMap("PoliticalMapsAfrica");
+  application->MenuCommand("ViewHinter");
+  hint().SetColor(fw::Color(0, 0, 1));
+  EXPECT_EQ(hint().ShownColor(), fw::Color(0, 0, 1));
+  hint().SetColor(fw::kBlack);
+  EXPECT_FALSE(hint().ShownColor()) << "cleared before the text";
+  EXPECT_EQ(hint().ShownText(), "Small Country");
+}
+
+TEST_F(Hint, TheToolbarButtonTogglesTheMenuItemOnlyShows) {
+  OpenMap("PoliticalMapsAfrica");
+  StartTest({.kind = Kind::Countries});  // the button works during a test
+  map().MainToolbar1()->Press("Hint");
+  EXPECT_TRUE(application->hintVisible);
+  application->MenuCommand("ViewHinter");
+  EXPECT_TRUE(application->hintVisible);
+  map().MainToolbar1()->Press("Hint");
+  EXPECT_FALSE(application->hintVisible);
+  EXPECT_FALSE(fw::FindInstance("HintWindow"));
+}
+
+TEST(GradientListbox, TheSelectedRowIsAGradientUnderALine) {
+  struct Case {
+    bool enabled;
+    std::array<QRgb, 3> lines;  // y = 0, 1, 2 of a cell 2 pixels high
+  };
+  const Case cases[] = {
+      {true, {qRgb(15, 145, 224), qRgb(40, 144, 224), qRgb(0, 117, 215)}},
+      {false, {qRgb(145, 145, 145), qRgb(144, 144, 144), qRgb(121, 121, 121)}},
+  };
+  for (const auto& c : cases) {
+    FSGradientListbox list;
+    list.AddRow({"a"});
+    list.AddRow({"b"});
+    list.SetListIndex(0);
+    list.SetEnabled(c.enabled);
+    QImage image(10, 3, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      QPainter g(&image);
+      EXPECT_TRUE(list.Event_CellBackgroundPaint(g, 0, 0, 10, 2));
+      EXPECT_FALSE(list.Event_CellTextPaint(g, 0, 0, 0, 0));
+      EXPECT_EQ(g.pen().color(), QColor(255, 255, 255));
+    }
+    for (int y = 0; y < 3; ++y) EXPECT_EQ(image.pixel(5, y), c.lines[size_t(y)]) << y;
+  }
+}
+
+TEST(GradientListbox, OtherRowsAreFlatWithBlackText) {
+  FSGradientListbox list;
+  list.AddRow({"a"});
+  list.AddRow({"b"});
+  list.SetListIndex(0);
+  QImage image(10, 4, QImage::Format_RGB32);
+  QPainter g(&image);
+  EXPECT_FALSE(list.Event_CellBackgroundPaint(g, 1, 0, 10, 4));
+  list.Event_CellTextPaint(g, 1, 0, 0, 0);
+  EXPECT_EQ(g.pen().color(), QColor(0, 0, 0));
+  g.end();
+  EXPECT_EQ(image.pixel(3, 2), qRgb(231, 237, 246));
+}
+
+}  // namespace
