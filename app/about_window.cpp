@@ -14,11 +14,6 @@ namespace {
 
 const QString& Word(int n) { return TheConstants::constants.at(size_t(n)); }
 
-// The language object labels the window by its code.
-const bool kRegistered = [] {
-  LucyTheLanguages::RegisterWindow(6, [] { return About::Instance(); });
-  return true;
-}();
 
 }  // namespace
 

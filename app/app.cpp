@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/about_window.h"
 #include "app/menubar1.h"
 #include "framework/dispatch.h"
 #include "framework/qt_app.h"
@@ -17,8 +18,11 @@
 #include "places/the_countries.h"
 #include "places/the_terrain.h"
 #include "prefs/the_preferences.h"
+#include "prefs/preferences_window.h"
 #include "quiz/hint_window.h"
+#include "quiz/quiz_windows.h"
 #include "quiz/tom_the_test.h"
+#include "scores/new_scores_window.h"
 #include "scores/sophie_the_scores.h"
 #include "windows/world.h"
 
@@ -278,11 +282,20 @@ void CreateModuleArrays() {
   TheColors::CreateArrays();
 }
 
+// The windows that are not maps take their words by code from the language object.
+void RegisterWindowsForWords() {
+  RegisterQuizWindows();
+  LucyTheLanguages::RegisterWindow(5, [] { return std::shared_ptr<fw::Window>(NewScoresWindow::Instance()); });
+  LucyTheLanguages::RegisterWindow(6, [] { return std::shared_ptr<fw::Window>(About::Instance()); });
+  LucyTheLanguages::RegisterWindow(8, [] { return std::shared_ptr<fw::Window>(PreferencesWindow::Instance()); });
+}
+
 std::unique_ptr<App> MakeApplication() {
   CreateModuleArrays();
   auto application = std::make_unique<App>();
   application->SetMenuBar(TheMenuBar());
   application->BindMenuHandlers();
+  RegisterWindowsForWords();
   return application;
 }
 

@@ -17,11 +17,6 @@ namespace {
 
 const QString& Word(int n) { return TheConstants::constants.at(size_t(n)); }
 
-// The language object labels the window by its code.
-const bool kRegistered = [] {
-  LucyTheLanguages::RegisterWindow(8, [] { return PreferencesWindow::Instance(); });
-  return true;
-}();
 
 constexpr int kLanguages = 12;
 

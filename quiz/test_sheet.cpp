@@ -16,12 +16,6 @@
 
 namespace {
 
-// The language object labels the quiz windows by their codes. This unit is always part
-// of the program (the Test menu uses the sheet), so the registration always happens.
-const bool kRegistered = [] {
-  RegisterQuizWindows();
-  return true;
-}();
 
 }  // namespace
 
