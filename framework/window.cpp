@@ -265,9 +265,14 @@ void Window::ShowModal(Window* parent) {
 void Window::Hide() {
   visible_ = false;
   if (widget_) {
+    const bool hadFocus = widget_->isActiveWindow();
     widget_->programmatic = true;
     widget_->hide();
     widget_->programmatic = false;
+    // The keyboard goes back to the window in front, also where no window manager
+    // would hand it on (a sheet put away over its map).
+    if (hadFocus)
+      if (auto front = FrontWindow(); front && front->widget_) front->widget_->activateWindow();
   }
   if (hovered_) hovered_.reset();
 }
