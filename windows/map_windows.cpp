@@ -4,6 +4,7 @@
 #include "windows/physical/physical_windows.h"
 #include "windows/physical/world_physical.h"
 #include "windows/political/africa.h"
+#include "windows/provincial/provincial_windows.h"
 #include "windows/political/asia.h"
 #include "windows/political/caribbean.h"
 #include "windows/political/centralamerica.h"
@@ -18,11 +19,6 @@
 namespace maps {
 namespace {
 
-template <MapId Id>
-std::shared_ptr<WallyTheWindow> Generic() {
-  return fw::SingleInstance<MapWindowOf<Id>>();
-}
-
 template <class W>
 std::shared_ptr<WallyTheWindow> Own() {
   return W::Instance();
@@ -30,8 +26,7 @@ std::shared_ptr<WallyTheWindow> Own() {
 
 using Accessor = std::shared_ptr<WallyTheWindow> (*)();
 
-// Windows with handlers of their own have their own class; the others are the plain
-// member of their family, made from the map's design.
+// Every map window is a member of its family with a class of its own.
 constexpr Accessor kAccessors[kMapCount] = {
     [] { return std::shared_ptr<WallyTheWindow>(World::Instance()); },
     Own<WorldPhysical>,
@@ -45,13 +40,13 @@ constexpr Accessor kAccessors[kMapCount] = {
     Own<Asia>,
     Own<Oceania>,
     Own<Solar>,
-    Generic<MapId::Canada>,
-    Generic<MapId::USA>,
-    Generic<MapId::FranceWindow>,
-    Generic<MapId::GermanyWindow>,
-    Generic<MapId::ItalyWindow>,
-    Generic<MapId::AustraliaWindow>,
-    Generic<MapId::SpainWindow>,
+    Own<Canada>,
+    Own<USA>,
+    Own<FranceWindow>,
+    Own<GermanyWindow>,
+    Own<ItalyWindow>,
+    Own<AustraliaWindow>,
+    Own<SpainWindow>,
     Own<NorthAmericaGeoWindow>,
     Own<SouthGeoWindow>,
     Own<EuropeGeoWindow>,
@@ -59,11 +54,11 @@ constexpr Accessor kAccessors[kMapCount] = {
     Own<MidEastGeoWindow>,
     Own<AsiaGeoWindow>,
     Own<OceaniaGeoWindow>,
-    Generic<MapId::ChinaWindow>,
-    Generic<MapId::NorwayWindow>,
-    Generic<MapId::SwitzerlandWindow>,
-    Generic<MapId::JapanWindow>,
-    Generic<MapId::BrazilWindow>,
+    Own<ChinaWindow>,
+    Own<NorwayWindow>,
+    Own<SwitzerlandWindow>,
+    Own<JapanWindow>,
+    Own<BrazilWindow>,
 };
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "framework/testing/fakes.h"
 #include "map/moris_the_map.h"
 #include "quiz/flags_window.h"
+#include "windows/provincial/provincial_windows.h"
 #include "map/wally_the_window.h"
 #include "quiz/flags_window.h"
+#include "windows/provincial/provincial_windows.h"
 #include "quiz/tom_the_test.h"
 
 namespace maptest {
@@ -42,7 +44,7 @@ class RecordingTom : public TomTheTest {
 // A Japan window of nine places (Japan's map window is the plain member of its family):
 // place labels along the top, capital labels below them, a hot-spot for place 8 (which
 // has no probe point), the question box, the watermark and the toolbar.
-class TinyJapan : public MapWindowOf<MapId::JapanWindow> {
+class TinyJapan : public JapanWindow {
  public:
   // Where the controls stand (window coordinates), for clicks.
   static QRect PlaceLabel(int i) { return QRect(10 + 110 * i, 10, 100, 20); }
