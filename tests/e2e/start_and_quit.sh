@@ -9,7 +9,8 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 exec xvfb-run -a -s "-screen 0 1440x900x24" sh -eu -c '
   binary=$1; out=$2; config=$3
-  XDG_CONFIG_HOME=$config "$binary" &
+  # A real X window, whatever platform the other tests run on.
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config "$binary" &
   pid=$!
   window=""
   for i in $(seq 1 100); do
