@@ -256,6 +256,9 @@ class Canvas : public Control {
 
 // Whether the press being handled is a contextual click (the right button).
 bool IsContextualClick();
+namespace detail {
+void SetContextualClick(bool contextual);
+}
 
 // Makes the control of a record's kind with the framework's own class for it.
 std::shared_ptr<Control> MakeStandardControl(ControlKind kind);

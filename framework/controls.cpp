@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMouseEvent>
 #include <QMainWindow>
 #include <QPainter>
@@ -22,6 +24,7 @@
 #include "framework/dispatch.h"
 #include "framework/services.h"
 #include "framework/window.h"
+#include "framework/window_widget.h"
 
 namespace fw {
 namespace {
@@ -507,10 +510,30 @@ class ListBoxWidget : public QTreeWidget {
     for (int c = 0; c < list->columnWidths_.size() && c < list->columnCount_; ++c)
       setColumnWidth(c, list->columnWidths_[c]);
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    auto list = std::static_pointer_cast<ListBox>(list_.lock());
+    if (list && list->onKeyDown) {
+      const QString key = KeyText(event->key(), event->text());
+      bool handled = false;
+      Dispatch([&] { handled = list->onKeyDown(*list, key); });
+      if (handled) return;
+    }
+    QTreeWidget::keyPressEvent(event);
+  }
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint p = event->position().toPoint();
     const QModelIndex index = indexAt(p);
     auto list = std::static_pointer_cast<ListBox>(list_.lock());
+    if (list && list->onMouseDown) {
+      bool claimed = false;
+      const bool contextual = event->button() == Qt::RightButton;
+      Dispatch([&] {
+        detail::SetContextualClick(contextual);
+        claimed = list->onMouseDown(*list, p.x(), p.y());
+        detail::SetContextualClick(false);
+      });
+      if (claimed) return;
+    }
     if (list && index.isValid() && list->onCellClick) {
       const QRect cell = visualRect(index);
       bool claimed = false;

@@ -262,6 +262,10 @@ class ListBox : public Control {
   std::function<void(ListBox&)> onChange;
   std::function<void(ListBox&, int row, int column)> onCellAction;
   std::function<void(ListBox&)> onDoubleClick;
+  // A key typed in the list (its text, as windows read keys) and a press on it (list
+  // coordinates; IsContextualClick() tells a right click); true keeps it from the list.
+  std::function<bool(ListBox&, const QString& key)> onKeyDown;
+  std::function<bool(ListBox&, int x, int y)> onMouseDown;
   // A press on a cell (x, y within the cell); true claims it, so the list does not
   // select the row.
   std::function<bool(ListBox&, int row, int column, int x, int y)> onCellClick;

@@ -449,6 +449,7 @@ namespace {
 bool contextualClick = false;
 }
 bool IsContextualClick() { return contextualClick; }
+void detail::SetContextualClick(bool contextual) { contextualClick = contextual; }
 
 void Window::DeliverMousePress(int x, int y, bool contextual) {
   auto self = shared_from_this();

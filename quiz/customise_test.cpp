@@ -96,6 +96,7 @@ void CustomiseTest::BindControl(fw::Control& control) {
       return ListBoxCategories_CellClick(row, column, x, y);
     };
     list.onChange = [this](fw::ListBox&) { ListBoxCategories_Change(); };
+    list.onKeyDown = [this](fw::ListBox&, const QString& key) { return ListBoxCategories_KeyDown(key); };
   } else if (name == "ListBox1") {
     auto& list = static_cast<RatingList&>(control);
     h.open = [this](fw::Control&) { ListBox1_Open(); };
@@ -106,6 +107,8 @@ void CustomiseTest::BindControl(fw::Control& control) {
       ListBox1_CellAction(row, column);
     };
     list.onChange = [this](fw::ListBox&) { ListBox1_Change(); };
+    list.onKeyDown = [this](fw::ListBox&, const QString& key) { return ListBox1_KeyDown(key); };
+    list.onMouseDown = [this](fw::ListBox&, int x, int y) { return ListBox1_MouseDown(x, y); };
   } else if (name == "CorrectTick") {
     h.action = [this](fw::Control&) { CorrectTick_Action(); };
   } else if (name == "StaticText3") {

@@ -1,6 +1,10 @@
 // The customise-test window: its lists, the ticked places a test asks, categories,
 // several rows at once, unticking after a right answer, its toolbar and its closing.
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include "app/splitview.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
@@ -234,6 +238,37 @@ TEST_F(Customise, ADoubleClickOnTheDividerCollapsesAndExpandsTheCategories) {
   w.DeliverMouseRelease(collapsed.x(), collapsed.y());
   EXPECT_TRUE(categories->Visible());
   EXPECT_GT(categories->Width(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Customise, ARightClickOnThePlaceListOffersCountriesOrCities) {
+  auto& w = Open("PoliticalMapsAfrica");
+  w.Show();
+  auto places = w.ListBox1();
+  QWidget* list = places->widget();
+  ASSERT_TRUE(list);
+  auto* viewport = static_cast<QAbstractScrollArea*>(list)->viewport();
+  const QPoint at(10, 10);
+  auto rightClick = [&] {
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+  };
+  fakes.dialogs->popupAnswers.push_back(1);  // Cities
+  rightClick();
+  ASSERT_EQ(fakes.dialogs->popups.size(), 1u);
+  EXPECT_EQ(fakes.dialogs->popups[0], (QStringList{"Countries", "Cities"}));
+  const QString city = tom().WithoutDot(ThePointers::CityText[2]->Text());
+  EXPECT_EQ(places->Cell(2, 0), city);
+  fakes.dialogs->popupAnswers.push_back(std::nullopt);  // dismissed
+  rightClick();
+  EXPECT_EQ(places->Cell(2, 0), city) << "a dismissed menu changes nothing";
+  fakes.dialogs->popupAnswers.push_back(0);  // Countries
+  rightClick();
+  EXPECT_EQ(places->Cell(2, 0), ThePointers::CountryText[2]->Text());
 }
 
 }  // namespace
