@@ -46,7 +46,8 @@ void Splitview::Event_Close() {
 void Splitview::CreateDividerImage() {
   // The resource holds the dot on the left and its mask on the right, two squares.
   auto source = fw::Picture::Named("PicSeparatorDot.png");
-  if (!source) throw fw::NilObjectError("the divider picture PicSeparatorDot.png is missing");
+  // A missing picture is an install fault: the divider is drawn without its dot.
+  if (!source) return;
   const int d = source->Height();
   auto dot = std::make_shared<fw::Picture>(d, d);
   {

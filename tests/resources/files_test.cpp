@@ -7,6 +7,7 @@
 #include "framework/sound.h"
 #include "framework/testing/fakes.h"
 #include "keys/flag_files.h"
+#include "prefs/layouts/layouts.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ TEST_F(ShippedFiles, ToolbarIconsAndMasksLoad) {
                            "flag.png", "flagMask.png", "Help.png", "HelpMask.png", "Stop.tiff",
                            "StopMask.png"})
     EXPECT_TRUE(fw::Picture::Named(file)) << file;
+}
+
+TEST_F(ShippedFiles, LanguageFlagsAndTheDividerDotLoad) {
+  for (const char* file : layouts::PreferencesFlagPictures)
+    EXPECT_TRUE(fw::Picture::Named(QString::fromUtf8(file))) << file;
+  EXPECT_TRUE(fw::Picture::Named("PicSeparatorDot.png"));
 }
 
 TEST_F(ShippedFiles, TheFiveSoundsDecode) {
