@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/about_window.h"
+#include "app/contact.h"
 #include "app/menubar1.h"
 #include "framework/dispatch.h"
 #include "framework/qt_app.h"
@@ -29,8 +30,6 @@
 namespace {
 App* theApp = nullptr;
 
-// Where the error dialog asks the user to write.
-constexpr const char* kContactAddress = "support@geomirra.org";
 }  // namespace
 
 App& app() {
@@ -84,10 +83,12 @@ bool App::Event_UnhandledException(const std::exception&) {
   spec.icon = fw::DialogIcon::Caution;
   spec.message = "Ouch, Geomirra has encountered a bug.";
   spec.explanation = QStringLiteral("Please let us know about it at %1 Thanks a lot.")
-                         .arg(QString::fromLatin1(kContactAddress));
+                         .arg(QString::fromUtf8(contact::kFeedbackAddress.data(),
+                                                qsizetype(contact::kFeedbackAddress.size())));
   spec.actionCaption = "Quit";
-  if (fw::dialogs().ShowMessageDialog(spec) == fw::DialogButton::Action) Quit();
-  else Quit();  // the dialog offers no way to go on
+  // Its one button quits; closing it some other way offers no way to go on either.
+  fw::dialogs().ShowMessageDialog(spec);
+  Quit();
   return false;
 }
 
