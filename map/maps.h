@@ -24,6 +24,11 @@ enum class MapId {
 };
 inline constexpr int kMapCount = 31;
 
+// An area list whose first element is WholeMapArea stands for every place of the map.
+inline constexpr int WholeMapArea = 1917;
+// The place index of a click on the picture that matched no place.
+inline constexpr int NoArea = 2000;
+
 enum class MapKind { PoliticalWorld, PhysicalWorld, Region, Provincial, Physical };
 
 struct MapInfo {

@@ -25,7 +25,16 @@ void WallyTheWindow::Layout() {
   ApplyWindowRecord(Info().layout->window);
 }
 
-void WallyTheWindow::CreateControls() { CreateControlsFrom(Info().layout->controls); }
+void WallyTheWindow::CreateControls() {
+  CreateControlsFrom(Info().layout->controls);
+  // The question label is laid out visible inside its hidden box: it starts hidden with
+  // it, and the map controller shows and hides the two together.
+  for (const auto& control : Controls()) {
+    if (control->InitialParent().isEmpty()) continue;
+    if (auto parent = Find(control->InitialParent()); parent && !parent->Visible())
+      control->SetVisible(false);
+  }
+}
 
 void WallyTheWindow::AddMenuHandlers() {
   BindMenu("ViewBack", [this] { return ViewBack_Action(); });

@@ -43,7 +43,7 @@ class WallyTheWindow : public fw::Window {
   static fw::Ref<fw::Picture> ToolIcon(const char* iconFile, const char* maskFile);
 
   // The place index that stands for no place.
-  static constexpr int NoArea = 2000;
+  static constexpr int NoArea = ::NoArea;
 
  protected:
   // The last press on the map picture: the asked place was hit; the colour under the

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "framework/color.h"
+#include "map/maps.h"
 
 class AskerTimer;
 
-// An area list whose first element is WholeMapArea stands for every place of the map.
-inline constexpr int WholeMapArea = 1917;
-// A click that matched no place.
-inline constexpr int NoArea = 2000;
 
 class TomTheTest {
  public:

@@ -26,18 +26,6 @@ MapId TargetOf(MapId map, const QString& label) {
 
 }  // namespace
 
-void RegionWindow::CreateControls() {
-  WallyTheWindow::CreateControls();
-  // A control laid inside another shows only with it. The question label lies in the
-  // hidden question box; shown on its own it would print its design text on the map
-  // and swallow the clicks on the picture under it. The controller shows both together.
-  for (const auto& control : Controls()) {
-    if (control->InitialParent().isEmpty()) continue;
-    if (auto parent = Find(control->InitialParent()); parent && !parent->Visible())
-      control->SetVisible(false);
-  }
-}
-
 void RegionWindow::BindControl(fw::Control& control) {
   WallyTheWindow::BindControl(control);
   for (const LinkHighlight& link : Links()) {

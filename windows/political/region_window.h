@@ -55,7 +55,6 @@ class RegionWindow : public WallyTheWindow {
   // The member's link labels with their highlights; none by default.
   virtual std::span<const LinkHighlight> Links() const { return {}; }
 
-  void CreateControls() override;
   void BindControl(fw::Control& control) override;
 
  private:

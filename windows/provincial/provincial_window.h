@@ -27,9 +27,6 @@ class ProvincialWindow : public WallyTheWindow {
   }
   fw::Ref<fw::StaticText> AlexTheAsker() const { return Find<fw::StaticText>("AlexTheAsker"); }
   fw::Ref<fw::StaticText> Watermark() const { return Find<fw::StaticText>("Watermark"); }
-
- protected:
-  void CreateControls() override;
 };
 
 // A member of the family bound to its map, with its single-instance accessor.
