@@ -274,7 +274,10 @@ void Window::Hide() {
     if (hadFocus)
       if (auto front = FrontWindow(); front && front->widget_) front->widget_->activateWindow();
   }
-  if (hovered_) hovered_.reset();
+  // The pointer is over nothing of a hidden window: what it lit goes back to rest, and
+  // the release of a press begun here never reaches it.
+  auto self = weak_from_this().lock();
+  EndMouseTracking();
 }
 
 void Window::Close() {
@@ -395,9 +398,14 @@ void Window::CreateControlsFrom(std::span<const ControlRecord> records) {
   }
 }
 
-void Window::ControlChanged(Control& c, bool) {
+void Window::ControlChanged(Control&, bool) {
   if (widget_) widget_->content()->update();
-  if (!c.Shown() && hovered_.get() == &c) hovered_.reset();
+  // A control hidden under the pointer is left by it: its highlight goes with it.
+  if (hovered_ && !hovered_->Shown()) {
+    auto previous = hovered_;
+    hovered_.reset();
+    previous->Event_MouseExit();
+  }
 }
 
 void Window::PaintContent(QPainter& painter, const QRect& dirty) {
@@ -470,8 +478,17 @@ void Window::DeliverMousePress(int x, int y, bool contextual) {
 void Window::DeliverMouseMove(int x, int y) {
   auto self = shared_from_this();
   if (pressed_ && pressTracked_) {
+    // The pressed control alone hears the pointer leave and come back while the button
+    // is held, so its pressed look can go back to rest and light up again.
     auto c = pressed_;
-    c->Event_MouseDrag(x - c->Left(), y - c->Top());
+    const bool over = c->Shown() && c->Contains(x, y);
+    if (over != (hovered_ == c)) {
+      auto previous = hovered_;
+      hovered_ = over ? c : nullptr;
+      if (previous) previous->Event_MouseExit();
+      if (over) c->Event_MouseEnter();
+    }
+    if (pressed_ == c && pressTracked_) c->Event_MouseDrag(x - c->Left(), y - c->Top());
     return;
   }
   if (windowTracking_) {
@@ -501,6 +518,16 @@ void Window::DeliverMouseRelease(int x, int y) {
   if (windowTracking_) {
     windowTracking_ = false;
     Event_MouseUp(x, y);
+  }
+}
+
+void Window::EndMouseTracking() {
+  pressed_.reset();
+  pressTracked_ = false;
+  windowTracking_ = false;
+  if (auto previous = hovered_) {
+    hovered_.reset();
+    previous->Event_MouseExit();
   }
 }
 

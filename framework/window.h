@@ -162,6 +162,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void EnsureWidget();
   void DestroyWidget();
   void ControlChanged(Control& c, bool geometry);
+  // Forgets the press and the hovered control; the hovered control hears the exit.
+  void EndMouseTracking();
   void PaintContent(QPainter& painter, const QRect& dirty);
   void ApplyGeometry();
   void SetPropertyFromRecord(const LayoutEntry& e);

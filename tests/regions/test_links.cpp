@@ -2,6 +2,7 @@
 // while pressed, and on release the map is closed and its neighbour opened.
 
 #include "prefs/the_preferences.h"
+#include "real_input.h"
 #include "regions.h"
 
 namespace regions {
@@ -118,18 +119,141 @@ TEST_P(Links, HideWithTheCountryNames) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLink, Links, ::testing::ValuesIn(kLinks));
 
-TEST_F(RegionTest, PressingLeavingAndComingBackShowsTheLightGrey) {
+// The labels that light up under the pointer and lead elsewhere when released: the
+// link label between two region maps, a link country that opens its provincial map, and
+// a region label of the physical world map (whose text stays white).
+struct LitLabel {
+  const char* openItem;  // the menu command that opens the map (after the world is shown)
+  MapId map;
+  const char* label;
+  int labelIndex;
+  const char* highlight;
+  int highlightIndex;
+  bool textTurnsWhite;
+  MapId opens;
+  // Ctrl (and Shift) with these keys leave the map for another and come back to it.
+  Qt::KeyboardModifiers modifiers;
+  Qt::Key away, back;
+  MapId awayMap;
+};
+
+void PrintTo(const LitLabel& c, std::ostream* os) {
+  *os << maps::Info(c.map).window << "." << c.label;
+  if (c.labelIndex != fw::kNoIndex) *os << "(" << c.labelIndex << ")";
+}
+
+constexpr LitLabel kLitLabels[] = {
+    {"PoliticalMapsAsia", MapId::Asia, "LinkToMidEast", fw::kNoIndex, "RoundRectangle2",
+     fw::kNoIndex, true, MapId::Mideast, Qt::ControlModifier, Qt::Key_1, Qt::Key_8,
+     MapId::Northamerica},
+    {"PoliticalMapsEurope", MapId::Europe, "StaticText1", 6, "RoundRectangleLink", 6, true,
+     MapId::FranceWindow, Qt::ControlModifier, Qt::Key_1, Qt::Key_5, MapId::Northamerica},
+    {"ViewSwitchtoPhysicalMaps", MapId::WorldPhysical, "StaticText1", 4, "RoundRectangle1", 4,
+     false, MapId::EuropeGeoWindow, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P,
+     Qt::Key_P, MapId::World},
+};
+
+// The pointer and the keys as Qt delivers them to the map windows.
+class RealPointer : public RegionTest, public ::testing::WithParamInterface<LitLabel> {
+ protected:
+  std::shared_ptr<WallyTheWindow> OpenMap() {
+    application->MenuCommand(GetParam().openItem);
+    return maps::ExistingWindow(GetParam().map);
+  }
+  fw::Ref<fw::StaticText> Label(fw::Window& w) {
+    return w.Find<fw::StaticText>(GetParam().label, GetParam().labelIndex);
+  }
+  fw::Ref<fw::RoundRectangle> Highlight(fw::Window& w) {
+    return w.Find<fw::RoundRectangle>(GetParam().highlight, GetParam().highlightIndex);
+  }
+  void ExpectAtRest(fw::Window& w) {
+    EXPECT_FALSE(Highlight(w)->Visible());
+    EXPECT_EQ(Highlight(w)->FillColor(), kGrey);
+    if (GetParam().textTurnsWhite) {
+      EXPECT_EQ(Label(w)->TextColor(), fw::kBlack);
+    }
+  }
+  void ExpectLit(fw::Window& w) {
+    EXPECT_TRUE(Highlight(w)->Visible());
+    EXPECT_EQ(Highlight(w)->FillColor(), kGrey);
+    if (GetParam().textTurnsWhite) {
+      EXPECT_EQ(Label(w)->TextColor(), fw::kWhite);
+    }
+  }
+  // A point of the window that lies on none of its labels.
+  static QPoint Nowhere(const fw::Window& w) { return {w.Width() - 3, w.Height() - 3}; }
+  // Switches away by a menu key and back again by another: the map is hidden and shown.
+  void AwayAndBack(fw::Window& w) {
+    const LitLabel& c = GetParam();
+    real_input::Key(w, c.away, c.modifiers);
+    ASSERT_FALSE(w.Visible()) << "the map key left the map";
+    auto other = maps::ExistingWindow(c.awayMap);
+    ASSERT_TRUE(other && real_input::Activate(*other));
+    real_input::Key(*other, c.back, c.modifiers);
+    ASSERT_TRUE(w.Visible()) << "the same window is shown again";
+    ASSERT_TRUE(real_input::Activate(w));
+  }
+};
+
+TEST_P(RealPointer, PressingLeavingAndComingBackShowsTheLightGrey) {
   Start();
-  auto w = Open(MapId::Asia);
-  auto label = w->Find<fw::StaticText>("LinkToMidEast");
-  auto highlight = w->Find<fw::RoundRectangle>("RoundRectangle2");
-  auto& region = dynamic_cast<RegionWindow&>(*w);
-  region.Link_MouseEnter(*label);
-  EXPECT_TRUE(region.Link_MouseDown(*label, 0, 0));
-  region.Link_MouseExit(*label);
-  region.Link_MouseEnter(*label);
-  EXPECT_EQ(highlight->FillColor(), kGrey);
-  EXPECT_TRUE(highlight->Visible());
+  auto w = OpenMap();
+  ASSERT_TRUE(w && Label(*w) && Highlight(*w));
+  const QPoint on = real_input::Centre(*Label(*w));
+  real_input::Move(*w, on);
+  ExpectLit(*w);
+  real_input::Press(*w, on);
+  EXPECT_EQ(Highlight(*w)->FillColor(), kPressedGrey);
+
+  real_input::Move(*w, Nowhere(*w));
+  ExpectAtRest(*w);
+  real_input::Move(*w, on);
+  ExpectLit(*w);
+
+  real_input::Release(*w, Nowhere(*w));
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{maps::Info(GetParam().opens).window})
+      << "the release of the press still follows the link";
+}
+
+TEST_P(RealPointer, ReleaseAfterTheMapWasLeftFollowsNoLink) {
+  Start();
+  auto w = OpenMap();
+  ASSERT_TRUE(w && real_input::Activate(*w));
+  const QPoint on = real_input::Centre(*Label(*w));
+  real_input::Move(*w, on);
+  real_input::Press(*w, on);
+  AwayAndBack(*w);
+  real_input::Release(*w, on);
+  EXPECT_FALSE(w->IsClosed());
+  EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{maps::Info(GetParam().map).window})
+      << "one map is current, the one the user came back to";
+  ExpectAtRest(*w);
+}
+
+TEST_P(RealPointer, LeavingTheMapByKeyPutsTheHighlightToRest) {
+  Start();
+  auto w = OpenMap();
+  ASSERT_TRUE(w && real_input::Activate(*w));
+  real_input::Move(*w, real_input::Centre(*Label(*w)));
+  ExpectLit(*w);
+  AwayAndBack(*w);
+  ExpectAtRest(*w);
+}
+
+INSTANTIATE_TEST_SUITE_P(LitLabels, RealPointer, ::testing::ValuesIn(kLitLabels));
+
+TEST_F(RegionTest, HidingTheNameOfALitLinkCountryHidesItsHighlight) {
+  Start();
+  auto w = Open(MapId::Europe);
+  auto france = w->Find<fw::StaticText>("StaticText1", 6);
+  auto highlight = w->Find<fw::RoundRectangle>("RoundRectangleLink", 6);
+  real_input::Move(*w, real_input::Centre(*france));
+  ASSERT_TRUE(highlight->Visible());
+  fakes.dialogs->popupAnswers.push_back(4);  // Hide Name
+  real_input::Click(*w, real_input::Centre(*france), Qt::RightButton);
+  ASSERT_EQ(fakes.dialogs->popups.size(), 1u);
+  EXPECT_FALSE(france->Visible());
+  EXPECT_FALSE(highlight->Visible());
 }
 
 }  // namespace
