@@ -15,6 +15,8 @@ import { unitBBox, unitCentroid, mapUnit, signedDistance, polygonArea, ringArea 
 import { CodeBuffer, traceBorders, adjacency, encodePNG, encodeGIF, SEA, NEUTRAL, FIRST_PLACE } from './raster.js';
 import { assignColours, STYLE } from './colours.js';
 import { bulletPoint, labelCentre } from './labels.js';
+import { textBoxes } from './measures.js';
+import { thinPlate, smallestJacobian, largestShift } from './warp.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const MAPS_DIR = path.join(here, '..');
@@ -149,6 +151,18 @@ function placeGeometry(name, cfg, layout, data, fit) {
     }
     placesPx.set(p.i, px);
   }
+  // Where the projection alone leaves capital bullets off their cities or
+  // place labels off their places, a smooth warp of the whole plane.
+  let design = null;
+  if (layout.keyed && cfg.warp !== false) {
+    design = designWarp(name, cfg, layout, data, placesPx, toPx);
+    if (design) {
+      const moved = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
+      for (const [i, px] of placesPx) if (!moved.has(i)) placesPx.set(i, mapUnit(px, design.f));
+      notes.push(`design warp of at most ${design.most.toFixed(0)} px`);
+    }
+  }
+  const placed = design ? (pt) => design.f(toPx(pt)) : toPx;
   // A small island whose probe falls just short of it is nudged a few
   // pixels, the least shift that takes the probe well inside. Only islands:
   // a country with neighbours keeps its borders.
@@ -212,8 +226,144 @@ function placeGeometry(name, cfg, layout, data, fit) {
     shifts.push(...add);
   }
   for (const s of shifts) notes.push(`local warp of ${s.dx},${s.dy} px around probe ${s.i}`);
-  const warped = (pt) => warp(toPx(pt));
-  return { placesPx, toPx: shifts.length ? warped : toPx, notes };
+  const warped = (pt) => warp(placed(pt));
+  return { placesPx, toPx: shifts.length ? warped : placed, notes, designShift: design ? design.most : 0 };
+}
+
+// Each place's code over the picture and, for every pixel, how deep inside
+// its own code it lies (chamfer distance to the nearest other code).
+function depthMap(W, H, placesPx, skip) {
+  const buf = new CodeBuffer(W, H);
+  for (const [i, polys] of placesPx) if (!skip.has(i)) buf.fill(polys, FIRST_PLACE + i);
+  const depth = new Float32Array(W * H).fill(1e9);
+  const c = buf.codes;
+  for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+    const k = y * W + x;
+    if ((x > 0 && c[k - 1] !== c[k]) || (x < W - 1 && c[k + 1] !== c[k]) || (y > 0 && c[k - W] !== c[k]) || (y < H - 1 && c[k + W] !== c[k])) depth[k] = 0.5;
+  }
+  const D = Math.SQRT2;
+  for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+    const k = y * W + x;
+    if (x > 0) depth[k] = Math.min(depth[k], depth[k - 1] + 1);
+    if (y > 0) depth[k] = Math.min(depth[k], depth[k - W] + 1);
+    if (x > 0 && y > 0) depth[k] = Math.min(depth[k], depth[k - W - 1] + D);
+    if (x < W - 1 && y > 0) depth[k] = Math.min(depth[k], depth[k - W + 1] + D);
+  }
+  for (let y = H - 1; y >= 0; y--) for (let x = W - 1; x >= 0; x--) {
+    const k = y * W + x;
+    if (x < W - 1) depth[k] = Math.min(depth[k], depth[k + 1] + 1);
+    if (y < H - 1) depth[k] = Math.min(depth[k], depth[k + W] + 1);
+    if (x < W - 1 && y < H - 1) depth[k] = Math.min(depth[k], depth[k + W + 1] + D);
+    if (x > 0 && y < H - 1) depth[k] = Math.min(depth[k], depth[k + W - 1] + D);
+  }
+  return { codes: c, depth };
+}
+
+// A thin-plate warp that takes each capital city to its label's bullet and
+// brings a deep enough part of each large place under its label, grown in a
+// few rounds; stiffened until it no longer folds the plane.
+function designWarp(name, cfg, layout, data, placesPx, toPx) {
+  const W = layout.width, H = layout.height;
+  const skip = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
+  const cities = CITIES[name] || {};
+  const shift = (ll) => (data.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
+  const caps = layout.labels.filter((l) => l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] &&
+    !skip.has(l.i) && !(cfg.ignoreCapitals || []).includes(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length);
+  const placeLabels = layout.labels.filter((l) => l.kind === 'place' && !skip.has(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length &&
+    !(cfg.labelsOver || []).includes(l.i));
+  const labelControls = new Map(), probeControls = new Map();
+  let f = (p) => p;
+  for (let round = 0; round < 4; round++) {
+    const current = new Map([...placesPx].map(([i, px]) => [i, skip.has(i) ? px : mapUnit(px, f)]));
+    const { codes, depth } = depthMap(W, H, current, skip);
+    const area = new Map(), box = new Map();
+    for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+      const i = codes[y * W + x] - FIRST_PLACE;
+      if (i < 0) continue;
+      area.set(i, (area.get(i) || 0) + 1);
+      const b = box.get(i) || [x, y, x, y];
+      box.set(i, [Math.min(b[0], x), Math.min(b[1], y), Math.max(b[2], x), Math.max(b[3], y)]);
+    }
+    for (const l of placeLabels) {
+      const tb = textBoxes(l, W);
+      if (!tb.length) continue;
+      const tw = Math.max(...tb.map((b) => b[2] - b[0])), th = tb[tb.length - 1][3] - tb[0][1];
+      const b = box.get(l.i);
+      const textArea = tb.reduce((s, b) => s + (b[2] - b[0]) * (b[3] - b[1]), 0);
+      if (!b || b[2] - b[0] < tw || b[3] - b[1] < th || (area.get(l.i) || 0) < 2 * textArea) continue;
+      let own = 0, total = 0;
+      for (const [x0, y0, x1, y1] of tb)
+        for (let y = Math.max(0, Math.floor(y0)); y < Math.min(H, Math.ceil(y1)); y++)
+          for (let x = Math.max(0, Math.floor(x0)); x < Math.min(W, Math.ceil(x1)); x++) { total++; if (codes[y * W + x] === FIRST_PLACE + l.i) own++; }
+      if (total && own / total >= 0.7) continue;
+      // The nearest point of the place deep enough to hold the text's middle.
+      const cx = (tb[0][0] + tb[0][2]) / 2, cy = (tb[0][1] + tb[tb.length - 1][3]) / 2;
+      let maxDepth = 0;
+      for (let k = 0; k < codes.length; k++) if (codes[k] === FIRST_PLACE + l.i) maxDepth = Math.max(maxDepth, depth[k]);
+      const need = Math.min(maxDepth, Math.max(th / 2 + 2, Math.min(tw / 2, 3 * th)));
+      let best = null;
+      for (let k = 0; k < codes.length; k++) {
+        if (codes[k] !== FIRST_PLACE + l.i || depth[k] < need) continue;
+        const x = (k % W) + 0.5, y = Math.floor(k / W) + 0.5;
+        const d = Math.hypot(x - cx, y - cy);
+        if (!best || d < best.d) best = { x, y, d };
+      }
+      if (!best || best.d < 1) continue;
+      // The control is kept in the unwarped plane: where the chosen point was before this warp.
+      const src = invert(f, [best.x, best.y]);
+      labelControls.set(l.i, { src, dst: [cx, cy], soft: 0.003 });
+    }
+    // Every probe must stay (or come) well inside its place; a thin place
+    // as deep as it can.
+    const deepest = new Map();
+    for (let k = 0; k < codes.length; k++) {
+      const i = codes[k] - FIRST_PLACE;
+      if (i >= 0 && depth[k] > (deepest.get(i) || 0)) deepest.set(i, depth[k]);
+    }
+    for (const pr of layout.probes) {
+      if (skip.has(pr.i) || isCornerProbe(pr) || !placesPx.get(pr.i)) continue;
+      const x0 = pr.x + 0.5, y0 = pr.y + 0.5, code = FIRST_PLACE + pr.i;
+      const k0 = pr.y * W + pr.x;
+      const deep = Math.min(5, 0.6 * (deepest.get(pr.i) || 0));
+      if (codes[k0] === code && depth[k0] >= deep) {
+        if (!probeControls.has(pr.i)) probeControls.set(pr.i, { src: invert(f, [x0, y0]), dst: [x0, y0], soft: 0.01 });
+        continue;
+      }
+      let best = null;
+      for (let k = 0; k < codes.length; k++) {
+        if (codes[k] !== code || depth[k] < deep) continue;
+        const d = Math.hypot((k % W) + 0.5 - x0, Math.floor(k / W) + 0.5 - y0);
+        if (!best || d < best.d) best = { x: (k % W) + 0.5, y: Math.floor(k / W) + 0.5, d };
+      }
+      if (best && best.d < 40) probeControls.set(pr.i, { src: invert(f, [best.x, best.y]), dst: [x0, y0], soft: 0.001 });
+    }
+    const controls = [...probeControls.values()];
+    for (const l of caps) controls.push({ src: toPx(shift(cities[l.i])), dst: bulletPoint(l), soft: 0.003 });
+    for (const c of labelControls.values()) controls.push(c);
+    // The frame stays where it is.
+    for (const [x, y] of [[0, 0], [W / 2, 0], [W, 0], [0, H / 2], [W, H / 2], [0, H], [W / 2, H], [W, H]])
+      controls.push({ src: [x, y], dst: [x, y], soft: 0.5 });
+    let stiff = 1;
+    let g = null;
+    for (let k = 0; k < 8; k++) {
+      g = thinPlate(controls.map((c) => ({ ...c, soft: c.soft * stiff })));
+      if (smallestJacobian(g, W, H) > 0.25) break;
+      stiff *= 4;
+    }
+    f = g;
+  }
+  const most = largestShift(f, W, H);
+  return most > 0.5 ? { f, most } : null;
+}
+
+// The point that the warp takes to q, found by fixed-point iteration.
+function invert(f, q) {
+  let p = q.slice();
+  for (let k = 0; k < 30; k++) {
+    const r = f(p);
+    p = [p[0] + (q[0] - r[0]), p[1] + (q[1] - r[1])];
+  }
+  return p;
 }
 
 // Moves (and if need be shrinks) a small island group onto its click area.
@@ -386,7 +536,8 @@ export function buildMap(name) {
 
   const controls = buildControls(name, cfg, layout, data);
   const fit = fitBest(name, cfg, controls);
-  const { placesPx, toPx, notes } = placeGeometry(name, cfg, layout, data, fit);
+  const placed = placeGeometry(name, cfg, layout, data, fit);
+  const { placesPx, toPx, notes } = placed;
   if (process.env.DEBUG) debugFit(controls, toPx, placesPx);
   const ss = layout.keyed ? 1 : 4;
   const buf = rasterise(layout.width, layout.height, ss, data, placesPx, toPx, { ...cfg, probes: layout.probes });
@@ -409,6 +560,9 @@ export function buildMap(name) {
   }
   fs.writeFileSync(path.join(RESOURCES, layout.file), encodePNG(layout.width, layout.height, rgb));
   const stats = measure(layout, placesPx, toPx, name, cfg);
+  const skipCities = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
+  const cityPx = Object.fromEntries(Object.entries(CITIES[name] || {}).filter(([i]) => !skipCities.has(+i))
+    .map(([i, ll]) => [i, toPx(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll).map((v) => +v.toFixed(1))]));
   const failed = probeReport.filter((r) => !r.own).map((r) => r.i);
   const result = {
     map: name, file: layout.file, family: fit.family,
@@ -416,7 +570,7 @@ export function buildMap(name) {
     transform: fit.transform.map((v) => +v.toFixed(4)),
     ...stats,
     probes: probeReport.length, probesMissed: failed, probeDisks: probeReport.filter((r) => r.disk).map((r) => r.i),
-    notes, seconds: +((Date.now() - t0) / 1000).toFixed(1),
+    designWarpPx: +(placed.designShift || 0).toFixed(1), cityPx, notes, seconds: +((Date.now() - t0) / 1000).toFixed(1),
     colours: Object.fromEntries([...colours].map(([i, c]) => [i, c])),
   };
   if (name === 'Centralamerica') writePellinor(layout, rgb);

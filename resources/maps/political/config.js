@@ -46,6 +46,8 @@ const FRANCE_REGIONS = [
 
 export const MAPS = {
   Europe: {
+    runsOn: [34], // Russia runs on beyond the map
+    pending: ['capitals', 'frame'],
     bbox: [-32, 26, 66, 73],
     scale: 14, // rough pixels per degree of latitude, for simplification and lake size
     lakeMinKm2: 150,
@@ -68,6 +70,7 @@ export const MAPS = {
   },
 
   Africa: {
+    pending: ['capitals', 'frame'],
     bbox: [-30, -40, 66, 40],
     scale: 7,
     lakeMinKm2: 400,
@@ -90,6 +93,8 @@ export const MAPS = {
   },
 
   Mideast: {
+    runsOn: [0, 20], // Russia and Kazakhstan run on beyond the map
+    pending: ['labels', 'capitals', 'frame'],
     bbox: [20, 5, 90, 62],
     scale: 9,
     lakeMinKm2: 300,
@@ -107,6 +112,8 @@ export const MAPS = {
   },
 
   Asia: {
+    runsOn: [0], // Russia runs on beyond the map
+    pending: ['labels', 'frame'],
     bbox: [50, -5, 180, 82],
     scale: 6,
     lakeMinKm2: 500,
@@ -144,6 +151,8 @@ export const MAPS = {
   },
 
   Northamerica: {
+    runsOn: [1], // Canada runs on beyond the map
+    pending: ['frame'],
     bbox: [-180, 12, -8, 84],
     scale: 4,
     lakeMinKm2: 800,
@@ -154,6 +163,7 @@ export const MAPS = {
   },
 
   Centralamerica: {
+    pending: ['labels', 'frame'],
     bbox: [-120, 5, -58, 34],
     scale: 14,
     lakeMinKm2: 150,
@@ -182,6 +192,7 @@ export const MAPS = {
   },
 
   SouthAmerica: {
+    pending: ['labels'],
     bbox: [-95, -60, -30, 15],
     scale: 8,
     lakeMinKm2: 300,
@@ -209,6 +220,7 @@ export const MAPS = {
   },
 
   USA: {
+    pending: ['capitals', 'frame'],
     bbox: [-126, 23, -65, 50],
     scale: 18,
     lakeMinKm2: 150,
@@ -233,6 +245,7 @@ export const MAPS = {
   },
 
   France: {
+    pending: ['frame'],
     bbox: [-5.5, 41.2, 10, 51.3],
     scale: 60,
     lakeMinKm2: 20,
@@ -256,6 +269,7 @@ export const MAPS = {
   },
 
   Italy: {
+    pending: ['labels', 'capitals'],
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,
@@ -267,6 +281,7 @@ export const MAPS = {
   },
 
   Australia: {
+    pending: ['frame'],
     bbox: [110, -45, 157, -9],
     scale: 16,
     lakeMinKm2: 400,
@@ -280,6 +295,7 @@ export const MAPS = {
   },
 
   Spain: {
+    pending: ['capitals', 'frame'],
     bbox: [-10, 35.5, 4.6, 44],
     scale: 62,
     lakeMinKm2: 30,
@@ -308,6 +324,7 @@ export const MAPS = {
   },
 
   Norway: {
+    pending: ['labels', 'frame'],
     bbox: [3, 57.7, 32, 71.5],
     scale: 48,
     lakeMinKm2: 40,
@@ -327,6 +344,7 @@ export const MAPS = {
   },
 
   Switzerland: {
+    pending: ['labels'],
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,
@@ -339,6 +357,7 @@ export const MAPS = {
   },
 
   Japan: {
+    pending: ['frame'],
     bbox: [122, 24, 149, 46],
     scale: 18,
     lakeMinKm2: 60,
@@ -354,6 +373,7 @@ export const MAPS = {
   },
 
   Brazil: {
+    pending: ['frame'],
     bbox: [-75, -35, -28, 6],
     scale: 17,
     lakeMinKm2: 300,

@@ -61,7 +61,7 @@ function solveSimilarity(pairs) {
   return gauss(N, v);
 }
 
-function gauss(A, b) {
+export function gauss(A, b) {
   const n = b.length;
   const M = A.map((r, i) => [...r, b[i]]);
   for (let c = 0; c < n; c++) {

@@ -1,0 +1,222 @@
+// How well a finished picture fits the labels the program lays over it, read
+// from the picture itself:
+//   1. each place label: the share of its drawn text standing on its own
+//      place's key colour;
+//   2. each capital bullet: its distance from the city (where the render put
+//      the city, recorded in fits.json) and whether that city pixel is its
+//      own place;
+//   3. the places that touch the picture's frame, the inset places that touch
+//      their inset's frame, and straight cut "coasts" of neighbour land;
+//   4. the probes (checked by the picture test itself).
+
+import { bulletPoint, textWidth } from './labels.js';
+import { STYLE } from './colours.js';
+
+export const TARGETS = {
+  labelShare: 0.5, // "mostly on its own place"
+  capitalMedianPx: 6,
+  capitalMaxPx: 15,
+  straightCutPx: 30, // a straight sea edge this long inside the picture is a cut
+};
+
+const key = (im, x, y) => (y * im.width + x) * 3;
+export const colourAt = (im, x, y) => {
+  const k = key(im, x, y);
+  return (im.rgb[k] << 16) | (im.rgb[k + 1] << 8) | im.rgb[k + 2];
+};
+const rgbInt = (c) => (c[0] << 16) | (c[1] << 8) | c[2];
+const SEA = rgbInt(STYLE.sea), NEUTRAL = rgbInt(STYLE.neutral), BORDER = rgbInt(STYLE.border);
+
+// The lines of a label's text as the program draws them (top-aligned, wrapped
+// at the label's width when multiline, overflowing a single line the way its
+// alignment says but never past the window's edges), as pixel boxes.
+export function textBoxes(label, windowWidth) {
+  const size = label.size || 12;
+  const lineHeight = Math.round(size * 1.2);
+  const text = label.text || '';
+  let lines;
+  if (label.multiline) {
+    lines = [];
+    for (const para of text.split('\n')) {
+      let cur = '';
+      for (const word of para.split(' ')) {
+        const next = cur ? cur + ' ' + word : word;
+        if (cur && textWidth(next, size) > label.width) { lines.push(cur); cur = word; } else cur = next;
+      }
+      lines.push(cur);
+    }
+  } else lines = [text.replace(/\n/g, ' ')];
+  return lines.filter((l) => l.trim()).map((line, k) => {
+    const w = Math.min(textWidth(line, size), label.multiline ? label.width : Infinity);
+    let x = label.align === 'right' ? label.width - w : label.align === 'centre' ? (label.width - w) / 2 : 0;
+    if (!label.multiline && w > label.width && windowWidth) {
+      x = Math.min(x, windowWidth - label.left - w);
+      x = Math.max(x, -label.left);
+    }
+    const y0 = label.top + k * lineHeight + Math.round(size * 0.2);
+    return [label.left + x, y0, label.left + x + w, y0 + Math.round(size * 0.8)];
+  });
+}
+
+// Pixel count and bounding box of every flat colour of the picture.
+function colourStats(im) {
+  const stats = new Map();
+  for (let y = 0; y < im.height; y++) for (let x = 0; x < im.width; x++) {
+    const c = colourAt(im, x, y);
+    let s = stats.get(c);
+    if (!s) stats.set(c, (s = { n: 0, box: [x, y, x, y] }));
+    s.n++;
+    if (x < s.box[0]) s.box[0] = x;
+    if (x > s.box[2]) s.box[2] = x;
+    if (y < s.box[1]) s.box[1] = y;
+    if (y > s.box[3]) s.box[3] = y;
+  }
+  return stats;
+}
+
+// The key colour of each probed place.
+export function placeColours(layout, im) {
+  const own = new Map();
+  for (const p of layout.probes) own.set(p.i, colourAt(im, p.x, p.y));
+  return own;
+}
+
+// Whether a place could hold a text of these line boxes somewhere: the best
+// share of the text's box standing on the place (a summed-area table of the
+// place's pixels), at least `fill`.
+export function canHold(isOwn, W, H, tw, th, fill = 0.8) {
+  tw = Math.max(1, Math.round(tw)); th = Math.max(1, Math.round(th));
+  if (tw > W || th > H) return false;
+  const S = new Int32Array((W + 1) * (H + 1));
+  for (let y = 0; y < H; y++) {
+    let row = 0;
+    for (let x = 0; x < W; x++) {
+      row += isOwn(x, y) ? 1 : 0;
+      S[(y + 1) * (W + 1) + x + 1] = S[y * (W + 1) + x + 1] + row;
+    }
+  }
+  const need = fill * tw * th;
+  for (let y = 0; y + th <= H; y++) for (let x = 0; x + tw <= W; x++) {
+    const n = S[(y + th) * (W + 1) + x + tw] - S[y * (W + 1) + x + tw] - S[(y + th) * (W + 1) + x] + S[y * (W + 1) + x];
+    if (n >= need) return true;
+  }
+  return false;
+}
+
+// 1. Place labels on their places.
+export function labelMeasure(layout, im, exempt = []) {
+  const colours = placeColours(layout, im);
+  const stats = colourStats(im);
+  const rows = [];
+  for (const l of layout.labels) {
+    if (l.kind !== 'place' || !colours.has(l.i) || exempt.includes(l.i)) continue;
+    const boxes = textBoxes(l, layout.width);
+    const c = colours.get(l.i);
+    let own = 0, total = 0, area = 0, tw = 0, th = 0;
+    for (const [x0, y0, x1, y1] of boxes) {
+      area += (x1 - x0) * (y1 - y0);
+      tw = Math.max(tw, x1 - x0);
+      th += y1 - y0;
+      for (let y = Math.max(0, Math.floor(y0)); y < Math.min(im.height, Math.ceil(y1)); y++)
+        for (let x = Math.max(0, Math.floor(x0)); x < Math.min(im.width, Math.ceil(x1)); x++) {
+          const here = colourAt(im, x, y);
+          if (here === BORDER) continue;
+          total++;
+          if (here === c) own++;
+        }
+    }
+    // A place large enough to hold its text somewhere.
+    const s = stats.get(c);
+    const big = !!s && s.n >= area && canHold((x, y) => colourAt(im, x, y) === c, im.width, im.height, tw, th);
+    rows.push({ i: l.i, text: l.text, share: total ? own / total : 0, big });
+  }
+  return rows;
+}
+
+// 2. Capital bullets against the cities the render placed (fits.json).
+export function capitalMeasure(layout, im, fit) {
+  const colours = placeColours(layout, im);
+  const rows = [];
+  for (const l of layout.labels) {
+    if (l.kind !== 'capital' || l.parked || l.dot === 'none') continue;
+    const city = fit.cityPx && fit.cityPx[l.i];
+    if (!city) continue;
+    const b = bulletPoint(l);
+    const d = Math.hypot(city[0] - b[0], city[1] - b[1]);
+    // The city stands on its own place (a coastal city may be a pixel or two out).
+    let onPlace = !colours.has(l.i);
+    const cx = Math.round(city[0] - 0.5), cy = Math.round(city[1] - 0.5);
+    for (let dy = -2; dy <= 2 && !onPlace; dy++) for (let dx = -2; dx <= 2 && !onPlace; dx++) {
+      const x = cx + dx, y = cy + dy;
+      if (x >= 0 && y >= 0 && x < im.width && y < im.height && colourAt(im, x, y) === colours.get(l.i)) onPlace = true;
+    }
+    rows.push({ i: l.i, text: l.text, d, onPlace });
+  }
+  const ds = rows.map((r) => r.d).sort((a, b) => a - b);
+  return {
+    rows,
+    median: ds.length ? ds[Math.floor(ds.length / 2)] : null,
+    max: ds.length ? ds[ds.length - 1] : null,
+  };
+}
+
+// 3. Places cut by the frame, insets cutting their places, straight cuts.
+export function frameMeasure(layout, im, cfg = {}) {
+  const colours = placeColours(layout, im);
+  const byColour = new Map([...colours].map(([i, c]) => [c, i]));
+  const touching = new Set();
+  const edge = (x, y) => { const i = byColour.get(colourAt(im, x, y)); if (i !== undefined) touching.add(i); };
+  for (let x = 0; x < im.width; x++) { edge(x, 0); edge(x, im.height - 1); }
+  for (let y = 0; y < im.height; y++) { edge(0, y); edge(im.width - 1, y); }
+  // The corner probe paints the corner pixel itself.
+  for (const p of layout.probes) if (p.x === 0 && p.y === 0) touching.delete(p.i);
+  const allowed = new Set(cfg.runsOn || []);
+  const frame = [...touching].filter((i) => !allowed.has(i)).sort((a, b) => a - b);
+
+  const insetCuts = [];
+  for (const inset of cfg.insets || []) {
+    if (!inset.frame) continue;
+    const [x0, y0, x1, y1] = inset.frame;
+    const mine = new Set(inset.places.map((i) => colours.get(i)));
+    const look = (x, y) => {
+      for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+        const xx = x + dx, yy = y + dy;
+        if (xx < 0 || yy < 0 || xx >= im.width || yy >= im.height) continue;
+        if (mine.has(colourAt(im, xx, yy))) return true;
+      }
+      return false;
+    };
+    let cut = false;
+    for (let x = x0; x <= x1 && !cut; x++) cut = look(x, y0) || look(x, y1);
+    for (let y = y0; y <= y1 && !cut; y++) cut = look(x0, y) || look(x1, y);
+    if (cut) insetCuts.push(inset.places);
+  }
+
+  // Neighbour land ending in a long straight line against the sea, inside
+  // the picture: a clipping rectangle, not a coast.
+  // (The coast line itself is a border pixel between the two; the frames the
+  // picture draws round its insets are no coasts.)
+  const drawn = new Set();
+  for (const [x0, y0, x1, y1] of [...(cfg.insets || []).map((s) => s.frame).filter(Boolean), ...(cfg.frames || [])]) {
+    for (let x = x0; x <= x1; x++) { drawn.add(y0 * im.width + x); drawn.add(y1 * im.width + x); }
+    for (let y = y0; y <= y1; y++) { drawn.add(y * im.width + x0); drawn.add(y * im.width + x1); }
+  }
+  const coast = (x, y) => colourAt(im, x, y) === BORDER && !drawn.has(y * im.width + x);
+  let straight = 0;
+  const landSea = (a, b) => (a === NEUTRAL && b === SEA) || (a === SEA && b === NEUTRAL);
+  for (let x = 1; x < im.width - 3; x++) {
+    let run = 0;
+    for (let y = 0; y < im.height; y++) {
+      run = coast(x + 1, y) && landSea(colourAt(im, x, y), colourAt(im, x + 2, y)) ? run + 1 : 0;
+      straight = Math.max(straight, run);
+    }
+  }
+  for (let y = 1; y < im.height - 3; y++) {
+    let run = 0;
+    for (let x = 0; x < im.width; x++) {
+      run = coast(x, y + 1) && landSea(colourAt(im, x, y), colourAt(im, x, y + 2)) ? run + 1 : 0;
+      straight = Math.max(straight, run);
+    }
+  }
+  return { frame, insetCuts, straight };
+}

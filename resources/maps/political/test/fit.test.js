@@ -1,0 +1,62 @@
+// Checks that each colour-keyed picture fits the labels the program lays over
+// it, and prints the figures per map:
+//   labels   place labels standing mostly on their own place / those whose
+//            place is large enough to hold the text
+//   capitals median and largest distance of a capital bullet from its city
+//   frame    places of the map's own list touching the picture's frame
+//   node --test political/test/
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { decodePNG } from '../raster.js';
+import { MAPS } from '../config.js';
+import { TARGETS, labelMeasure, capitalMeasure, frameMeasure } from '../measures.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const MAPS_DIR = path.join(here, '..', '..');
+const RESOURCES = path.join(MAPS_DIR, '..');
+const FITS = JSON.parse(fs.readFileSync(path.join(here, '..', 'fits.json'), 'utf8'));
+const layouts = fs.readdirSync(path.join(MAPS_DIR, 'layout'))
+  .map((f) => JSON.parse(fs.readFileSync(path.join(MAPS_DIR, 'layout', f), 'utf8')))
+  .filter((l) => l.keyed);
+
+// A map still short of a measure names it in its config's `pending` list: its
+// test is then reported as to do instead of failing, with the same message.
+for (const l of layouts) {
+  const cfg = MAPS[l.map];
+  const todo = (measure) => ((cfg.pending || []).includes(measure) ? { todo: `${l.map} does not reach it yet` } : {});
+  const im = decodePNG(fs.readFileSync(path.join(RESOURCES, l.file)));
+  const labels = labelMeasure(l, im);
+  const caps = capitalMeasure(l, im, FITS[l.map] || {});
+  const frame = frameMeasure(l, im, cfg);
+  const big = labels.filter((r) => r.big);
+  const onPlace = big.filter((r) => r.share >= TARGETS.labelShare);
+  const fmt = (v) => (v === null ? '-' : v.toFixed(1));
+  console.log(`${l.map.padEnd(15)} labels ${onPlace.length}/${big.length}  capitals ${fmt(caps.median)} / ${fmt(caps.max)} px  ` +
+    `frame [${frame.frame.join(',')}]  straight ${frame.straight} px`);
+
+  test(`${l.file}: every place label that fits its place stands mostly on it`, todo('labels'), () => {
+    const off = big.filter((r) => r.share < TARGETS.labelShare);
+    assert.deepEqual(off.map((r) => `${r.text} ${(100 * r.share).toFixed(0)}%`), []);
+  });
+
+  test(`${l.file}: capital bullets stand on their cities`, todo('capitals'), () => {
+    const want = caps.rows.filter((r) => !(cfg.ignoreCapitals || []).includes(r.i));
+    const ds = want.map((r) => r.d).sort((a, b) => a - b);
+    if (!ds.length) return;
+    assert.ok(ds[Math.floor(ds.length / 2)] <= TARGETS.capitalMedianPx, `median ${ds[Math.floor(ds.length / 2)].toFixed(1)} px`);
+    const far = want.filter((r) => r.d > TARGETS.capitalMaxPx);
+    assert.deepEqual(far.map((r) => `${r.text} ${r.d.toFixed(1)} px`), []);
+    const away = want.filter((r) => !r.onPlace);
+    assert.deepEqual(away.map((r) => `${r.text} off its place`), []);
+  });
+
+  test(`${l.file}: no place of the map is cut by the frame or by an inset's frame`, todo('frame'), () => {
+    assert.deepEqual(frame.frame, []);
+    assert.deepEqual(frame.insetCuts, []);
+    assert.ok(frame.straight < TARGETS.straightCutPx, `neighbour land ends in a straight line of ${frame.straight} px`);
+  });
+}

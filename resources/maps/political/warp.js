@@ -1,0 +1,67 @@
+// A smooth local warp of a picture's pixel plane: a thin-plate spline through
+// control points (a point that should move from src to dst, with a stiffness:
+// the larger `soft`, the more the spline may miss it). Applied to every vertex
+// of every place, lake and neighbour before rasterising, so shared borders
+// move together and stay closed.
+
+import { gauss } from './fit.js';
+
+const U = (r2) => (r2 > 0 ? 0.5 * r2 * Math.log(r2) : 0); // r^2 log r
+
+// controls: [{ src: [x, y], dst: [x, y], soft }]. Returns a function of a
+// point, or the identity when there is nothing to move.
+export function thinPlate(controls) {
+  if (controls.length < 3) return (p) => p;
+  const n = controls.length;
+  // Work in units of 100 px so the kernel stays well scaled.
+  const S = 100;
+  const pts = controls.map((c) => [c.src[0] / S, c.src[1] / S]);
+  const A = Array.from({ length: n + 3 }, () => new Array(n + 3).fill(0));
+  for (let i = 0; i < n; i++) {
+    for (let j = 0; j < n; j++) {
+      const dx = pts[i][0] - pts[j][0], dy = pts[i][1] - pts[j][1];
+      A[i][j] = U(dx * dx + dy * dy);
+    }
+    A[i][i] += controls[i].soft ?? 0;
+    A[i][n] = A[n][i] = 1;
+    A[i][n + 1] = A[n + 1][i] = pts[i][0];
+    A[i][n + 2] = A[n + 2][i] = pts[i][1];
+  }
+  const bx = [...controls.map((c) => (c.dst[0] - c.src[0]) / S), 0, 0, 0];
+  const by = [...controls.map((c) => (c.dst[1] - c.src[1]) / S), 0, 0, 0];
+  const wx = gauss(A, bx), wy = gauss(A, by);
+  return ([x, y]) => {
+    const u = x / S, v = y / S;
+    let fx = wx[n] + wx[n + 1] * u + wx[n + 2] * v;
+    let fy = wy[n] + wy[n + 1] * u + wy[n + 2] * v;
+    for (let i = 0; i < n; i++) {
+      const dx = u - pts[i][0], dy = v - pts[i][1];
+      const k = U(dx * dx + dy * dy);
+      fx += wx[i] * k; fy += wy[i] * k;
+    }
+    return [x + fx * S, y + fy * S];
+  };
+}
+
+// The smallest Jacobian determinant of the warp over a grid of the picture:
+// at or below zero the warp folds the plane over itself.
+export function smallestJacobian(f, width, height, step = 8) {
+  let least = Infinity;
+  const h = 0.5;
+  for (let y = -40; y <= height + 40; y += step) for (let x = -40; x <= width + 40; x += step) {
+    const a = f([x + h, y]), b = f([x - h, y]), c = f([x, y + h]), d = f([x, y - h]);
+    const j = ((a[0] - b[0]) * (c[1] - d[1]) - (a[1] - b[1]) * (c[0] - d[0])) / (4 * h * h);
+    least = Math.min(least, j);
+  }
+  return least;
+}
+
+// The largest displacement of the warp over a grid of the picture.
+export function largestShift(f, width, height, step = 4) {
+  let most = 0;
+  for (let y = 0; y <= height; y += step) for (let x = 0; x <= width; x += step) {
+    const q = f([x, y]);
+    most = Math.max(most, Math.hypot(q[0] - x, q[1] - y));
+  }
+  return most;
+}
