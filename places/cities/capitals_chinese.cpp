@@ -89,24 +89,24 @@ constexpr std::u16string_view AustraliaCities[] = {
     u"阿德莱德",  // 1 Adelaide
     u"达尔文",  // 2 Darwin
     u"布里斯班",  // 3 Brisbane
-    u"悉尼 ",  // 4 Sydney
+    u"悉尼",  // 4 Sydney
     u"墨尔本",  // 5 Melbourne
     u"霍巴特",  // 6 Hobart
     u"堪培拉",  // 7 Canberra
 };
 
 constexpr std::u16string_view CanadaCities[] = {
-    u"怀特霍斯 ",  // 0 Whitehorse
-    u"耶洛奈夫 ",  // 1 Yellowknife
+    u"怀特霍斯",  // 0 Whitehorse
+    u"耶洛奈夫",  // 1 Yellowknife
     u"伊魁特",  // 2 Iqaluit
-    u"维多利亚 ",  // 3 Victoria
+    u"维多利亚",  // 3 Victoria
     u"埃德蒙顿",  // 4 Edmonton
     u"里贾纳",  // 5 Regina
     u"温尼伯",  // 6 Winnipeg
     u"多伦多",  // 7 Toronto
     u"魁北克城",  // 8 Québec City
     u"圣约翰斯",  // 9 St John's
-    u"弗雷德里顿 ",  // 10 Fredericton
+    u"弗雷德里顿",  // 10 Fredericton
     u"哈利法克斯",  // 11 Halifax
     u"夏洛特敦",  // 12 Charlottetown
 };
@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"巴拿马城",  // 7 Panama City
     u"哈瓦那",  // 8 Havana
     u"金斯敦",  // 9 Kingston
-    u"太子港 ",  // 10 Port-au-Prince
+    u"太子港",  // 10 Port-au-Prince
     u"圣多明各",  // 11 Santo Domingo
     u"拿骚",  // 12 Nassau
 };
@@ -169,7 +169,7 @@ constexpr std::u16string_view EuropeCities[] = {
     u"瓦莱塔",  // 38 Valletta
     u"圣马力诺",  // 39 San Marino
     u"摩纳哥",  // 40 Monaco
-    u"安道尔",  // 41 Andorra la Vella
+    u"安道尔城",  // 41 Andorra la Vella
     u"瓦杜兹",  // 42 Vaduz
     u"梵蒂冈城",  // 43 Vatican City
     u"Podgorica",  // 44 Podgorica
@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"第戎",  // 10 Dijon
     u"奥尔良",  // 11 Orléans
     u"南特",  // 12 Nantes
-    u"普瓦捷",  // 13 Poitier
+    u"普瓦捷",  // 13 Poitiers
     u"利摩日",  // 14 Limoges
     u"克莱蒙费朗",  // 15 Clermont-Ferrand
     u"里昂",  // 16 Lyon
@@ -209,7 +209,7 @@ constexpr std::u16string_view GermanyCities[] = {
     u"杜塞尔多夫",  // 5 Düsseldorf
     u"威斯巴登",  // 6 Wiesbaden
     u"爱尔福特",  // 7 Erfurt
-    u"德累斯顿 ",  // 8 Dresden
+    u"德累斯顿",  // 8 Dresden
     u"美因茨",  // 9 Mainz
     u"萨尔布吕肯",  // 10 Saarbrücken
     u"斯图加特",  // 11 Stuttgart
@@ -238,7 +238,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"巴里",  // 15 Bari
     u"波坦察",  // 16 Potenza
     u"雷焦",  // 17 Reggio
-    u"巴勒莫 ",  // 18 Palermo
+    u"巴勒莫",  // 18 Palermo
     u"卡利亚里",  // 19 Cagliari
 };
 
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"莫斯科",  // 0 Moscow
-    u"第比利斯",  // 1 Tblisi
+    u"第比利斯",  // 1 Tbilisi
     u"埃里温",  // 2 Yerevan
     u"巴库",  // 3 Baku
     u"安卡拉",  // 4 Ankara
@@ -328,7 +328,7 @@ constexpr std::u16string_view USACities[] = {
     u"萨克拉门托",  // 2 Sacramento
     u"卡森城",  // 3 Carson City
     u"博伊西",  // 4 Boise
-    u"盐湖城 ",  // 5 Salt Lake City
+    u"盐湖城",  // 5 Salt Lake City
     u"菲尼克斯",  // 6 Phoenix
     u"圣菲",  // 7 Santa Fe
     u"丹佛",  // 8 Denver
@@ -352,7 +352,7 @@ constexpr std::u16string_view USACities[] = {
     u"印第安纳波利斯",  // 26 Indianapolis
     u"法兰克福",  // 27 Frankfort
     u"蒙哥马利",  // 28 Montgomery
-    u"塔拉哈西 ",  // 29 Tallahassee
+    u"塔拉哈西",  // 29 Tallahassee
     u"亚特兰大",  // 30 Atlanta
     u"哥伦布",  // 31 Columbus
     u"查尔斯顿",  // 32 Charleston
@@ -361,7 +361,7 @@ constexpr std::u16string_view USACities[] = {
     u"哥伦比亚",  // 35 Columbia
     u"安纳波利斯",  // 36 Annapolis
     u"多佛",  // 37 Dover
-    u"特伦顿 ",  // 38 Trenton
+    u"特伦顿",  // 38 Trenton
     u"哈里斯堡",  // 39 Harrisburg
     u"奥尔巴尼",  // 40 Albany
     u"哈特福德",  // 41 Hartford
@@ -413,7 +413,7 @@ constexpr std::u16string_view SpainCities[] = {
     u"穆尔西亚",  // 11 Murcia
     u"塞维利亚",  // 12 Seville
     u"托莱多",  // 13 Toledo
-    u"马德里 ",  // 14 Madrid
+    u"马德里",  // 14 Madrid
     u"梅里达",  // 15 Merida
 };
 

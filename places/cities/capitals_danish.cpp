@@ -40,7 +40,7 @@ constexpr std::u16string_view AfricaCities[] = {
     u"Accra",  // 10 Accra
     u"Lome",  // 11 Lome
     u"Porto-Novo",  // 12 Porto-Novo
-    u"Quagadougou",  // 13 Ouagadougou
+    u"Ouagadougou",  // 13 Ouagadougou
     u"Bamako",  // 14 Bamako
     u"Algier",  // 15 Algiers
     u"Tunis",  // 16 Tunis
@@ -53,7 +53,7 @@ constexpr std::u16string_view AfricaCities[] = {
     u"Khartum",  // 23 Khartoum
     u"Asmara",  // 24 Asmara
     u"Djibouti",  // 25 Djibouti
-    u"Adis Abeba",  // 26 Addis Ababa
+    u"Addis Abeba",  // 26 Addis Ababa
     u"Mogadishu",  // 27 Mogadishu
     u"Nairobi",  // 28 Nairobi
     u"Kinshasa",  // 29 Kinshasa
@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"Panama City",  // 7 Panama City
     u"Havana",  // 8 Havana
     u"Kingston",  // 9 Kingston
-    u"Port-au-Prince ",  // 10 Port-au-Prince
+    u"Port-au-Prince",  // 10 Port-au-Prince
     u"Santo Domingo",  // 11 Santo Domingo
     u"Nassau",  // 12 Nassau
 };
@@ -132,7 +132,7 @@ constexpr std::u16string_view EuropeCities[] = {
     u"Dublin",  // 1 Dublin
     u"London",  // 2 London
     u"Amsterdam",  // 3 Amsterdam
-    u"Brusselles",  // 4 Brussels
+    u"Bruxelles",  // 4 Brussels
     u"Luxembourg",  // 5 Luxembourg
     u"Paris",  // 6 Paris
     u"Madrid",  // 7 Madrid
@@ -142,7 +142,7 @@ constexpr std::u16string_view EuropeCities[] = {
     u"Bern",  // 11 Bern
     u"Rom",  // 12 Rome
     u"Wien",  // 13 Vienna
-    u"Pragh",  // 14 Prague
+    u"Prag",  // 14 Prague
     u"Warszawa",  // 15 Warsaw
     u"Bratislava",  // 16 Bratislava
     u"Budapest",  // 17 Budapest
@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"Dijon",  // 10 Dijon
     u"Orléans",  // 11 Orléans
     u"Nantes",  // 12 Nantes
-    u"Poitier",  // 13 Poitier
+    u"Poitiers",  // 13 Poitiers
     u"Limoges",  // 14 Limoges
     u"Clermont-Ferrand",  // 15 Clermont-Ferrand
     u"Lyon",  // 16 Lyon
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Moskva",  // 0 Moscow
-    u"Tblisi",  // 1 Tblisi
+    u"Tbilisi",  // 1 Tbilisi
     u"Yerevan",  // 2 Yerevan
     u"Baku",  // 3 Baku
     u"Ankara",  // 4 Ankara
@@ -308,7 +308,7 @@ constexpr std::u16string_view MidEastCities[] = {
     u"Kuwait",  // 11 Kuwait
     u"Riyad",  // 12 Riyadh
     u"Doha",  // 13 Doha
-    u"Abu Dhaby",  // 14 Abu Dhabi
+    u"Abu Dhabi",  // 14 Abu Dhabi
     u"Mascate",  // 15 Muscat
     u"Sanaa",  // 16 Sanaa
     u"Teheran",  // 17 Tehran

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::u16string_view AsiaCities[] = {
     u"Moskou",  // 0 Moscow
-    u"Ulaanbatar",  // 1 Ulaanbaatar
+    u"Ulaanbaatar",  // 1 Ulaanbaatar
     u"Beijing",  // 2 Beijing
     u"Pyongyang",  // 3 Pyongyang
     u"Seoul",  // 4 Seoul
@@ -80,7 +80,7 @@ constexpr std::u16string_view AfricaCities[] = {
     u"Victoria",  // 50 Victoria
     u"Saint Denis",  // 51 Saint Denis
     u"Port Louis",  // 52 Port Louis
-    u"Canarische  Eilanden",  // 53 Las Palmas
+    u"Canarische Eilanden",  // 53 Las Palmas
     u"Praia",  // 54 Praia
 };
 
@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"Panama City",  // 7 Panama City
     u"Havana",  // 8 Havana
     u"Kingston",  // 9 Kingston
-    u"Port-au-Prince ",  // 10 Port-au-Prince
+    u"Port-au-Prince",  // 10 Port-au-Prince
     u"Santo Domingo",  // 11 Santo Domingo
     u"Nassau",  // 12 Nassau
 };
@@ -132,13 +132,13 @@ constexpr std::u16string_view EuropeCities[] = {
     u"Dublin",  // 1 Dublin
     u"London",  // 2 London
     u"Amsterdam",  // 3 Amsterdam
-    u"Brusse",  // 4 Brussels
+    u"Brussel",  // 4 Brussels
     u"Luxemburg",  // 5 Luxembourg
     u"Parijs",  // 6 Paris
     u"Madrid",  // 7 Madrid
     u"Lissabon",  // 8 Lisbon
     u"Kopenhagen",  // 9 Copenhagen
-    u"Berljn",  // 10 Berlin
+    u"Berlijn",  // 10 Berlin
     u"Bern",  // 11 Bern
     u"Rome",  // 12 Rome
     u"Wenen",  // 13 Vienna
@@ -169,9 +169,9 @@ constexpr std::u16string_view EuropeCities[] = {
     u"Valletta",  // 38 Valletta
     u"San Marino",  // 39 San Marino
     u"Monaco",  // 40 Monaco
-    u"Andorra",  // 41 Andorra la Vella
+    u"Andorra la Vella",  // 41 Andorra la Vella
     u"Vaduz",  // 42 Vaduz
-    u"Vaticaan Stad",  // 43 Vatican City
+    u"Vaticaanstad",  // 43 Vatican City
     u"Podgorica",  // 44 Podgorica
 };
 
@@ -182,14 +182,14 @@ constexpr std::u16string_view FranceCities[] = {
     u"Lille",  // 3 Lille
     u"Amiens",  // 4 Amiens
     u"Parijs",  // 5 Paris
-    u"Châlons en-Champagne",  // 6 Châlons-en-Champagne
+    u"Châlons-en-Champagne",  // 6 Châlons-en-Champagne
     u"Metz",  // 7 Metz
     u"Strasburg",  // 8 Strasbourg
     u"Besançon",  // 9 Besançon
     u"Dijon",  // 10 Dijon
     u"Orléans",  // 11 Orléans
     u"Nantes",  // 12 Nantes
-    u"Poitier",  // 13 Poitier
+    u"Poitiers",  // 13 Poitiers
     u"Limoges",  // 14 Limoges
     u"Clermont-Ferrand",  // 15 Clermont-Ferrand
     u"Lyon",  // 16 Lyon
@@ -246,7 +246,7 @@ constexpr std::u16string_view NorthCities[] = {
     u"Washington DC",  // 0 Washington DC
     u"Ottawa",  // 1 Ottawa
     u"Nuuk",  // 2 Nuuk
-    u"Bermuda",  // 3 Hamilton
+    u"Hamilton",  // 3 Hamilton
 };
 
 constexpr std::u16string_view OceaniaCities[] = {
@@ -273,7 +273,7 @@ constexpr std::u16string_view OceaniaCities[] = {
     u"Hagåtña",  // 20 Hagåtña
     u"Yaren District",  // 21 Yaren District
     u"Tarawa",  // 22 Tarawa
-    u"Papetee",  // 23 Papeete
+    u"Papeete",  // 23 Papeete
 };
 
 constexpr std::u16string_view SouthCities[] = {
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Moskou",  // 0 Moscow
-    u"Tblisi",  // 1 Tblisi
+    u"Tbilisi",  // 1 Tbilisi
     u"Yerevan",  // 2 Yerevan
     u"Bakoe",  // 3 Baku
     u"Ankara",  // 4 Ankara
@@ -334,7 +334,7 @@ constexpr std::u16string_view USACities[] = {
     u"Denver",  // 8 Denver
     u"Cheyenne",  // 9 Cheyenne
     u"Helena",  // 10 Helena
-    u"Bismark",  // 11 Bismarck
+    u"Bismarck",  // 11 Bismarck
     u"Pierre",  // 12 Pierre
     u"Lincoln",  // 13 Lincoln
     u"Topeka",  // 14 Topeka
@@ -366,7 +366,7 @@ constexpr std::u16string_view USACities[] = {
     u"Albany",  // 40 Albany
     u"Hartford",  // 41 Hartford
     u"Boston",  // 42 Boston
-    u"Montpellier",  // 43 Montpelier
+    u"Montpelier",  // 43 Montpelier
     u"Concord",  // 44 Concord
     u"Augusta",  // 45 Augusta
     u"Juneau",  // 46 Juneau

@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"Panama City",  // 7
     u"Havana",  // 8
     u"Kingston",  // 9
-    u"Port-au-Prince ",  // 10
+    u"Port-au-Prince",  // 10
     u"Santo Domingo",  // 11
     u"Nassau",  // 12
     u"Cayman Islands",  // 13
@@ -190,7 +190,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"Dijon",  // 10
     u"Orléans",  // 11
     u"Nantes",  // 12
-    u"Poitier",  // 13
+    u"Poitiers",  // 13
     u"Limoges",  // 14
     u"Clermont-Ferrand",  // 15
     u"Lyon",  // 16
@@ -296,7 +296,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Moscow",  // 0
-    u"Tblisi",  // 1
+    u"Tbilisi",  // 1
     u"Yerevan",  // 2
     u"Baku",  // 3
     u"Ankara",  // 4
@@ -438,13 +438,13 @@ constexpr std::u16string_view NorwayCities[] = {
     u"Bodø",  // 2
     u"Steinkjer",  // 3
     u"Trondheim",  // 4
-    u"Hamer",  // 5
+    u"Hamar",  // 5
     u"Oslo",  // 6
     u"Moss",  // 7
-    u"Tonsberg",  // 8
+    u"Tønsberg",  // 8
     u"Lillehammer",  // 9
     u"Molde",  // 10
-    u"Leikange",  // 11
+    u"Leikanger",  // 11
     u"Bergen",  // 12
     u"Drammen",  // 13
     u"Skien",  // 14
@@ -473,7 +473,7 @@ constexpr std::u16string_view SwitzerlandCities[] = {
     u"Bellinzona",  // 15
     u"Chur",  // 16
     u"Glarus",  // 17
-    u"Schywyz",  // 18
+    u"Schwyz",  // 18
     u"Zug",  // 19
     u"Zürich",  // 20
     u"Schaffhausen",  // 21

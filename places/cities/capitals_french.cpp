@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"Panama City",  // 7 Panama City
     u"La Havane",  // 8 Havana
     u"Kingston",  // 9 Kingston
-    u"Port-au-Prince ",  // 10 Port-au-Prince
+    u"Port-au-Prince",  // 10 Port-au-Prince
     u"Santo Domingo",  // 11 Santo Domingo
     u"Nassau",  // 12 Nassau
 };
@@ -169,7 +169,7 @@ constexpr std::u16string_view EuropeCities[] = {
     u"La Valette",  // 38 Valletta
     u"Saint-Marin",  // 39 San Marino
     u"Monaco",  // 40 Monaco
-    u"Andorre",  // 41 Andorra la Vella
+    u"Andorre-la-Vieille",  // 41 Andorra la Vella
     u"Vaduz",  // 42 Vaduz
     u"Vatican",  // 43 Vatican City
     u"Podgorica",  // 44 Podgorica
@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"Dijon",  // 10 Dijon
     u"Orléans",  // 11 Orléans
     u"Nantes",  // 12 Nantes
-    u"Poitier",  // 13 Poitier
+    u"Poitiers",  // 13 Poitiers
     u"Limoges",  // 14 Limoges
     u"Clermont-Ferrand",  // 15 Clermont-Ferrand
     u"Lyon",  // 16 Lyon
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Moscou",  // 0 Moscow
-    u"Tblisi",  // 1 Tblisi
+    u"Tbilissi",  // 1 Tbilisi
     u"Yerevan",  // 2 Yerevan
     u"Baku",  // 3 Baku
     u"Ankara",  // 4 Ankara
@@ -310,7 +310,7 @@ constexpr std::u16string_view MidEastCities[] = {
     u"Doha",  // 13 Doha
     u"Abu Dhabi",  // 14 Abu Dhabi
     u"Mascate",  // 15 Muscat
-    u"Sanna",  // 16 Sanaa
+    u"Sanaa",  // 16 Sanaa
     u"Téhéran",  // 17 Tehran
     u"Ashgabat",  // 18 Ashgabat
     u"Tashkent",  // 19 Tashkent

@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"Panama-Stadt",  // 7 Panama City
     u"Havanna",  // 8 Havana
     u"Kingston",  // 9 Kingston
-    u"Port-au-Prince ",  // 10 Port-au-Prince
+    u"Port-au-Prince",  // 10 Port-au-Prince
     u"Santo Domingo",  // 11 Santo Domingo
     u"Nassau",  // 12 Nassau
 };
@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"Dijon",  // 10 Dijon
     u"Orléans",  // 11 Orléans
     u"Nantes",  // 12 Nantes
-    u"Poitier",  // 13 Poitier
+    u"Poitiers",  // 13 Poitiers
     u"Limoges",  // 14 Limoges
     u"Clermont-Ferrand",  // 15 Clermont-Ferrand
     u"Lyon",  // 16 Lyon
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Moskau",  // 0 Moscow
-    u"Tiflis",  // 1 Tblisi
+    u"Tiflis",  // 1 Tbilisi
     u"Yerevan",  // 2 Yerevan
     u"Baku",  // 3 Baku
     u"Ankara",  // 4 Ankara
@@ -310,7 +310,7 @@ constexpr std::u16string_view MidEastCities[] = {
     u"Doha",  // 13 Doha
     u"Abu Dhabi",  // 14 Abu Dhabi
     u"Maskat",  // 15 Muscat
-    u"Sanna",  // 16 Sanaa
+    u"Sanaa",  // 16 Sanaa
     u"Teheran",  // 17 Tehran
     u"Aschgabat",  // 18 Ashgabat
     u"Taschkent",  // 19 Tashkent

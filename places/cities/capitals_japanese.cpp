@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"ディジョン市",  // 10 Dijon
     u"オルレアン市",  // 11 Orléans
     u"ナント市",  // 12 Nantes
-    u"ポワティエ市",  // 13 Poitier
+    u"ポワティエ市",  // 13 Poitiers
     u"リモージュ市",  // 14 Limoges
     u"クレルモンフェラン市",  // 15 Clermont-Ferrand
     u"リヨン市",  // 16 Lyon
@@ -246,7 +246,7 @@ constexpr std::u16string_view NorthCities[] = {
     u"ワシントンD.C.",  // 0 Washington DC
     u"オタワ市",  // 1 Ottawa
     u"ヌーク市",  // 2 Nuuk
-    u"バミューダ市",  // 3 Hamilton
+    u"ハミルトン市",  // 3 Hamilton
 };
 
 constexpr std::u16string_view OceaniaCities[] = {
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"モスクワ市",  // 0 Moscow
-    u"トビリシ市",  // 1 Tblisi
+    u"トビリシ市",  // 1 Tbilisi
     u"エレバン市",  // 2 Yerevan
     u"バクー市",  // 3 Baku
     u"アンカラ市",  // 4 Ankara
@@ -319,7 +319,7 @@ constexpr std::u16string_view MidEastCities[] = {
     u"ドゥシャンベ市",  // 22 Dushanbe
     u"カブール市",  // 23 Kabul
     u"イスラマバード市",  // 24 Islamabad
-    u" マナマ",  // 25 Manama
+    u"マナマ",  // 25 Manama
 };
 
 constexpr std::u16string_view USACities[] = {

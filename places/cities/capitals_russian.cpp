@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"Панама",  // 7 Panama City
     u"Гавана",  // 8 Havana
     u"Кингстон",  // 9 Kingston
-    u"Порто-Пренс ",  // 10 Port-au-Prince
+    u"Порт-о-Пренс",  // 10 Port-au-Prince
     u"Санто-Доминго",  // 11 Santo Domingo
     u"Нассау",  // 12 Nassau
 };
@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"Dijon",  // 10 Dijon
     u"Orléans",  // 11 Orléans
     u"Nantes",  // 12 Nantes
-    u"Poitier",  // 13 Poitier
+    u"Poitiers",  // 13 Poitiers
     u"Limoges",  // 14 Limoges
     u"Clermont-Ferrand",  // 15 Clermont-Ferrand
     u"Lyon",  // 16 Lyon
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Москва",  // 0 Moscow
-    u"Тбилиси",  // 1 Tblisi
+    u"Тбилиси",  // 1 Tbilisi
     u"Ереван",  // 2 Yerevan
     u"Баку",  // 3 Baku
     u"Анкара",  // 4 Ankara
@@ -304,7 +304,7 @@ constexpr std::u16string_view MidEastCities[] = {
     u"Бейрут",  // 7 Beirut
     u"Иерусалим",  // 8 Jerusalem
     u"Амман",  // 9 Amman
-    u"Bagdad",  // 10 Baghdad
+    u"Багдад",  // 10 Baghdad
     u"Эль-Кувейт",  // 11 Kuwait
     u"Эр-Рияд",  // 12 Riyadh
     u"Доха",  // 13 Doha
@@ -355,7 +355,7 @@ constexpr std::u16string_view USACities[] = {
     u"Таллахасси",  // 29 Tallahassee
     u"Атланта",  // 30 Atlanta
     u"Колумбус",  // 31 Columbus
-    u"чарльстон",  // 32 Charleston
+    u"Чарльстон",  // 32 Charleston
     u"Ричмонд",  // 33 Richmond
     u"Роли",  // 34 Raleigh
     u"Колумбия",  // 35 Columbia

@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"Dijón",  // 10 Dijon
     u"Orleans",  // 11 Orléans
     u"Nantes",  // 12 Nantes
-    u"Poitiers",  // 13 Poitier
+    u"Poitiers",  // 13 Poitiers
     u"Limoges",  // 14 Limoges
     u"Clermont-Ferrand",  // 15 Clermont-Ferrand
     u"Lyon",  // 16 Lyon
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Moscú",  // 0 Moscow
-    u"Tiflis",  // 1 Tblisi
+    u"Tiflis",  // 1 Tbilisi
     u"Ereván",  // 2 Yerevan
     u"Bakú",  // 3 Baku
     u"Ankara",  // 4 Ankara

@@ -122,7 +122,7 @@ constexpr std::u16string_view CentralCities[] = {
     u"Panama City",  // 7 Panama City
     u"Havanna",  // 8 Havana
     u"Kingston",  // 9 Kingston
-    u"Port-au-Prince ",  // 10 Port-au-Prince
+    u"Port-au-Prince",  // 10 Port-au-Prince
     u"Santo Domingo",  // 11 Santo Domingo
     u"Nassau",  // 12 Nassau
 };
@@ -152,7 +152,7 @@ constexpr std::u16string_view EuropeCities[] = {
     u"Belgrad",  // 21 Belgrade
     u"Tirana",  // 22 Tirana
     u"Skopje",  // 23 Skopje
-    u"Athen",  // 24 Athens
+    u"Aten",  // 24 Athens
     u"Ankara",  // 25 Ankara
     u"Sofia",  // 26 Sofia
     u"Bukarest",  // 27 Bucharest
@@ -189,7 +189,7 @@ constexpr std::u16string_view FranceCities[] = {
     u"Dijon",  // 10 Dijon
     u"Orléans",  // 11 Orléans
     u"Nantes",  // 12 Nantes
-    u"Poitier",  // 13 Poitier
+    u"Poitiers",  // 13 Poitiers
     u"Limoges",  // 14 Limoges
     u"Clermont-Ferrand",  // 15 Clermont-Ferrand
     u"Lyon",  // 16 Lyon
@@ -295,7 +295,7 @@ constexpr std::u16string_view SouthCities[] = {
 
 constexpr std::u16string_view MidEastCities[] = {
     u"Moscow",  // 0 Moscow
-    u"Tblisi",  // 1 Tblisi
+    u"Tbilisi",  // 1 Tbilisi
     u"Yerevan",  // 2 Yerevan
     u"Baku",  // 3 Baku
     u"Ankara",  // 4 Ankara

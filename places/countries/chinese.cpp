@@ -145,7 +145,7 @@ constexpr Text Caribbean[] = {
     u"安圭拉",  // 3 Anguilla
     u"安提瓜和巴布达",  // 4 Antigua and Barbuda
     u"瓜德罗普",  // 5 Guadeloupe
-    u"多米尼加",  // 6 Dominica
+    u"多米尼克",  // 6 Dominica
     u"马提尼克",  // 7 Martinique
     u"圣卢西亚",  // 8 St. Lucia
     u"圣文森特和格林纳丁斯",  // 9 St. Vincent and the Grenadines
@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"北部加来海峡地区",  // 3 Nord-Pas de Calais
     u"皮卡第地区",  // 4 Picardie
     u"法兰西岛",  // 5 Ile-de-France
-    u"香槟-阿登地区",  // 6 Champagne Adrennes
+    u"香槟-阿登地区",  // 6 Champagne-Ardenne
     u"洛林地区",  // 7 Lorraine
     u"阿尔萨斯地区",  // 8 Alsace
     u"弗朗什-孔泰地区",  // 9 Franche Comté
@@ -260,7 +260,7 @@ constexpr Text Germany[] = {
     u"巴登-符腾堡",  // 11 Baden-Württemberg
     u"拜恩（巴伐利亚）",  // 12 Bavaria
     u"汉堡",  // 13 Hamburg
-    u"不来梅 ",  // 14 Bremen
+    u"不来梅",  // 14 Bremen
     u"柏林",  // 15 Berlin
 };
 
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"加利西亚",  // 0 Galacia
+    u"加利西亚",  // 0 Galicia
     u"阿斯图里亚斯",  // 1 Asturias
     u"卡斯蒂利亚－莱昂",  // 2 Castile-Leon
     u"坎塔布里亚",  // 3 Cantabria
@@ -453,40 +453,40 @@ constexpr Text Spain[] = {
 };
 
 constexpr Text ChinaProvinces[] = {
-    u" 新疆",  // 0 Xinjiang
-    u" 西藏",  // 1 Tibet
-    u" 青海",  // 2 Qinghai
-    u" 甘肃",  // 3 Gansu
-    u" 四川",  // 4 Sichuan
-    u" 云南",  // 5 Yunnan
-    u" 广西",  // 6 Guangxi
-    u" 贵州",  // 7 Guizhou
-    u" 重庆",  // 8 Chongqing
+    u"新疆",  // 0 Xinjiang
+    u"西藏",  // 1 Tibet
+    u"青海",  // 2 Qinghai
+    u"甘肃",  // 3 Gansu
+    u"四川",  // 4 Sichuan
+    u"云南",  // 5 Yunnan
+    u"广西",  // 6 Guangxi
+    u"贵州",  // 7 Guizhou
+    u"重庆",  // 8 Chongqing
     u"陕西",  // 9 Shaanxi
-    u" 宁夏",  // 10 Ningxia
-    u" 内蒙古",  // 11 Inner Mongolia
-    u" 山西",  // 12 Shanxi
-    u" 河南",  // 13 Henan
-    u" 湖北",  // 14 Hubei
-    u" 福建",  // 15 Fujian
-    u" 广东",  // 16 Guangdong
-    u" 湖南",  // 17 Hunan
-    u" 台湾",  // 18 Taiwan
-    u" 浙江",  // 19 Zhejiang
-    u" 江西",  // 20 Jiangxi
-    u" 安徽",  // 21 Anhui
-    u" 江苏",  // 22 Jiangsu
-    u" 上海",  // 23 Shanghai
-    u" 山东",  // 24 Shandong
-    u" 河 北",  // 25 Hebei
-    u" 北 京",  // 26 Beijing
-    u" 天 津",  // 27 Tianjin
-    u" 辽 宁",  // 28 Liaoning
-    u" 吉 林",  // 29 Jilin
-    u" 黑 龙 江 ",  // 30 Heilongjiang
-    u" 海  南 岛",  // 31 Hainan
-    u" 香 港",  // 32 Hong Kong
-    u" 澳门",  // 33 Macau
+    u"宁夏",  // 10 Ningxia
+    u"内蒙古",  // 11 Inner Mongolia
+    u"山西",  // 12 Shanxi
+    u"河南",  // 13 Henan
+    u"湖北",  // 14 Hubei
+    u"福建",  // 15 Fujian
+    u"广东",  // 16 Guangdong
+    u"湖南",  // 17 Hunan
+    u"台湾",  // 18 Taiwan
+    u"浙江",  // 19 Zhejiang
+    u"江西",  // 20 Jiangxi
+    u"安徽",  // 21 Anhui
+    u"江苏",  // 22 Jiangsu
+    u"上海",  // 23 Shanghai
+    u"山东",  // 24 Shandong
+    u"河 北",  // 25 Hebei
+    u"北 京",  // 26 Beijing
+    u"天 津",  // 27 Tianjin
+    u"辽 宁",  // 28 Liaoning
+    u"吉 林",  // 29 Jilin
+    u"黑 龙 江",  // 30 Heilongjiang
+    u"海 南 岛",  // 31 Hainan
+    u"香 港",  // 32 Hong Kong
+    u"澳门",  // 33 Macau
 };
 
 }  // namespace

@@ -143,9 +143,9 @@ constexpr Text Caribbean[] = {
     u"Virgin Islands, British",  // 1 British Virgin Islands
     u"St. Kitts and Nevis",  // 2 St. Kitts and Nevis
     u"Anguilla",  // 3 Anguilla
-    u"Antigua og Barbados",  // 4 Antigua and Barbuda
+    u"Antigua og Barbuda",  // 4 Antigua and Barbuda
     u"Guadeloupe",  // 5 Guadeloupe
-    u"Dominikanske republik",  // 6 Dominica
+    u"Dominica",  // 6 Dominica
     u"Martinique",  // 7 Martinique
     u"St. Lucia",  // 8 St. Lucia
     u"St. Vincent og Grenadines",  // 9 St. Vincent and the Grenadines
@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"Nord-Pas de Calais",  // 3 Nord-Pas de Calais
     u"Picardie",  // 4 Picardie
     u"Ile-de-France",  // 5 Ile-de-France
-    u"Champagne Adrennes",  // 6 Champagne Adrennes
+    u"Champagne-Ardenne",  // 6 Champagne-Ardenne
     u"Lorraine",  // 7 Lorraine
     u"Alsace",  // 8 Alsace
     u"Franche Comté",  // 9 Franche Comté
@@ -307,7 +307,7 @@ constexpr Text Oceania[] = {
     u"Østtimor",  // 9 East Timor
     u"Mikronesien",  // 10 Federated States of Micronesia
     u"Solomon Islands",  // 11 Solomon Islands
-    u"Marshall øerne",  // 12 Marshall Islands
+    u"Marshalløerne",  // 12 Marshall Islands
     u"Tuvalu",  // 13 Tuvalu
     u"Samoa",  // 14 Samoa
     u"Tonga",  // 15 Tonga
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galacia",  // 0 Galacia
+    u"Galicia",  // 0 Galicia
     u"Asturias",  // 1 Asturias
     u"Castilla-León",  // 2 Castile-Leon
     u"Cantabrien",  // 3 Cantabria

@@ -187,7 +187,7 @@ constexpr Text Europe[] = {
     u"Zwitserland",  // 11 Switzerland
     u"Italie",  // 12 Italy
     u"Oostenrijk",  // 13 Austria
-    u"Tjechische Rep.",  // 14 Czech Republic
+    u"Tsjechische Rep.",  // 14 Czech Republic
     u"Polen",  // 15 Poland
     u"Slowakije",  // 16 Slovakia
     u"Hongarije",  // 17 Hungary
@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"Nrd-Pas de Calais",  // 3 Nord-Pas de Calais
     u"Picardie",  // 4 Picardie
     u"Ile-de-France",  // 5 Ile-de-France
-    u"Champagne Ardennen",  // 6 Champagne Adrennes
+    u"Champagne Ardennen",  // 6 Champagne-Ardenne
     u"Lorraine",  // 7 Lorraine
     u"Alsace",  // 8 Alsace
     u"Franche Comté",  // 9 Franche Comté
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galicie",  // 0 Galacia
+    u"Galicie",  // 0 Galicia
     u"Asturie",  // 1 Asturias
     u"Castilie-Leon",  // 2 Castile-Leon
     u"Cantabrie",  // 3 Cantabria

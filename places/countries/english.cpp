@@ -231,7 +231,7 @@ constexpr Text France[] = {
     u"Nord-Pas de Calais",  // 3
     u"Picardie",  // 4
     u"Ile-de-France",  // 5
-    u"Champagne Adrennes",  // 6
+    u"Champagne-Ardenne",  // 6
     u"Lorraine",  // 7
     u"Alsace",  // 8
     u"Franche Comté",  // 9
@@ -438,7 +438,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galacia",  // 0
+    u"Galicia",  // 0
     u"Asturias",  // 1
     u"Castile-Leon",  // 2
     u"Cantabria",  // 3

@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"Nord-Pas de Calais",  // 3 Nord-Pas de Calais
     u"Picardie",  // 4 Picardie
     u"Ile-de-France",  // 5 Ile-de-France
-    u"Champagne Adrennes",  // 6 Champagne Adrennes
+    u"Champagne-Ardenne",  // 6 Champagne-Ardenne
     u"Lorraine",  // 7 Lorraine
     u"Alsace",  // 8 Alsace
     u"Franche Comté",  // 9 Franche Comté
@@ -331,7 +331,7 @@ constexpr Text South[] = {
     u"Équateur",  // 6 Ecuador
     u"Colombie",  // 7 Colombia
     u"Venezuela",  // 8 Venezuela
-    u"Guyane",  // 9 Guyana
+    u"Guyana",  // 9 Guyana
     u"Suriname",  // 10 Suriname
     u"Guyane Française",  // 11 French Guiana
     u"Pérou",  // 12 Peru
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galice",  // 0 Galacia
+    u"Galice",  // 0 Galicia
     u"Asturies",  // 1 Asturias
     u"Castille-et-León",  // 2 Castile-Leon
     u"Cantabrie",  // 3 Cantabria

@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"Nord-Pas de Calais",  // 3 Nord-Pas de Calais
     u"Picardie",  // 4 Picardie
     u"Ile-de-France",  // 5 Ile-de-France
-    u"Champagne Adrennes",  // 6 Champagne Adrennes
+    u"Champagne-Ardenne",  // 6 Champagne-Ardenne
     u"Lorraine",  // 7 Lorraine
     u"Alsace",  // 8 Alsace
     u"Franche Comté",  // 9 Franche Comté
@@ -413,7 +413,7 @@ constexpr Text USA[] = {
     u"Florida",  // 29 Florida
     u"Georgia",  // 30 Georgia
     u"Ohio",  // 31 Ohio
-    u"West  Virginia",  // 32 West Virginia
+    u"West Virginia",  // 32 West Virginia
     u"Virginia",  // 33 Virginia
     u"North Carolina",  // 34 North Carolina
     u"South Carolina",  // 35 South Carolina
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galacia",  // 0 Galacia
+    u"Galicia",  // 0 Galicia
     u"Asturias",  // 1 Asturias
     u"Castile-Leon",  // 2 Castile-Leon
     u"Cantabria",  // 3 Cantabria

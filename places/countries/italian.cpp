@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"Nord-Passo di Calais",  // 3 Nord-Pas de Calais
     u"Piccardia",  // 4 Picardie
     u"Isola di Francia",  // 5 Ile-de-France
-    u"Champagne-Ardenne",  // 6 Champagne Adrennes
+    u"Champagne-Ardenne",  // 6 Champagne-Ardenne
     u"Lorena",  // 7 Lorraine
     u"Alsazia",  // 8 Alsace
     u"Franca Contea",  // 9 Franche Comté
@@ -238,7 +238,7 @@ constexpr Text France[] = {
     u"Limosino",  // 14 Limousin
     u"Alvernia",  // 15 Auvergne
     u"Rodano-Alpi",  // 16 Rhône-Alpes
-    u"Provenza-Alpi-Costa Azzura",  // 17 Provence-Alpes-Côte d'Azur
+    u"Provenza-Alpi-Costa Azzurra",  // 17 Provence-Alpes-Côte d'Azur
     u"Linguadoca-Rossiglione",  // 18 Languedoc-Roussillon
     u"Midi-Pirenei",  // 19 Midi-Pyrénées
     u"Aquitania",  // 20 Aquitaine
@@ -331,7 +331,7 @@ constexpr Text South[] = {
     u"Ecuador",  // 6 Ecuador
     u"Colombia",  // 7 Colombia
     u"Venezuela",  // 8 Venezuela
-    u"Guyana Francese",  // 9 Guyana
+    u"Guyana",  // 9 Guyana
     u"Suriname",  // 10 Suriname
     u"Guiana Francese",  // 11 French Guiana
     u"Perù",  // 12 Peru
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galacia",  // 0 Galacia
+    u"Galicia",  // 0 Galicia
     u"Asturias",  // 1 Asturias
     u"Castile-Leon",  // 2 Castile-Leon
     u"Cantabria",  // 3 Cantabria

@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"ノール・パ・ド・カレ地域圏",  // 3 Nord-Pas de Calais
     u"ピカルディー地域圏",  // 4 Picardie
     u"イル・ド・フランス地域圏",  // 5 Ile-de-France
-    u"シャンパーニュ・アルデンヌ地域圏",  // 6 Champagne Adrennes
+    u"シャンパーニュ・アルデンヌ地域圏",  // 6 Champagne-Ardenne
     u"ロレーヌ地域圏",  // 7 Lorraine
     u"アルザス地域圏",  // 8 Alsace
     u"フランシュ=コンテ地域圏",  // 9 Franche Comté
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"ガリシア",  // 0 Galacia
+    u"ガリシア",  // 0 Galicia
     u"アストゥリアス",  // 1 Asturias
     u"カスティリャ・レオン",  // 2 Castile-Leon
     u"カンタブリア",  // 3 Cantabria

@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"Nord-Pas de Calais",  // 3 Nord-Pas de Calais
     u"Picardie",  // 4 Picardie
     u"Ile-de-France",  // 5 Ile-de-France
-    u"Champagne Adrennes",  // 6 Champagne Adrennes
+    u"Champagne-Ardenne",  // 6 Champagne-Ardenne
     u"Lorraine",  // 7 Lorraine
     u"Alsace",  // 8 Alsace
     u"Franche Comté",  // 9 Franche Comté
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galacia",  // 0 Galacia
+    u"Galicia",  // 0 Galicia
     u"Asturias",  // 1 Asturias
     u"Castile-Leon",  // 2 Castile-Leon
     u"Cantabria",  // 3 Cantabria

@@ -28,7 +28,7 @@ constexpr Text MapNames[] = {
     u"Европа - физический",  // 19 Europe - Physical
     u"Африка - физический",  // 20 Africa - Physical
     u"Ближний Восток - физический",  // 21 Middle East - Physical
-    u"Асия - физический",  // 22 Asia - Physical
+    u"Азия - физический",  // 22 Asia - Physical
     u"Океания - физический",  // 23 Oceania - Physical
     u"Китай",  // 24 China
     u"Норвегия",  // 25 Norway
@@ -40,7 +40,7 @@ constexpr Text Asia[] = {
     u"Монголия",  // 1 Mongolia
     u"Китай",  // 2 China
     u"Северная Корея",  // 3 North Korea
-    u"Южнаяя Корея",  // 4 South Korea
+    u"Южная Корея",  // 4 South Korea
     u"Япония",  // 5 Japan
     u"Шри-Ланка",  // 6 Sri Lanka
     u"Вьетнам",  // 7 Vietnam
@@ -183,7 +183,7 @@ constexpr Text Europe[] = {
     u"Бельгия",  // 4 Belgium
     u"Люксембург",  // 5 Luxembourg
     u"Франция",  // 6 France
-    u"Испаниа",  // 7 Spain
+    u"Испания",  // 7 Spain
     u"Португалия",  // 8 Portugal
     u"Дания",  // 9 Denmark
     u"Германия",  // 10 Germany
@@ -205,10 +205,10 @@ constexpr Text Europe[] = {
     u"Болгария",  // 26 Bulgaria
     u"Румыния",  // 27 Romania
     u"Молдавия",  // 28 Moldova
-    u"Украниа",  // 29 Ukraine
+    u"Украина",  // 29 Ukraine
     u"Белоруссия",  // 30 Belarus
     u"Литва",  // 31 Lithuania
-    u"Лативя",  // 32 Latvia
+    u"Латвия",  // 32 Latvia
     u"Эстония",  // 33 Estonia
     u"Россия",  // 34 Russia
     u"Финляндия",  // 35 Finland
@@ -230,7 +230,7 @@ constexpr Text France[] = {
     u"Nord-Pas de Calais",  // 3 Nord-Pas de Calais
     u"Picardie",  // 4 Picardie
     u"Ile-de-France",  // 5 Ile-de-France
-    u"Champagne Adrennes",  // 6 Champagne Adrennes
+    u"Champagne-Ardenne",  // 6 Champagne-Ardenne
     u"Lorraine",  // 7 Lorraine
     u"Alsace",  // 8 Alsace
     u"Franche Comté",  // 9 Franche Comté
@@ -301,13 +301,13 @@ constexpr Text Oceania[] = {
     u"Малайзия",  // 0 Malaysia
     u"Индонезия",  // 1 Indonesia
     u"Филиппины",  // 2 Philippines
-    u"Папуа - Новая Гвенея",  // 3 Papua New Guinea
+    u"Папуа — Новая Гвинея",  // 3 Papua New Guinea
     u"Австралия",  // 4 Australia
     u"Новая Зеландия",  // 5 New Zealand
     u"Сингапур",  // 6 Singapore
     u"Бруней",  // 7 Brunei
     u"Палау",  // 8 Palau
-    u"Восточный Тимпор",  // 9 East Timor
+    u"Восточный Тимор",  // 9 East Timor
     u"Федеративные Штаты Микронезии",  // 10 Federated States of Micronesia
     u"Соломоновы острова",  // 11 Solomon Islands
     u"Маршалловы острова",  // 12 Marshall Islands
@@ -331,7 +331,7 @@ constexpr Text South[] = {
     u"Уругвай",  // 3 Uruguay
     u"Аргентина",  // 4 Argentina
     u"Чили",  // 5 Chile
-    u"Экуадор",  // 6 Ecuador
+    u"Эквадор",  // 6 Ecuador
     u"Колумбия",  // 7 Colombia
     u"Венесуэла",  // 8 Venezuela
     u"Гайана",  // 9 Guyana
@@ -354,7 +354,7 @@ constexpr Text MidEast[] = {
     u"Иордания",  // 9 Jordan
     u"Ирак",  // 10 Iraq
     u"Кувейт",  // 11 Kuwait
-    u"Саудовсакя Аравия",  // 12 Saudi Arabia
+    u"Саудовская Аравия",  // 12 Saudi Arabia
     u"Катар",  // 13 Qatar
     u"Объединенные Арабские Эмираты",  // 14 United Arab Emirates
     u"Оман",  // 15 Oman
@@ -437,7 +437,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galacia",  // 0 Galacia
+    u"Galicia",  // 0 Galicia
     u"Asturias",  // 1 Asturias
     u"Castile-Leon",  // 2 Castile-Leon
     u"Cantabria",  // 3 Cantabria
@@ -533,7 +533,7 @@ constexpr Text Norway[] = {
     u"Vestfold",  // 8
     u"Oppland",  // 9
     u"Møre og Romsdal",  // 10
-    u"Sogn Og Fjordane",  // 11
+    u"Sogn og Fjordane",  // 11
     u"Hordaland",  // 12
     u"Buskerud",  // 13
     u"Telemark",  // 14

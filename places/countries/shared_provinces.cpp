@@ -83,7 +83,7 @@ constexpr Text Norway[] = {
     u"Vestfold",  // 8
     u"Oppland",  // 9
     u"Møre og Romsdal",  // 10
-    u"Sogn Og Fjordane",  // 11
+    u"Sogn og Fjordane",  // 11
     u"Hordaland",  // 12
     u"Buskerud",  // 13
     u"Telemark",  // 14
@@ -111,7 +111,7 @@ constexpr Text Brazil[] = {
     u"Pará",  // 2
     u"Amapá",  // 3
     u"Acre",  // 4
-    u"Rondôna",  // 5
+    u"Rondônia",  // 5
     u"Mato Grosso",  // 6
     u"Mato Grosso do Sul",  // 7
     u"Rio Grande do Sul",  // 8

@@ -227,7 +227,7 @@ constexpr Text France[] = {
     u"Norte-Paso de Calais",  // 3 Nord-Pas de Calais
     u"Picardía",  // 4 Picardie
     u"Isla de Francia",  // 5 Ile-de-France
-    u"Champaña-Ardenas",  // 6 Champagne Adrennes
+    u"Champaña-Ardenas",  // 6 Champagne-Ardenne
     u"Lorena",  // 7 Lorraine
     u"Alsacia",  // 8 Alsace
     u"Franco Condado",  // 9 Franche Comté
@@ -434,7 +434,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galicia",  // 0 Galacia
+    u"Galicia",  // 0 Galicia
     u"Asturias",  // 1 Asturias
     u"Castilla y León",  // 2 Castile-Leon
     u"Cantabria",  // 3 Cantabria

@@ -57,7 +57,7 @@ constexpr Text Asia[] = {
 };
 
 constexpr Text Africa[] = {
-    u"Marocco",  // 0 Morocco
+    u"Marocko",  // 0 Morocco
     u"Västsahara",  // 1 Western Sahara
     u"Mauretanien",  // 2 Mauritania
     u"Senegal",  // 3 Senegal
@@ -230,7 +230,7 @@ constexpr Text France[] = {
     u"Nord-Pas de Calais",  // 3 Nord-Pas de Calais
     u"Picardie",  // 4 Picardie
     u"Ile-de-France",  // 5 Ile-de-France
-    u"Champagne Adrennes",  // 6 Champagne Adrennes
+    u"Champagne-Ardenne",  // 6 Champagne-Ardenne
     u"Lorraine",  // 7 Lorraine
     u"Alsace",  // 8 Alsace
     u"Franche Comté",  // 9 Franche Comté
@@ -437,7 +437,7 @@ constexpr Text USA[] = {
 };
 
 constexpr Text Spain[] = {
-    u"Galacia",  // 0 Galacia
+    u"Galicia",  // 0 Galicia
     u"Asturias",  // 1 Asturias
     u"Castile-Leon",  // 2 Castile-Leon
     u"Cantabria",  // 3 Cantabria
@@ -533,7 +533,7 @@ constexpr Text Norway[] = {
     u"Vestfold",  // 8
     u"Oppland",  // 9
     u"Møre og Romsdal",  // 10
-    u"Sogn Og Fjordane",  // 11
+    u"Sogn og Fjordane",  // 11
     u"Hordaland",  // 12
     u"Buskerud",  // 13
     u"Telemark",  // 14

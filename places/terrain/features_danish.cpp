@@ -81,7 +81,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Thailandbugten",  // 0 Gulf of Thailand
     u"Borneo",  // 1 Borneo
     u"Javahavet",  // 2 Java Sea
-    u"Celebeshavet",  // 3 Celebs Sea
+    u"Celebeshavet",  // 3 Celebes Sea
     u"Bandahavet",  // 4 Banda Sea
     u"Arafurahavet",  // 5 Arafura Sea
     u"Timorhavet",  // 6 Timor Sea
@@ -133,7 +133,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
     u"Tharørkenen",  // 15 Thar Desert
     u"Hindukush",  // 16 Hindu Kush
     u"Omanbugten",  // 17 Gulf of Oman
-    u" Iranske højslette",  // 18 Plateau of Iran
+    u"Iranske højslette",  // 18 Plateau of Iran
     u"Aralsøen",  // 19 Aral Sea
     u"Adenbugten",  // 20 Gulf of Aden
     u"Persiske Bugt",  // 21 Persian Gulf
@@ -153,7 +153,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
 constexpr std::u16string_view NorthAmericaTerrain[] = {
     u"Brookskæden",  // 0 Brooks Range
     u"Alaskakæden",  // 1 Alaska Range
-    u"Beufort havet",  // 2 Beaufort Sea
+    u"Beauforthavet",  // 2 Beaufort Sea
     u"Alaskabugten",  // 3 Gulf of Alaska
     u"Nordlige Stillehav",  // 4 North Pacific Ocean
     u"Banksøen",  // 5 Banks Island
@@ -179,7 +179,7 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Yucatánhalvøen",  // 2 Yucatan
     u"Den Mexicanske Golf",  // 3 Gulf of Mexico
     u"Nordatlanten",  // 4 North Atlantic Ocean
-    u"Stlllehavet",  // 5 Pacific Ocean
+    u"Stillehavet",  // 5 Pacific Ocean
     u"Llanos",  // 6 Llanos
     u"Guyanahøjlandet",  // 7 Guiana Highlands
     u"Andesbjergene",  // 8 Andes Mountains
@@ -192,8 +192,8 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Patagonien",  // 15 Patagonia
     u"Sydlige Stillehav",  // 16 South Pacific Ocean
     u"Nicaraguasøen",  // 17 Lake Nicaragua
-    u"Amazon Basin",  // 18 Amazone Basin
-    u"Cariaibiske hav",  // 19 Caribbean Sea
+    u"Amazon Basin",  // 18 Amazon Basin
+    u"Caribiske hav",  // 19 Caribbean Sea
     u"Galápagosøerne",  // 20 Galapagos Islands
     u"Panamakanalen",  // 21 Panama Canal
 };

@@ -41,7 +41,7 @@ constexpr std::u16string_view EuropeTerrain[] = {
     u"Noordzee",  // 9 North Sea
     u"Scandinavisch Schiereiland",  // 10 Scandinavian Peninsula
     u"Noorse Zee",  // 11 Norwegian Sea
-    u"Bothnische Golf ",  // 12 Gulf of Bothnia
+    u"Bothnische Golf",  // 12 Gulf of Bothnia
     u"Lapland",  // 13 Lapland
     u"Finse Golf",  // 14 Gulf of Finland
     u"Oostzee",  // 15 Baltic Sea
@@ -61,7 +61,7 @@ constexpr std::u16string_view AsiaTerrain[] = {
     u"Golf van Tonkin",  // 2 Gulf of Tongking
     u"Zuid-Chinese Zee",  // 3 South China Sea
     u"Straat Luzon",  // 4 Luzon Strait
-    u"Philippijnse  Zee",  // 5 Philippine Sea
+    u"Philippijnse Zee",  // 5 Philippine Sea
     u"Rode Bekken",  // 6 Red Basin
     u"Gobiwoestijn",  // 7 Gobi Desert
     u"Grote Chinese Laagvlakte",  // 8 Great Plain of China
@@ -80,7 +80,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Golf van Thailand",  // 0 Gulf of Thailand
     u"Borneo",  // 1 Borneo
     u"Javazee",  // 2 Java Sea
-    u"Celebeszee",  // 3 Celebs Sea
+    u"Celebeszee",  // 3 Celebes Sea
     u"Bandazee",  // 4 Banda Sea
     u"Arafurazee",  // 5 Arafura Sea
     u"Timorzee",  // 6 Timor Sea
@@ -123,9 +123,9 @@ constexpr std::u16string_view MidEastTerrain[] = {
     u"Kirgizische Steppe",  // 6 Kirghiz Steppe
     u"Altajgebergte",  // 7 Altai Mountains
     u"Tian Shan",  // 8 Tian Shan
-    u"Takla Makam",  // 9 Takla Makan
+    u"Takla Makan",  // 9 Takla Makan
     u"Kunlungebergte",  // 10 Kunlun Mountains
-    u"Plateau vanTibet",  // 11 Plateau of Tibet
+    u"Plateau van Tibet",  // 11 Plateau of Tibet
     u"Himalaya",  // 12 Himalayas
     u"Golf van Bengalen",  // 13 Bay of Bengal
     u"Arabische Zee",  // 14 Arabian Sea
@@ -185,13 +185,13 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Atacamawoestijn",  // 9 Atacama Desert
     u"Mato Grosso",  // 10 Mato Grosso
     u"Braziliaans Hoogland",  // 11 Brazilian Highlands
-    u"Gran Cacho",  // 12 Gran Chaco
+    u"Gran Chaco",  // 12 Gran Chaco
     u"Pampas",  // 13 Pampas
     u"Zuid-Atlantische Oceaan",  // 14 South Atlantic Ocean
     u"Patagonië",  // 15 Patagonia
     u"Zuidelijke Grote Oceaan",  // 16 South Pacific Ocean
     u"Meer van Nicaragua",  // 17 Lake Nicaragua
-    u"Amazonebekken",  // 18 Amazone Basin
+    u"Amazonebekken",  // 18 Amazon Basin
     u"Caribische Zee",  // 19 Caribbean Sea
     u"Galápagoseilanden",  // 20 Galapagos Islands
     u"Panamakanaal",  // 21 Panama Canal

@@ -80,7 +80,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Gulf of Thailand",  // 0
     u"Borneo",  // 1
     u"Java Sea",  // 2
-    u"Celebs Sea",  // 3
+    u"Celebes Sea",  // 3
     u"Banda Sea",  // 4
     u"Arafura Sea",  // 5
     u"Timor Sea",  // 6
@@ -191,7 +191,7 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Patagonia",  // 15
     u"South Pacific Ocean",  // 16
     u"Lake Nicaragua",  // 17
-    u"Amazone Basin",  // 18
+    u"Amazon Basin",  // 18
     u"Caribbean Sea",  // 19
     u"Galapagos Islands",  // 20
     u"Panama Canal",  // 21

@@ -81,7 +81,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Golfe de Thaïlande",  // 0 Gulf of Thailand
     u"Bornéo",  // 1 Borneo
     u"Mer de Java",  // 2 Java Sea
-    u"Mer de Célèbes",  // 3 Celebs Sea
+    u"Mer de Célèbes",  // 3 Celebes Sea
     u"Mer de Banda",  // 4 Banda Sea
     u"Mer d'Arafura",  // 5 Arafura Sea
     u"Mer de Timor",  // 6 Timor Sea
@@ -153,7 +153,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
 constexpr std::u16string_view NorthAmericaTerrain[] = {
     u"Chaîne Brooks",  // 0 Brooks Range
     u"Chaîne d'Alaska",  // 1 Alaska Range
-    u"Mer de Beufort",  // 2 Beaufort Sea
+    u"Mer de Beaufort",  // 2 Beaufort Sea
     u"Golfe d'Alaska",  // 3 Gulf of Alaska
     u"Océan Pacifique Nord",  // 4 North Pacific Ocean
     u"Île Banks",  // 5 Banks Island
@@ -192,7 +192,7 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Patagonie",  // 15 Patagonia
     u"Océan Pacifique Sud",  // 16 South Pacific Ocean
     u"Lac Nicaragua",  // 17 Lake Nicaragua
-    u"Bassin amazonien",  // 18 Amazone Basin
+    u"Bassin amazonien",  // 18 Amazon Basin
     u"Mer des Caraïbes",  // 19 Caribbean Sea
     u"Îles Galápagos",  // 20 Galapagos Islands
     u"Canal de Panama",  // 21 Panama Canal

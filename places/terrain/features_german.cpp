@@ -81,7 +81,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Golf von Thailand",  // 0 Gulf of Thailand
     u"Borneo",  // 1 Borneo
     u"Javasee",  // 2 Java Sea
-    u"Celebessee",  // 3 Celebs Sea
+    u"Celebessee",  // 3 Celebes Sea
     u"Bandasee",  // 4 Banda Sea
     u"Arafurasee",  // 5 Arafura Sea
     u"Timorsee",  // 6 Timor Sea
@@ -105,7 +105,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Great Barrier Reef",  // 24 Great Barrier Reef
     u"Korallenmeer",  // 25 Coral Sea
     u"Bismarcksee",  // 26 Bismarck Sea
-    u"Südpazifische Ozean",  // 27 South Pacific Ocean
+    u"Südpazifischer Ozean",  // 27 South Pacific Ocean
     u"Neuseeländische Alpen",  // 28 Southern Alps
     u"Kalimantan",  // 29 Kalimantan
     u"Java",  // 30 Java
@@ -133,7 +133,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
     u"Wüste Thar",  // 15 Thar Desert
     u"Hindukusch",  // 16 Hindu Kush
     u"Golf von Oman",  // 17 Gulf of Oman
-    u"Iranisches_Hochland",  // 18 Plateau of Iran
+    u"Iranisches Hochland",  // 18 Plateau of Iran
     u"Aralsee",  // 19 Aral Sea
     u"Golf von Aden",  // 20 Gulf of Aden
     u"Persischer Golf",  // 21 Persian Gulf
@@ -192,7 +192,7 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Patagonien",  // 15 Patagonia
     u"Südpazifischer Ozean",  // 16 South Pacific Ocean
     u"Nicaraguasee",  // 17 Lake Nicaragua
-    u"Amazonasbecken",  // 18 Amazone Basin
+    u"Amazonasbecken",  // 18 Amazon Basin
     u"Karibisches Meer",  // 19 Caribbean Sea
     u"Galápagos-Inseln",  // 20 Galapagos Islands
     u"Panamakanal",  // 21 Panama Canal

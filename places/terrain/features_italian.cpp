@@ -44,7 +44,7 @@ constexpr std::u16string_view EuropeTerrain[] = {
     u"Mare di Norvegia",  // 11 Norwegian Sea
     u"Golfo di Botnia",  // 12 Gulf of Bothnia
     u"Lapponia",  // 13 Lapland
-    u"Golfo of Finlandia",  // 14 Gulf of Finland
+    u"Golfo di Finlandia",  // 14 Gulf of Finland
     u"Mar Baltico",  // 15 Baltic Sea
     u"Carpazi",  // 16 Carpathian Mountains
     u"Mare Adriatico",  // 17 Adriatic Sea
@@ -72,7 +72,7 @@ constexpr std::u16string_view AsiaTerrain[] = {
     u"Siberia",  // 12 Siberia
     u"Sachalin",  // 13 Sakhalin
     u"Mare di Ochotsk",  // 14 Sea of Okhotsk
-    u"Penisola Kamchakta",  // 15 Kamchatka
+    u"Penisola Kamchatka",  // 15 Kamchatka
     u"Mare di Bering",  // 16 Bering Sea
     u"Oceano Pacifico settentrionale",  // 17 North Pacific Ocean
 };
@@ -81,7 +81,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Golfo del Siam",  // 0 Gulf of Thailand
     u"Borneo",  // 1 Borneo
     u"Mar di Giava",  // 2 Java Sea
-    u"Mare di Celebes",  // 3 Celebs Sea
+    u"Mare di Celebes",  // 3 Celebes Sea
     u"Mare di Banda",  // 4 Banda Sea
     u"Mare degli Arafura",  // 5 Arafura Sea
     u"Mare di Timor",  // 6 Timor Sea
@@ -89,7 +89,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Golfo di Carpentaria",  // 8 Gulf of Carpentaria
     u"Penisola di Capo York",  // 9 Cape York Peninsula
     u"Altopiano di Kimberley",  // 10 Kimberley Plateau
-    u"Oceano Indiano ",  // 11 Indian Ocean
+    u"Oceano Indiano",  // 11 Indian Ocean
     u"Gran Deserto Sabbioso",  // 12 Great Sandy Desert
     u"Deserto di Tanami",  // 13 Tanami Desert
     u"Deserto di Gibson",  // 14 Gibson Desert
@@ -124,7 +124,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
     u"Steppa dei Kirghisi",  // 6 Kirghiz Steppe
     u"Monti Altai",  // 7 Altai Mountains
     u"Tian Shan",  // 8 Tian Shan
-    u"Deserto diTaklimakan",  // 9 Takla Makan
+    u"Deserto di Taklimakan",  // 9 Takla Makan
     u"Monti Kunlun",  // 10 Kunlun Mountains
     u"Altopiano del Tibet",  // 11 Plateau of Tibet
     u"Himalaya",  // 12 Himalayas
@@ -153,7 +153,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
 constexpr std::u16string_view NorthAmericaTerrain[] = {
     u"Catena di Brooks",  // 0 Brooks Range
     u"Catena dell'Alaska",  // 1 Alaska Range
-    u"Mar di Beufort",  // 2 Beaufort Sea
+    u"Mar di Beaufort",  // 2 Beaufort Sea
     u"Golfo dell'Alaska",  // 3 Gulf of Alaska
     u"Oceano Pacifico settentrionale",  // 4 North Pacific Ocean
     u"Isola di Banks",  // 5 Banks Island
@@ -192,7 +192,7 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Patagonia",  // 15 Patagonia
     u"Oceano Pacifico meridionale",  // 16 South Pacific Ocean
     u"Lago Nicaragua",  // 17 Lake Nicaragua
-    u"Bacino amazzonico",  // 18 Amazone Basin
+    u"Bacino amazzonico",  // 18 Amazon Basin
     u"Mar dei Caraibi",  // 19 Caribbean Sea
     u"Isole Galápagos",  // 20 Galapagos Islands
     u"Canale di Panama",  // 21 Panama Canal

@@ -44,7 +44,7 @@ constexpr std::u16string_view EuropeTerrain[] = {
     u"ノルウェー海",  // 11 Norwegian Sea
     u"ボスニア湾",  // 12 Gulf of Bothnia
     u"ラップランド",  // 13 Lapland
-    u" フィンランド湾",  // 14 Gulf of Finland
+    u"フィンランド湾",  // 14 Gulf of Finland
     u"バルト海",  // 15 Baltic Sea
     u"カルパチア山脈",  // 16 Carpathian Mountains
     u"アドリア海",  // 17 Adriatic Sea
@@ -80,8 +80,8 @@ constexpr std::u16string_view AsiaTerrain[] = {
 constexpr std::u16string_view OceaniaTerrain[] = {
     u"タイランド（タイ）湾",  // 0 Gulf of Thailand
     u"ボルネオ島",  // 1 Borneo
-    u" ジャワ海",  // 2 Java Sea
-    u"セレベス海",  // 3 Celebs Sea
+    u"ジャワ海",  // 2 Java Sea
+    u"セレベス海",  // 3 Celebes Sea
     u"バンダ海",  // 4 Banda Sea
     u"アラフラ海",  // 5 Arafura Sea
     u"ティモール海",  // 6 Timor Sea
@@ -90,7 +90,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"ヨーク岬半島",  // 9 Cape York Peninsula
     u"キンバリー台地",  // 10 Kimberley Plateau
     u"インド洋",  // 11 Indian Ocean
-    u"グレートサンディー砂漠t",  // 12 Great Sandy Desert
+    u"グレートサンディー砂漠",  // 12 Great Sandy Desert
     u"タナミ砂漠",  // 13 Tanami Desert
     u"ギブソン砂漠",  // 14 Gibson Desert
     u"マクドネル山脈",  // 15 Macdonnell Ranges
@@ -124,7 +124,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
     u"キルギスステップ",  // 6 Kirghiz Steppe
     u"アルタイ山脈",  // 7 Altai Mountains
     u"天山山脈",  // 8 Tian Shan
-    u"タクラマカン(砂漠) ",  // 9 Takla Makan
+    u"タクラマカン(砂漠)",  // 9 Takla Makan
     u"崑崙(クンルン)山脈",  // 10 Kunlun Mountains
     u"チベット高原",  // 11 Plateau of Tibet
     u"ヒマラヤ山脈",  // 12 Himalayas
@@ -192,7 +192,7 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"パタゴニア",  // 15 Patagonia
     u"南太平洋",  // 16 South Pacific Ocean
     u"ニカラグア湖",  // 17 Lake Nicaragua
-    u"アマゾン盆地",  // 18 Amazone Basin
+    u"アマゾン盆地",  // 18 Amazon Basin
     u"カリブ海",  // 19 Caribbean Sea
     u"ガラパゴス諸島",  // 20 Galapagos Islands
     u"パナマ運河",  // 21 Panama Canal

@@ -81,7 +81,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Thailandbukta",  // 0 Gulf of Thailand
     u"Borneo",  // 1 Borneo
     u"Javahavet",  // 2 Java Sea
-    u"Celebeshavet",  // 3 Celebs Sea
+    u"Celebeshavet",  // 3 Celebes Sea
     u"Bandahavet",  // 4 Banda Sea
     u"Arafurahavet",  // 5 Arafura Sea
     u"Timorhavet",  // 6 Timor Sea
@@ -191,7 +191,7 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Patagonia",  // 15 Patagonia
     u"Sørlige stillehav",  // 16 South Pacific Ocean
     u"Nicaraguasjøen",  // 17 Lake Nicaragua
-    u"Amazon Basin",  // 18 Amazone Basin
+    u"Amazon Basin",  // 18 Amazon Basin
     u"Det karibiske hav",  // 19 Caribbean Sea
     u"Galápagosøyene",  // 20 Galapagos Islands
     u"Panamakanalen",  // 21 Panama Canal

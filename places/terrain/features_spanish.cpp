@@ -81,7 +81,7 @@ constexpr std::u16string_view OceaniaTerrain[] = {
     u"Golfo de Tailandia",  // 0 Gulf of Thailand
     u"Borneo",  // 1 Borneo
     u"Mar de Java",  // 2 Java Sea
-    u"Mar de Célebes",  // 3 Celebs Sea
+    u"Mar de Célebes",  // 3 Celebes Sea
     u"Mar de Banda",  // 4 Banda Sea
     u"Mar de Arafura",  // 5 Arafura Sea
     u"Mar de Timor",  // 6 Timor Sea
@@ -124,7 +124,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
     u"Estepa",  // 6 Kirghiz Steppe
     u"Montes Altái",  // 7 Altai Mountains
     u"Tian Shan",  // 8 Tian Shan
-    u"Takla Makam",  // 9 Takla Makan
+    u"Takla Makan",  // 9 Takla Makan
     u"Montes Kunlun",  // 10 Kunlun Mountains
     u"Meseta del Tíbet",  // 11 Plateau of Tibet
     u"Himalaya",  // 12 Himalayas
@@ -153,7 +153,7 @@ constexpr std::u16string_view MidEastTerrain[] = {
 constexpr std::u16string_view NorthAmericaTerrain[] = {
     u"Cordillera Brooks",  // 0 Brooks Range
     u"Cordillera de Alaska",  // 1 Alaska Range
-    u"Mar de Beufort",  // 2 Beaufort Sea
+    u"Mar de Beaufort",  // 2 Beaufort Sea
     u"Golfo de Alaska",  // 3 Gulf of Alaska
     u"Océano Pacífico Norte",  // 4 North Pacific Ocean
     u"Isla de Banks",  // 5 Banks Island
@@ -186,13 +186,13 @@ constexpr std::u16string_view SouthAmericaTerrain[] = {
     u"Desierto de Atacama",  // 9 Atacama Desert
     u"Mato Grosso",  // 10 Mato Grosso
     u"Meseta Brasileña",  // 11 Brazilian Highlands
-    u"Gran Cacho",  // 12 Gran Chaco
+    u"Gran Chaco",  // 12 Gran Chaco
     u"La Pampa",  // 13 Pampas
     u"Océano Atlántico Sur",  // 14 South Atlantic Ocean
     u"Patagonia",  // 15 Patagonia
     u"Océano Pacífico Sur",  // 16 South Pacific Ocean
     u"Lago de Nicaragua",  // 17 Lake Nicaragua
-    u"Cuenca del Amazonas",  // 18 Amazone Basin
+    u"Cuenca del Amazonas",  // 18 Amazon Basin
     u"Mar Caribe",  // 19 Caribbean Sea
     u"Islas Galápagos",  // 20 Galapagos Islands
     u"Canal de Panamá",  // 21 Panama Canal

@@ -47,7 +47,7 @@ constexpr int GeoSouthGrammarFlag[] = {
     1,  // 15 Patagonia
     1,  // 16 South Pacific Ocean
     1,  // 17 Lake Nicaragua
-    1,  // 18 Amazone Basin
+    1,  // 18 Amazon Basin
     1,  // 19 Caribbean Sea
     1,  // 20 Galapagos Islands
     0,  // 21 Panama Canal
@@ -165,7 +165,7 @@ constexpr int GeoOceaniaGrammarFlag[] = {
     1,  // 0 Gulf of Thailand
     0,  // 1 Borneo
     1,  // 2 Java Sea
-    1,  // 3 Celebs Sea
+    1,  // 3 Celebes Sea
     1,  // 4 Banda Sea
     1,  // 5 Arafura Sea
     1,  // 6 Timor Sea

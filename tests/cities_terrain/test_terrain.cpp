@@ -96,7 +96,7 @@ const Cell kCells[] = {
     {English, GeoAsia, 11, "Sea of Japan"},
     {English, GeoOceania, 0, "Gulf of Thailand"},
     {English, GeoOceania, 33, "Southern Ocean"},
-    {English, GeoOceania, 3, "Celebs Sea"},
+    {English, GeoOceania, 3, "Celebes Sea"},
     {English, GeoMidEast, 0, "Barents Sea"},
     {English, GeoMidEast, 32, "Volga"},
     {English, GeoMidEast, 24, "Rub' al Khali"},
@@ -106,45 +106,45 @@ const Cell kCells[] = {
     {English, GeoNorth, 4, "North Pacific Ocean"},
     {English, GeoSouth, 0, "Sierra Madre"},
     {English, GeoSouth, 21, "Panama Canal"},
-    {English, GeoSouth, 18, "Amazone Basin"},
+    {English, GeoSouth, 18, "Amazon Basin"},
 
     {French, GeoMidEast, 19, "La Mer d’Aral"},
     {French, GeoMidEast, 24, "Ar Rub‘ al Khali"},
-    {French, GeoNorth, 2, "Mer de Beufort"},
+    {French, GeoNorth, 2, "Mer de Beaufort"},
     {French, GeoAsia, 11, "Mer du Japon"},
     {French, GeoEurope, 0, "Océan Atlantique"},
     {French, GeoAfrica, 0, "Monts de l'Atlas"},
 
-    {Italian, GeoOceania, 11, "Oceano Indiano "},
+    {Italian, GeoOceania, 11, "Oceano Indiano"},
     {Italian, GeoEurope, 8, "La Manica"},
-    {Italian, GeoEurope, 14, "Golfo of Finlandia"},
-    {Italian, GeoMidEast, 9, "Deserto diTaklimakan"},
-    {Italian, GeoAsia, 15, "Penisola Kamchakta"},
-    {Italian, GeoNorth, 2, "Mar di Beufort"},
+    {Italian, GeoEurope, 14, "Golfo di Finlandia"},
+    {Italian, GeoMidEast, 9, "Deserto di Taklimakan"},
+    {Italian, GeoAsia, 15, "Penisola Kamchatka"},
+    {Italian, GeoNorth, 2, "Mar di Beaufort"},
     {Italian, GeoAsia, 11, "Mar del Giappone"},
 
-    {German, GeoMidEast, 18, "Iranisches_Hochland"},
+    {German, GeoMidEast, 18, "Iranisches Hochland"},
     {German, GeoMidEast, 22, "Zāgros-Gebirge"},
     {German, GeoAfrica, 19, "Südatlantik"},
     {German, GeoSouth, 14, "Südatlantischer Ozean"},
-    {German, GeoOceania, 27, "Südpazifische Ozean"},
+    {German, GeoOceania, 27, "Südpazifischer Ozean"},
     {German, GeoSouth, 16, "Südpazifischer Ozean"},
     {German, GeoAsia, 11, "Japanisches Meer"},
 
     {Dutch, GeoEurope, 0, "Atlantic Ocean"},
-    {Dutch, GeoEurope, 12, "Bothnische Golf "},
-    {Dutch, GeoAsia, 5, "Philippijnse  Zee"},
-    {Dutch, GeoMidEast, 11, "Plateau vanTibet"},
-    {Dutch, GeoMidEast, 9, "Takla Makam"},
-    {Dutch, GeoSouth, 12, "Gran Cacho"},
+    {Dutch, GeoEurope, 12, "Bothnische Golf"},
+    {Dutch, GeoAsia, 5, "Philippijnse Zee"},
+    {Dutch, GeoMidEast, 11, "Plateau van Tibet"},
+    {Dutch, GeoMidEast, 9, "Takla Makan"},
+    {Dutch, GeoSouth, 12, "Gran Chaco"},
     {Dutch, GeoAfrica, 19, "Zuid Atlantische Oceaan"},
     {Dutch, GeoSouth, 14, "Zuid-Atlantische Oceaan"},
     {Dutch, GeoAsia, 11, "Japanse Zee"},
 
-    {Japanese, GeoEurope, 14, " フィンランド湾"},
-    {Japanese, GeoOceania, 2, " ジャワ海"},
-    {Japanese, GeoMidEast, 9, "タクラマカン(砂漠) "},
-    {Japanese, GeoOceania, 12, "グレートサンディー砂漠t"},
+    {Japanese, GeoEurope, 14, "フィンランド湾"},
+    {Japanese, GeoOceania, 2, "ジャワ海"},
+    {Japanese, GeoMidEast, 9, "タクラマカン(砂漠)"},
+    {Japanese, GeoOceania, 12, "グレートサンディー砂漠"},
     {Japanese, GeoOceania, 0, "タイランド（タイ）湾"},
     {Japanese, GeoOceania, 23, "グレート・ディバイディング・レーンジ（大分水山脈）"},
     {Japanese, GeoOceania, 25, "コーラル・シー（珊瑚海）"},
@@ -162,18 +162,18 @@ const Cell kCells[] = {
     {Spanish, GeoAfrica, 0, "Atlas"},
     {Spanish, GeoAsia, 0, "Naga"},
     {Spanish, GeoMidEast, 6, "Estepa"},
-    {Spanish, GeoMidEast, 9, "Takla Makam"},
-    {Spanish, GeoSouth, 12, "Gran Cacho"},
-    {Spanish, GeoNorth, 2, "Mar de Beufort"},
+    {Spanish, GeoMidEast, 9, "Takla Makan"},
+    {Spanish, GeoSouth, 12, "Gran Chaco"},
+    {Spanish, GeoNorth, 2, "Mar de Beaufort"},
     {Spanish, GeoAfrica, 19, "Atlántico Sur"},
     {Spanish, GeoSouth, 14, "Océano Atlántico Sur"},
     {Spanish, GeoAsia, 11, "Mar del Japón"},
 
-    {Danish, GeoMidEast, 18, " Iranske højslette"},
+    {Danish, GeoMidEast, 18, "Iranske højslette"},
     {Danish, GeoSouth, 18, "Amazon Basin"},
-    {Danish, GeoSouth, 5, "Stlllehavet"},
-    {Danish, GeoSouth, 19, "Cariaibiske hav"},
-    {Danish, GeoNorth, 2, "Beufort havet"},
+    {Danish, GeoSouth, 5, "Stillehavet"},
+    {Danish, GeoSouth, 19, "Caribiske hav"},
+    {Danish, GeoNorth, 2, "Beauforthavet"},
     {Danish, GeoAfrica, 19, "Sydlige Atlanterhav"},
     {Danish, GeoSouth, 14, "Sydatlanten"},
     {Danish, GeoAsia, 11, "Japanske hav"},
@@ -222,20 +222,20 @@ TEST_F(FeatureTables, EachLanguageKeepsExactlyItsEnglishNames) {
        {Set{}, Set{}, Set{0}, Set{1, 15, 23, 24, 29, 30, 31, 32, 33}, Set{}, Set{7, 10, 17},
         Set{0, 6, 10, 12}}},
       {Dutch,
-       {Set{5}, Set{0, 1, 13}, Set{15}, Set{1, 7, 10, 29, 30, 31, 32, 33}, Set{8, 16, 24, 29},
-        Set{0, 1}, Set{0, 2, 6, 10, 13}}},
+       {Set{5}, Set{0, 1, 13}, Set{15}, Set{1, 7, 10, 29, 30, 31, 32, 33}, Set{8, 9, 16, 24, 29},
+        Set{0, 1}, Set{0, 2, 6, 10, 12, 13}}},
       {Japanese, {Set{}, Set{}, Set{}, Set{33}, Set{}, Set{}, Set{}}},
       {Spanish,
-       {Set{5}, Set{}, Set{12, 15}, Set{1, 29, 30, 31, 32, 33}, Set{8, 16, 24, 32}, Set{},
-        Set{0, 10, 15}}},
+       {Set{5}, Set{}, Set{12, 15}, Set{1, 29, 30, 31, 32, 33}, Set{8, 9, 16, 24, 32}, Set{},
+        Set{0, 10, 12, 15}}},
       {Danish,
        {Set{5, 10, 20}, Set{13}, Set{}, Set{1, 7, 23, 24, 28, 29, 30, 31, 32, 33}, Set{32},
-        Set{7, 10, 17}, Set{0, 6, 10, 12, 13}}},
+        Set{7, 10, 17}, Set{0, 6, 10, 12, 13, 18}}},
       {Norwegian,
        {Set{5, 20}, Set{7}, Set{0, 6, 13},
         Set{1, 7, 12, 15, 18, 19, 20, 22, 23, 24, 28, 29, 30, 31, 32, 33},
         Set{2, 6, 9, 16, 24, 28, 32}, Set{0, 1, 5, 6, 7, 9, 10, 11, 12, 16, 17, 18, 19},
-        Set{0, 2, 6, 10, 12, 13, 15}}},
+        Set{0, 2, 6, 10, 12, 13, 15, 18}}},
   };
   SwitchTo(English);
   const auto english = TakeNames();
@@ -263,26 +263,14 @@ TEST_F(FeatureTables, SpareSouthAmericaCellsStayEmpty) {
   }
 }
 
-TEST_F(FeatureTables, OnlyTheKnownNamesHaveStrayBlanks) {
-  struct Odd {
-    int language;
-    int map;
-    int index;
-  };
-  const Odd odd[] = {{Italian, GeoOceania, 11}, {Dutch, GeoEurope, 12},
-                     {Dutch, GeoAsia, 5},       {Japanese, GeoEurope, 14},
-                     {Japanese, GeoOceania, 2}, {Japanese, GeoMidEast, 9},
-                     {Danish, GeoMidEast, 18}};
+TEST_F(FeatureTables, NoNameHasStrayBlanks) {
   for (int language = English; language <= Swedish; ++language) {
     SwitchTo(language);
     for (int map : kMaps)
       for (int i = 0; i < Features(map); ++i) {
         const QString& name = Names(map)[i];
-        const bool stray = name.startsWith(u' ') || name.endsWith(u' ') || name.contains(U("  "));
-        bool expected = false;
-        for (const Odd& o : odd) expected |= o.language == language && o.map == map && o.index == i;
-        EXPECT_EQ(stray, expected)
-            << "language " << language << ", map " << map << ", feature " << i;
+        EXPECT_EQ(name, name.trimmed()) << "language " << language << ", map " << map << ", feature " << i;
+        EXPECT_FALSE(name.contains(U("  "))) << "language " << language << ", map " << map << ", feature " << i;
       }
   }
 }

@@ -188,7 +188,7 @@ TEST_F(CountriesTest, ChinaProvincesReturnToTheSharedNamesAfterChinese) {
     for (Language next : {Language::French, Language::Russian, Language::Swedish, Language::English}) {
         SCOPED_TRACE(NameOf(next));
         SwitchTo(Language::Chinese);
-        ASSERT_EQ(ChinaCountries[0], QString::fromUtf16(u" 新疆"));
+        ASSERT_EQ(ChinaCountries[0], QString::fromUtf16(u"新疆"));
         SwitchTo(next);
         EXPECT_EQ(ChinaCountries, shared);
     }
@@ -224,7 +224,7 @@ const EnglishMap kEnglishMaps[] = {
     MAP(German, AustraliaCountries),
     MAP(German, CanadaCountries),
     MAP(German, SpainCountries),
-    MAP(German, USACountries, 32),
+    MAP(German, USACountries),
     MAP(Italian, SpainCountries),
     MAP(Danish, FranceCountries, 21),
     MAP(Danish, USACountries, 2),

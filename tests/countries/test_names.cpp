@@ -3,6 +3,8 @@
 
 #include "language_switch.h"
 
+#include <map>
+
 namespace countries_test {
 namespace {
 
@@ -50,7 +52,7 @@ const LanguageSample kSamples[] = {
         CELL(SwitzerlandCountries, 2, u"Neuchâtel"),
         CELL(JapanCountries, 8, u"Okinawa"),
         CELL(BrazilCountries, 23, u"São Paulo"),
-        CELL(BrazilCountries, 5, u"Rondôna"),
+        CELL(BrazilCountries, 5, u"Rondônia"),
     }},
     {Language::French, {
         CELL(AsiaCountries, 7, u"Viêt Nam"),
@@ -69,7 +71,7 @@ const LanguageSample kSamples[] = {
         CELL(NorthCountries, 0, u"États-Unis"),
         CELL(OceaniaCountries, 11, u"Îles Salomon"),
         CELL(OceaniaCountries, 19, u"Iles Mariannes du Nord"),
-        CELL(SouthCountries, 9, u"Guyane"),
+        CELL(SouthCountries, 9, u"Guyana"),
         CELL(SouthCountries, 11, u"Guyane Française"),
         CELL(MidEastCountries, 1, u"Géorgie"),
         CELL(MidEastCountries, 8, u"Israël"),
@@ -104,7 +106,7 @@ const LanguageSample kSamples[] = {
         CELL(CentralCountries, 13, u"Cayman Islands"),
         CELL(EuropeCountries, 2, u"Großbritannien"),
         CELL(FranceCountries, 0, u"Bretagne"),
-        CELL(FranceCountries, 6, u"Champagne Adrennes"),
+        CELL(FranceCountries, 6, u"Champagne-Ardenne"),
         CELL(GermanyCountries, 1, u"Mecklenburg-Vorpommern"),
         CELL(GermanyCountries, 9, u"Rheinland - Pfalz"),
         CELL(ItalyCountries, 0, u"Valle D'Aosta"),
@@ -117,8 +119,8 @@ const LanguageSample kSamples[] = {
         CELL(SolarCountries, 0, u"Die Sonne"),
         CELL(SolarCountries, 3, u"Erde"),
         CELL(USACountries, 30, u"Georgia"),
-        CELL(USACountries, 32, u"West  Virginia"),
-        CELL(SpainCountries, 0, u"Galacia"),
+        CELL(USACountries, 32, u"West Virginia"),
+        CELL(SpainCountries, 0, u"Galicia"),
         CELL(SpainCountries, 10, u"Land of Valencia"),
         CELL(Continents, 9, u"Das Sonnensystem"),
         CELL(Continents, 17, u"Nordamerika - Physical"),
@@ -142,7 +144,7 @@ const LanguageSample kSamples[] = {
         CELL(EuropeCountries, 2, u"Regno Unito"),
         CELL(EuropeCountries, 25, u"Turchia"),
         CELL(EuropeCountries, 43, u"Città del Vaticano"),
-        CELL(FranceCountries, 17, u"Provenza-Alpi-Costa Azzura"),
+        CELL(FranceCountries, 17, u"Provenza-Alpi-Costa Azzurra"),
         CELL(GermanyCountries, 4, u"Sassonia-Anhalt"),
         CELL(GermanyCountries, 9, u"Renania - Palatinato"),
         CELL(GermanyCountries, 11, u"Baden-Württemberg"),
@@ -150,7 +152,7 @@ const LanguageSample kSamples[] = {
         CELL(NorthCountries, 0, u"Stati Uniti"),
         CELL(OceaniaCountries, 6, u"Singapore"),
         CELL(OceaniaCountries, 19, u"Northern Mariana Islands"),
-        CELL(SouthCountries, 9, u"Guyana Francese"),
+        CELL(SouthCountries, 9, u"Guyana"),
         CELL(SouthCountries, 11, u"Guiana Francese"),
         CELL(SouthCountries, 12, u"Perù"),
         CELL(SouthCountries, 13, u"Falkland Islands"),
@@ -159,7 +161,7 @@ const LanguageSample kSamples[] = {
         CELL(SolarCountries, 0, u"Sole"),
         CELL(USACountries, 7, u"Nuovo Messico"),
         CELL(USACountries, 48, u"Texas"),
-        CELL(SpainCountries, 0, u"Galacia"),
+        CELL(SpainCountries, 0, u"Galicia"),
         CELL(SpainCountries, 12, u"Andalucía"),
         CELL(Continents, 6, u"Medio oriente"),
         CELL(Continents, 17, u"America Settentrionale (fisica)"),
@@ -220,8 +222,8 @@ const LanguageSample kSamples[] = {
         CELL(AfricaCountries, 30, u"Congo"),
         CELL(CaribbeanCountries, 1, u"Virgin Islands, British"),
         CELL(CaribbeanCountries, 2, u"St. Kitts and Nevis"),
-        CELL(CaribbeanCountries, 4, u"Antigua og Barbados"),
-        CELL(CaribbeanCountries, 6, u"Dominikanske republik"),
+        CELL(CaribbeanCountries, 4, u"Antigua og Barbuda"),
+        CELL(CaribbeanCountries, 6, u"Dominica"),
         CELL(CaribbeanCountries, 9, u"St. Vincent og Grenadines"),
         CELL(CentralCountries, 11, u"Dominikanske republik"),
         CELL(CentralCountries, 13, u"Cayman Islands"),
@@ -236,12 +238,12 @@ const LanguageSample kSamples[] = {
         CELL(ItalyCountries, 16, u"Lucania"),
         CELL(NorthCountries, 0, u"United States of America"),
         CELL(OceaniaCountries, 11, u"Solomon Islands"),
-        CELL(OceaniaCountries, 12, u"Marshall øerne"),
+        CELL(OceaniaCountries, 12, u"Marshalløerne"),
         CELL(SouthCountries, 0, u"Brasilien"),
         CELL(MidEastCountries, 8, u"Israel"),
         CELL(USACountries, 2, u"Californien"),
         CELL(USACountries, 0, u"Washington"),
-        CELL(SpainCountries, 0, u"Galacia"),
+        CELL(SpainCountries, 0, u"Galicia"),
         CELL(Continents, 1, u"Mellemamerika"),
         CELL(Continents, 20, u"Afrika (physical)"),
         CELL(Continents, 21, u"Mellemøsten (fysisk)"),
@@ -266,7 +268,7 @@ const LanguageSample kSamples[] = {
         CELL(CentralCountries, 11, u"Dominic. Rep."),
         CELL(CentralCountries, 13, u"Cayman Islands"),
         CELL(EuropeCountries, 4, u"Belgie"),
-        CELL(EuropeCountries, 14, u"Tjechische Rep."),
+        CELL(EuropeCountries, 14, u"Tsjechische Rep."),
         CELL(EuropeCountries, 29, u"Oekraine"),
         CELL(FranceCountries, 3, u"Nrd-Pas de Calais"),
         CELL(FranceCountries, 16, u"Rhône-Alpen"),
@@ -345,7 +347,7 @@ const LanguageSample kSamples[] = {
         CELL(MidEastCountries, 14, u"De forente arabiske emirater"),
         CELL(SolarCountries, 0, u"Solen"),
         CELL(USACountries, 0, u"Washington"),
-        CELL(SpainCountries, 0, u"Galacia"),
+        CELL(SpainCountries, 0, u"Galicia"),
         CELL(Continents, 6, u"Midtøsten"),
         CELL(Continents, 21, u"Midtøsten (fysisk)"),
         CELL(Continents, 24, u"Kina"),
@@ -360,7 +362,7 @@ const LanguageSample kSamples[] = {
         CELL(AsiaCountries, 16, u"台湾"),
         CELL(CanadaCountries, 3, u"不列颠.哥伦比亚省"),
         CELL(CanadaCountries, 9, u"纽芬兰岛"),
-        CELL(CaribbeanCountries, 6, u"多米尼加"),
+        CELL(CaribbeanCountries, 6, u"多米尼克"),
         CELL(CentralCountries, 11, u"多米尼加"),
         CELL(CentralCountries, 13, u"Cayman Islands"),
         CELL(EuropeCountries, 2, u"英国"),
@@ -369,7 +371,7 @@ const LanguageSample kSamples[] = {
         CELL(FranceCountries, 17, u"蓝色海岸地区"),
         CELL(GermanyCountries, 0, u"石勒苏益格-荷尔斯泰因"),
         CELL(GermanyCountries, 12, u"拜恩（巴伐利亚）"),
-        CELL(GermanyCountries, 14, u"不来梅 "),
+        CELL(GermanyCountries, 14, u"不来梅"),
         CELL(ItalyCountries, 0, u"瓦莱·达奥斯塔"),
         CELL(ItalyCountries, 5, u"弗留利－威尼斯·朱利亚"),
         CELL(NorthCountries, 0, u"美国"),
@@ -391,17 +393,17 @@ const LanguageSample kSamples[] = {
         CELL(Continents, 26, u"瑞士"),
         CELL(Continents, 27, u"日本"),
         CELL(Continents, 28, u"巴西"),
-        CELL(ChinaCountries, 0, u" 新疆"),
+        CELL(ChinaCountries, 0, u"新疆"),
         CELL(ChinaCountries, 9, u"陕西"),
-        CELL(ChinaCountries, 18, u" 台湾"),
-        CELL(ChinaCountries, 30, u" 黑 龙 江 "),
-        CELL(ChinaCountries, 31, u" 海  南 岛"),
+        CELL(ChinaCountries, 18, u"台湾"),
+        CELL(ChinaCountries, 30, u"黑 龙 江"),
+        CELL(ChinaCountries, 31, u"海 南 岛"),
         CELL(SwitzerlandCountries, 0, u"Geneva"),
         CELL(JapanCountries, 0, u"Hokkaido"),
     }},
     {Language::Russian, {
         CELL(AsiaCountries, 2, u"Китай"),
-        CELL(AsiaCountries, 4, u"Южнаяя Корея"),
+        CELL(AsiaCountries, 4, u"Южная Корея"),
         CELL(AsiaCountries, 5, u"Япония"),
         CELL(AsiaCountries, 11, u"Бирма"),
         CELL(AfricaCountries, 0, u"Марокко"),
@@ -410,29 +412,29 @@ const LanguageSample kSamples[] = {
         CELL(CaribbeanCountries, 0, u"Пуэрто-Рико"),
         CELL(CaribbeanCountries, 1, u"British Virgin Islands"),
         CELL(CentralCountries, 13, u"Cayman Islands"),
-        CELL(EuropeCountries, 7, u"Испаниа"),
+        CELL(EuropeCountries, 7, u"Испания"),
         CELL(EuropeCountries, 11, u"Швейцария"),
-        CELL(EuropeCountries, 29, u"Украниа"),
-        CELL(EuropeCountries, 32, u"Лативя"),
+        CELL(EuropeCountries, 29, u"Украина"),
+        CELL(EuropeCountries, 32, u"Латвия"),
         CELL(EuropeCountries, 37, u"Норвегия"),
         CELL(FranceCountries, 0, u"Brittany"),
         CELL(GermanyCountries, 2, u"Lower Saxony"),
         CELL(ItalyCountries, 18, u"Sicily"),
         CELL(NorthCountries, 0, u"Соединенные Штаты Америки"),
-        CELL(OceaniaCountries, 3, u"Папуа - Новая Гвенея"),
-        CELL(OceaniaCountries, 9, u"Восточный Тимпор"),
+        CELL(OceaniaCountries, 3, u"Папуа — Новая Гвинея"),
+        CELL(OceaniaCountries, 9, u"Восточный Тимор"),
         CELL(OceaniaCountries, 15, u"Tonga"),
         CELL(SouthCountries, 0, u"Бразилия"),
-        CELL(SouthCountries, 6, u"Экуадор"),
+        CELL(SouthCountries, 6, u"Эквадор"),
         CELL(MidEastCountries, 8, u"Израиль"),
-        CELL(MidEastCountries, 12, u"Саудовсакя Аравия"),
+        CELL(MidEastCountries, 12, u"Саудовская Аравия"),
         CELL(SolarCountries, 0, u"Солнце"),
         CELL(USACountries, 0, u"Вашингтон"),
-        CELL(SpainCountries, 0, u"Galacia"),
+        CELL(SpainCountries, 0, u"Galicia"),
         CELL(Continents, 2, u"Кариб"),
         CELL(Continents, 7, u"Азия"),
         CELL(Continents, 16, u"Испания"),
-        CELL(Continents, 22, u"Асия - физический"),
+        CELL(Continents, 22, u"Азия - физический"),
         CELL(Continents, 24, u"Китай"),
         CELL(Continents, 27, u"Japan"),
         CELL(Continents, 28, u"Brazil"),
@@ -442,7 +444,7 @@ const LanguageSample kSamples[] = {
     {Language::Swedish, {
         CELL(AsiaCountries, 5, u"Japan"),
         CELL(AsiaCountries, 11, u"Burma"),
-        CELL(AfricaCountries, 0, u"Marocco"),
+        CELL(AfricaCountries, 0, u"Marocko"),
         CELL(AfricaCountries, 9, u"Elfenbenskusten"),
         CELL(AfricaCountries, 29, u"Demokratiska republiken Kongo"),
         CELL(AfricaCountries, 30, u"Kongo"),
@@ -497,6 +499,60 @@ TEST_P(LanguageNames, ReadAsTheLanguageNamesThem) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageNames, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(NameOf(info.param.language)); });
+
+// The place-name tables of every map, without the map names and the question openings.
+std::vector<TextArray> PlaceNameArrays() {
+    std::vector<TextArray> places;
+    for (const TextArray& array : TextArrays())
+        if (std::string(array.name) != "Continents" && std::string(array.name) != "EnglishAsk")
+            places.push_back(array);
+    return places;
+}
+
+class EveryLanguage : public CountriesTestWithParam<Language> {};
+
+// A blank at either end or doubled inside reaches the label and the spoken question as
+// part of the name.
+TEST_P(EveryLanguage, NoNameHasStrayBlanks) {
+    SwitchTo(GetParam());
+    for (const TextArray& array : TextArrays()) {
+        if (std::string(array.name) == "EnglishAsk") continue;  // openings end in the blank before the name
+        for (std::size_t i = 0; i < array.cells->size(); ++i) {
+            const QString& name = (*array.cells)[i];
+            EXPECT_EQ(name, name.trimmed()) << array.name << "(" << i << ")";
+            EXPECT_FALSE(name.contains(QStringLiteral("  "))) << array.name << "(" << i << ")";
+        }
+    }
+}
+
+// A quiz that asks for a place by a name that another place also bears cannot be
+// answered: within a language a name stands for one place, on one map or across maps
+// (the English base tells places apart; Russia or Turkey on several maps is one place).
+TEST_P(EveryLanguage, OneNameNamesOnePlace) {
+    SwitchTo(Language::English);
+    std::vector<std::vector<QString>> english;
+    for (const TextArray& array : PlaceNameArrays()) english.push_back(*array.cells);
+
+    SwitchTo(GetParam());
+    struct Place {
+        std::string cell;
+        QString english;
+    };
+    std::map<QString, Place> first;
+    const std::vector<TextArray> arrays = PlaceNameArrays();
+    for (std::size_t a = 0; a < arrays.size(); ++a)
+        for (std::size_t i = 0; i < arrays[a].cells->size(); ++i) {
+            const QString& name = (*arrays[a].cells)[i];
+            if (name.isEmpty()) continue;
+            const Place here{std::string(arrays[a].name) + "(" + std::to_string(i) + ")", english[a][i]};
+            const auto [seen, isNew] = first.emplace(name, here);
+            EXPECT_TRUE(isNew || seen->second.english == here.english)
+                << name.toStdString() << " names " << seen->second.cell << " and " << here.cell;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EveryLanguage, ::testing::ValuesIn(AllLanguages()),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
 }  // namespace countries_test
