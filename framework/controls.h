@@ -2,6 +2,8 @@
 // Controls that are real Qt widgets (buttons, fields, lists, tab panels), the window
 // toolbar and the timer.
 
+#include <QAction>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -12,7 +14,6 @@
 
 #include "framework/control.h"
 
-class QAction;
 class QToolBar;
 
 namespace fw {
@@ -44,7 +45,9 @@ class ToolItem {
   Ref<Picture> icon_;
   Style style_;
   bool enabled_ = true;
-  QAction* action_ = nullptr;
+  // Qt's action lives with the toolbar widget of a window on screen; once the window is
+  // closed the item is still there to act on and shows nothing.
+  QPointer<QAction> action_;
 };
 
 class Toolbar : public Control {

@@ -300,8 +300,6 @@ void Window::Close() {
   for (auto& c : std::vector<std::shared_ptr<Control>>(controls_)) c->Event_Close();
 }
 
-void Window::WidgetClosedByUser() { Close(); }
-
 void Window::Refresh() {
   if (widget_) {
     widget_->content()->update();
@@ -671,7 +669,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-  Dispatch([&] { w->WidgetClosedByUser(); });
+  Dispatch([&] { w->CloseBoxClicked(); });
   emit hiddenOrClosed();
 }
 

@@ -83,6 +83,8 @@ class Window : public std::enable_shared_from_this<Window> {
   // the single instance is forgotten. Closing a closed window does nothing.
   void Close();
   bool IsClosed() const { return closed_; }
+  // The user clicked the window's close box; by default the window closes.
+  virtual void CloseBoxClicked() { Close(); }
   // Redraws the whole window, background erased first.
   void Refresh();
   // The window's content drawn into a new picture of the window's size.
@@ -168,7 +170,6 @@ class Window : public std::enable_shared_from_this<Window> {
   void ApplyGeometry();
   void SetPropertyFromRecord(const LayoutEntry& e);
   void WidgetMoved(int left, int top);
-  void WidgetClosedByUser();
 
   QString title_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 100;

@@ -68,6 +68,8 @@ void WallyTheWindow::MainToolbar1_Action(fw::Toolbar&, fw::ToolItem& item) {
 
 void WallyTheWindow::MainToolbar1_Open(fw::Toolbar& toolbar) { toolbarOpen(toolbar); }
 
+void WallyTheWindow::CloseBoxClicked() { app().FileQuit_Action(); }
+
 void WallyTheWindow::Event_Close() {
   auto& a = app();
   // A test on the map being closed (its close box, or quitting) ends with it; the world

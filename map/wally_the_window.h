@@ -32,6 +32,10 @@ class WallyTheWindow : public fw::Window {
   void Event_MouseMove(int x, int y) override {}
   void Event_Open() override;
   void Event_Close() override;
+  // A map window is the program's main window: its close box ends the program as Quit
+  // does, taking the other windows with it, so no window is ever left on screen with no
+  // menu bar and no command in reach.
+  void CloseBoxClicked() override;
   bool ViewBack_Action();
   void toolbarOpen(fw::Toolbar& toolbar);
 

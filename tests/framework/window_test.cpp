@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "framework/application.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -111,6 +113,23 @@ TEST_F(WindowTest, ControlHeldAfterCloseStaysUsable) {
   label->SetVisible(false);
   EXPECT_EQ(label->Text(), "still fine");
   EXPECT_FALSE(label->window()) << "the closed window is gone";
+}
+
+TEST_F(WindowTest, ToolbarOfAClosedWindowStaysSafeToActOn) {
+  auto w = SingleInstance<ProbeWindow>();
+  auto toolbar = std::make_shared<Toolbar>();
+  auto item = std::make_shared<ToolItem>();
+  item->SetName("Start");
+  toolbar->Append(item);
+  w->AddControl(toolbar);
+  w->Show();
+  ASSERT_TRUE(item->action()) << "on screen, the item has its Qt action";
+  w->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(item->action()) << "the action went with the closed window's toolbar";
+  item->SetCaption("End Test");  // as the test engine does when a test starts
+  item->SetEnabled(false);
+  EXPECT_EQ(item->Caption(), "End Test");
 }
 
 struct PressCase {

@@ -4,6 +4,8 @@
 // own mouse grab, enter and leave, shortcut map and focus take part. Points are given in
 // the window's content coordinates, as the controls' own Left and Top are.
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QTest>
 #include <QWindow>
@@ -52,6 +54,13 @@ inline bool Activate(fw::Window& w) {
 
 inline void Key(fw::Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
   QTest::keyClick(HandleOf(w), key, modifiers);
+}
+
+// The window manager's close request, as a click on the window's close box sends it:
+// the close event Qt's window-system layer hands to the QWindow.
+inline void CloseBox(fw::Window& w) {
+  QCloseEvent event;
+  QCoreApplication::sendEvent(HandleOf(w), &event);
 }
 
 }  // namespace real_input
