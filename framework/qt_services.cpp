@@ -22,12 +22,11 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QStyleHints>
-#include <QTextToSpeech>
 #include <QTimer>
-#include <deque>
 
 #include "framework/dispatch.h"
 #include "framework/services.h"
+#include "framework/speech.h"
 #include "framework/sound.h"
 #include "framework/window.h"
 #include "framework/window_widget.h"
@@ -116,76 +115,6 @@ class QtDialogs : public Dialogs {
     if (auto front = FrontWindow()) return front->widget();
     return QApplication::activeWindow();
   }
-};
-
-// --- Speech ---
-
-class QtSpeech : public Speech {
- public:
-  void Speak(const QString& text, bool interrupt) override {
-    if (text.trimmed().isEmpty()) return;
-    QTextToSpeech* tts = Engine();
-    if (!tts) return;
-    if (interrupt) {
-      queue_.clear();
-      tts->stop();
-      tts->say(text);
-    } else if (tts->state() == QTextToSpeech::Speaking) {
-      queue_.push_back(text);  // Qt's say() would cut the current text short
-    } else {
-      tts->say(text);
-    }
-  }
-
-  void SetLanguage(const QString& bcp47) override {
-    language_ = bcp47;
-    if (engine_) ApplyLanguage();
-  }
-
- private:
-  // The engine starts on first use: speech-dispatcher can take seconds to answer.
-  QTextToSpeech* Engine() {
-    if (engine_ || failed_) return engine_;
-    const QStringList engines = QTextToSpeech::availableEngines();
-    for (const QString& name : {QStringLiteral("speechd"), QStringLiteral("flite")}) {
-      if (!engines.contains(name)) continue;
-      auto* tts = new QTextToSpeech(name, qApp);
-      if (tts->state() == QTextToSpeech::Error) {
-        delete tts;
-        continue;
-      }
-      engine_ = tts;
-      break;
-    }
-    if (!engine_) {
-      failed_ = true;
-      return nullptr;
-    }
-    QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State s) {
-      if (s == QTextToSpeech::Ready && !queue_.empty()) {
-        const QString next = queue_.front();
-        queue_.pop_front();
-        engine_->say(next);
-      }
-    });
-    ApplyLanguage();
-    return engine_;
-  }
-
-  void ApplyLanguage() {
-    if (language_.isEmpty()) return;
-    const QLocale wanted(language_);
-    for (const QLocale& l : engine_->availableLocales())
-      if (l.language() == wanted.language()) {
-        engine_->setLocale(l);
-        return;
-      }
-  }
-
-  QPointer<QTextToSpeech> engine_;
-  bool failed_ = false;
-  QString language_;
-  std::deque<QString> queue_;
 };
 
 // --- Sound ---
@@ -339,7 +268,7 @@ class QtFolders : public Folders {
 void InstallQtServices() {
   Services s;
   s.dialogs = std::make_shared<QtDialogs>();
-  s.speech = std::make_shared<QtSpeech>();
+  s.speech = std::make_shared<ThreadedSpeech>(OpenSpeechDispatcher);
   s.audio = std::make_shared<QtAudio>();
   s.desktop = std::make_shared<QtDesktop>();
   s.screen = std::make_shared<QtScreen>();

@@ -1,0 +1,53 @@
+// The speech-dispatcher engine, talked to directly: it names the language of every voice
+// as the synthesiser does ("cmn" for Mandarin), which Qt's speech module cannot map.
+
+#include <speech-dispatcher/libspeechd.h>
+
+#include <cstdlib>
+
+#include "framework/speech.h"
+
+namespace fw {
+namespace {
+
+class SpeechDispatcher : public VoiceEngine {
+ public:
+  explicit SpeechDispatcher(SPDConnection* connection) : connection_(connection) {}
+  ~SpeechDispatcher() override { spd_close(connection_); }
+
+  std::vector<OfferedVoice> Voices() override {
+    std::vector<OfferedVoice> out;
+    SPDVoice** voices = spd_list_synthesis_voices(connection_);
+    for (SPDVoice** v = voices; v && *v; ++v)
+      if ((*v)->name && (*v)->language)
+        out.push_back({QString::fromUtf8((*v)->name), QString::fromUtf8((*v)->language)});
+    if (voices) free_spd_voices(voices);
+    return out;
+  }
+
+  void UseVoice(const OfferedVoice& voice) override {
+    spd_set_language(connection_, voice.language.toUtf8().constData());
+    spd_set_synthesis_voice(connection_, voice.name.toUtf8().constData());
+  }
+
+  void Say(const QString& text, bool interrupt) override {
+    if (interrupt) spd_cancel(connection_);
+    spd_say(connection_, SPD_TEXT, text.toUtf8().constData());
+  }
+
+ private:
+  SPDConnection* connection_;
+};
+
+}  // namespace
+
+std::unique_ptr<VoiceEngine> OpenSpeechDispatcher() {
+  char* error = nullptr;
+  SPDConnection* connection =
+      spd_open2("geomirra", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+  std::free(error);
+  if (!connection) return nullptr;
+  return std::make_unique<SpeechDispatcher>(connection);
+}
+
+}  // namespace fw
