@@ -81,6 +81,8 @@ def main():
             frame = relief.MapFrame(cfg, layout, points[key])
             img = relief.render(frame, cfg)
             if args.report:
+                if frame.warp is not None:
+                    print('   warped by at most %.0f px' % frame.warp_most)
                 for name, d, w in sorted(zip(frame.names, frame.residuals, frame.robust_weights), key=lambda t: -t[1]):
                     print('   %-26s %5.1f px  (weight %.2f)' % (name, d, w))
         img = labelling.protect_labels(img, layout['labels'])

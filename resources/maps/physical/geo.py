@@ -88,3 +88,50 @@ def fit_plane_to_pixel(x, y, u, v, w, model, iterations=30, c=2.5):
         t = d / (c * scale)
         rw = np.where(t < 1, (1 - t ** 2) ** 2, 0.02)
     return PlaneToPixel(_to_matrix(p, model)), d, rw
+
+
+class ThinPlate:
+    """A smooth displacement of the picture plane through control points: a thin-plate spline
+    with a stiffness per point (the larger, the more it may miss that point)."""
+
+    def __init__(self, points, shifts, stiffness):
+        p = np.asarray(points, dtype=np.float64) / 100.0  # hundreds of pixels keep it well scaled
+        n = len(p)
+        k = self._kernel(p[:, None, :] - p[None, :, :])
+        a = np.zeros((n + 3, n + 3))
+        a[:n, :n] = k + np.diag(np.asarray(stiffness, dtype=np.float64))
+        a[:n, n] = a[n, :n] = 1
+        a[:n, n + 1:] = p
+        a[n + 1:, :n] = p.T
+        rhs = np.zeros((n + 3, 2))
+        rhs[:n] = np.asarray(shifts, dtype=np.float64) / 100.0
+        self.p, self.coef = p, np.linalg.solve(a, rhs)
+
+    @staticmethod
+    def _kernel(d):
+        r2 = (d ** 2).sum(-1)
+        with np.errstate(divide='ignore', invalid='ignore'):
+            return np.where(r2 > 0, 0.5 * r2 * np.log(r2), 0.0)
+
+    def shift(self, u, v):
+        """The displacement at pixel positions (arrays of any shape), in pixels."""
+        shape = np.shape(u)
+        q = np.stack([np.ravel(u), np.ravel(v)], -1) / 100.0
+        n = len(self.p)
+        out = np.empty((len(q), 2))
+        for s in range(0, len(q), 65536):
+            qq = q[s:s + 65536]
+            k = self._kernel(qq[:, None, :] - self.p[None, :, :])
+            out[s:s + 65536] = k @ self.coef[:n] + self.coef[n] + qq @ self.coef[n + 1:]
+        out *= 100.0
+        return out[:, 0].reshape(shape), out[:, 1].reshape(shape)
+
+    def smallest_jacobian(self, width, height, step=6.0):
+        uu, vv = np.meshgrid(np.arange(-20, width + 20, step), np.arange(-20, height + 20, step))
+        h = 0.5
+        ax, ay = self.shift(uu + h, vv)
+        bx, by = self.shift(uu - h, vv)
+        cx, cy = self.shift(uu, vv + h)
+        dx, dy = self.shift(uu, vv - h)
+        j = (1 + (ax - bx) / (2 * h)) * (1 + (cy - dy) / (2 * h)) - ((ay - by) / (2 * h)) * ((cx - dx) / (2 * h))
+        return float(j.min())

@@ -61,6 +61,7 @@ class MapFrame:
             w.append(p['weight'])
             self.names.append(p['name'])
         X, Y = self.proj.forward(np.array(lat), np.array(lon))
+        self.anchor_u, self.anchor_v = list(u), list(v)
         if cfg.get('full_turn'):
             # the world map spans exactly 360 degrees of longitude: fit the rest
             sx = self.width / 360.0
@@ -72,6 +73,37 @@ class MapFrame:
             d = np.hypot(pu - np.array(u), pv - np.array(v))
         else:
             self.transform, d, rw = geo.fit_plane_to_pixel(X, Y, u, v, w, cfg.get('model', 'scale'))
+        self.warp = None
+        if cfg.get('warp', True) and not cfg.get('full_turn'):
+            # What the projection leaves: a smooth warp brings each feature under its label,
+            # loose features (seas) more loosely; stiffened until it folds nothing.
+            # Labels the robust fit found set well away from their features (a sea's name
+            # written in open water) do not pull the warp.
+            keep = rw > 0.1
+            X, Y, u, v, w = X[keep], Y[keep], np.asarray(u)[keep], np.asarray(v)[keep], np.asarray(w)[keep] * rw[keep]
+            pu, pv = self.transform.apply(X, Y)
+            # The frame holds still: pins along it keep the warp local.
+            W, H = self.width, self.height
+            pins = [(x, y) for x in np.linspace(0, W, 5) for y in (0, H)] + [(x, y) for x in (0, W) for y in np.linspace(0, H, 5)[1:-1]]
+            anchors = np.concatenate([np.stack([u, v], -1), np.array(pins, dtype=np.float64)])
+            shifts = np.concatenate([np.stack([pu - np.array(u), pv - np.array(v)], -1), np.zeros((len(pins), 2))])
+            stiff = np.concatenate([0.002 / np.asarray(w, dtype=np.float64), np.full(len(pins), 0.05)])
+            uu, vv = np.meshgrid(np.arange(0, W + 1, 8.0), np.arange(0, H + 1, 8.0))
+            for _ in range(16):
+                warp = geo.ThinPlate(anchors, shifts, stiff)
+                gu, gv = warp.shift(uu, vv)
+                if warp.smallest_jacobian(W, H) > 0.3 and np.hypot(gu, gv).max() <= cfg.get('max_warp', 60):
+                    break
+                stiff = stiff * 2
+            self.warp = warp
+            X, Y = self.proj.forward(np.array(lat), np.array(lon))
+            pu, pv = self.transform.apply(X, Y)
+            u, v = np.array(self.anchor_u, dtype=np.float64), np.array(self.anchor_v, dtype=np.float64)
+            su, sv = warp.shift(u, v)
+            d = np.hypot(pu - (u + su), pv - (v + sv))
+            uu, vv = np.meshgrid(np.arange(0, self.width + 1, 4.0), np.arange(0, self.height + 1, 4.0))
+            gu, gv = warp.shift(uu, vv)
+            self.warp_most = float(np.hypot(gu, gv).max())
         self.residuals = d
         self.robust_weights = rw
 
@@ -80,12 +112,23 @@ class MapFrame:
         u = (np.arange(self.width * ss) + 0.5) / ss
         v = (np.arange(self.height * ss) + 0.5) / ss
         uu, vv = np.meshgrid(u, v)
+        if self.warp is not None:
+            su, sv = self.warp.shift(uu, vv)
+            uu, vv = uu + su, vv + sv
         X, Y = self.transform.invert(uu, vv)
         return self.proj.inverse(X, Y)
 
     def to_pixels(self, lat, lon):
         X, Y = self.proj.forward(lat, lon)
-        return self.transform.apply(X, Y)
+        qu, qv = self.transform.apply(X, Y)
+        if self.warp is None:
+            return qu, qv
+        # The pixel the warp takes onto this plane point, by fixed-point iteration.
+        pu, pv = qu.copy(), qv.copy()
+        for _ in range(20):
+            su, sv = self.warp.shift(pu, pv)
+            pu, pv = qu - su, qv - sv
+        return pu, pv
 
     def degrees_per_pixel(self):
         return 1.0 / self.transform.scale()

@@ -245,7 +245,7 @@ def _sun(canvas, glow_only=False):
 
 # Globe of each body: index -> (surface, radius in pixels, axis tilt in radians, spin)
 BODIES = {1: ('mercury', 14, 0.0, 0.3), 2: ('venus', 20, 0.0, 0.0), 3: ('earth', 21, 0.41, 0.0),
-          4: ('mars', 16.5, 0.44, 1.0), 5: ('jupiter', 44, 0.05, 0.0), 6: ('saturn', 23, 0.35, 0.0),
+          4: ('mars', 16.5, 0.44, 1.0), 5: ('jupiter', 44, 0.05, 0.0), 6: ('saturn', 27, 0.35, 0.0),
           7: ('uranus', 31, 1.7, 0.0), 8: ('neptune', 28, 0.5, 0.0), 9: ('pluto', 13, 0.3, 0.4)}
 
 
@@ -276,5 +276,31 @@ def render(layout):
         _globe(canvas, c[0] * SS, c[1] * SS, r * SS, surfaces[name], light, tilt, spin)
         if name == 'saturn':
             _rings(canvas, c[0] * SS, c[1] * SS, r * SS, light, front=True)
+        if i in LEADERS:
+            _leader(canvas, c, r, lab)
     img = Image.fromarray((np.clip(canvas, 0, 1) * 255 + 0.5).astype(np.uint8), 'RGB')
     return img.resize((w, h), Image.LANCZOS)
+
+
+# Bodies whose label stands well away from them (Saturn's lies beyond its click area, under
+# Uranus): a faint line leads from the body to the start of its label.
+LEADERS = {6: 2.0}  # index -> where the line starts: the rings' right tip, in body radii
+
+
+def _leader(canvas, c, r, lab):
+    reach = LEADERS[lab['index']] * r
+    x0, y0 = c[0] + reach * np.cos(-0.32), c[1] + reach * np.sin(-0.32)
+    x1, y1 = lab['left'] - 3.0, lab['top'] + lab['size'] * 0.75
+    h, w = canvas.shape[:2]
+    n = int(np.hypot(x1 - x0, y1 - y0) * SS * 2)
+    t = np.linspace(0, 1, n)
+    xs, ys = (x0 + (x1 - x0) * t) * SS, (y0 + (y1 - y0) * t) * SS
+    # dotted: two sub-pixel lengths on, one off
+    on = (np.floor(t * n / (SS * 3)) % 3) != 2
+    colour = np.array([0.78, 0.8, 0.86], np.float32)
+    for dy in range(-1, 2):
+        for dx in range(-1, 2):
+            px, py = np.floor(xs).astype(int) + dx, np.floor(ys).astype(int) + dy
+            ok = on & (px >= 0) & (px < w) & (py >= 0) & (py < h)
+            a = np.exp(-((px + 0.5 - xs) ** 2 + (py + 0.5 - ys) ** 2) / (SS * 0.5))[ok, None] * 0.8
+            canvas[py[ok], px[ok]] = canvas[py[ok], px[ok]] * (1 - a) + colour * a

@@ -11,12 +11,12 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { MAPS } from './config.js';
 import { fitMap, fitPolygons, makeProjection, similarity, PROBE_MARGIN } from './fit.js';
-import { unitBBox, unitCentroid, mapUnit, signedDistance, polygonArea, ringArea } from './geom.js';
+import { unitBBox, unitCentroid, mapUnit, signedDistance, polygonArea, ringArea, inside } from './geom.js';
 import { CodeBuffer, traceBorders, adjacency, encodePNG, encodeGIF, SEA, NEUTRAL, FIRST_PLACE } from './raster.js';
 import { assignColours, STYLE } from './colours.js';
 import { bulletPoint, labelCentre } from './labels.js';
 import { textBoxes } from './measures.js';
-import { thinPlate, smallestJacobian, largestShift } from './warp.js';
+import { thinPlate, foldedPoints, largestShift } from './warp.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const MAPS_DIR = path.join(here, '..');
@@ -131,6 +131,13 @@ function placeGeometry(name, cfg, layout, data, fit) {
       }
       px = mapUnit(px, ([x, y]) => [x + d[0], y + d[1]]);
       notes.push(`${p.i} moved by ${d.map((v) => v.toFixed(0)).join(',')} px`);
+      // A little smaller where it would otherwise run into the frame, about
+      // its capital's bullet so the city stays under it.
+      if (inset.shrink && cap && !cap.parked) {
+        const [ax, ay] = bulletPoint(cap), k = inset.shrink;
+        px = mapUnit(px, ([x, y]) => [ax + (x - ax) * k, ay + (y - ay) * k]);
+        notes.push(`${p.i} shrunk to ${k}`);
+      }
     } else if (inset) {
       // Its own projection at a set fraction of the main scale, slid so that
       // its capital sits under the capital label's bullet.
@@ -151,13 +158,31 @@ function placeGeometry(name, cfg, layout, data, fit) {
     }
     placesPx.set(p.i, px);
   }
+  // An island country with its capital off the bullet moves whole onto it:
+  // no neighbour shares its coast, and the warp below leaves it alone.
+  const rigid = new Map();
+  for (const i of cfg.rigid || []) {
+    const cap = capital(i), city = CITIES[name] && CITIES[name][i];
+    if (!cap || cap.parked || !city || !placesPx.get(i)) continue;
+    const q = toPx(data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city), t = bulletPoint(cap);
+    const d = [t[0] - q[0], t[1] - q[1]];
+    placesPx.set(i, mapUnit(placesPx.get(i), ([x, y]) => [x + d[0], y + d[1]]));
+    rigid.set(i, d);
+    // The land layer under it stays behind otherwise, as a grey ghost.
+    const own = data.places.find((p) => p.i === i).polygons;
+    data.neutral = data.neutral.filter((poly) => {
+      const c = unitCentroid([poly]);
+      return !inside(own, c[0], c[1]);
+    });
+    notes.push(`${i} moved whole by ${d.map((v) => v.toFixed(0)).join(',')} px`);
+  }
   // Where the projection alone leaves capital bullets off their cities or
   // place labels off their places, a smooth warp of the whole plane.
   let design = null;
   if (layout.keyed && cfg.warp !== false) {
     design = designWarp(name, cfg, layout, data, placesPx, toPx);
     if (design) {
-      const moved = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
+      const moved = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places), ...(cfg.rigid || [])]);
       for (const [i, px] of placesPx) if (!moved.has(i)) placesPx.set(i, mapUnit(px, design.f));
       notes.push(`design warp of at most ${design.most.toFixed(0)} px`);
     }
@@ -227,7 +252,9 @@ function placeGeometry(name, cfg, layout, data, fit) {
   }
   for (const s of shifts) notes.push(`local warp of ${s.dx},${s.dy} px around probe ${s.i}`);
   const warped = (pt) => warp(placed(pt));
-  return { placesPx, toPx: shifts.length ? warped : placed, notes, designShift: design ? design.most : 0 };
+  const out = shifts.length ? warped : placed;
+  out.unwarped = toPx;
+  return { placesPx, toPx: out, notes, designShift: design ? design.most : 0, rigid };
 }
 
 // Each place's code over the picture and, for every pixel, how deep inside
@@ -264,15 +291,15 @@ function depthMap(W, H, placesPx, skip) {
 // few rounds; stiffened until it no longer folds the plane.
 function designWarp(name, cfg, layout, data, placesPx, toPx) {
   const W = layout.width, H = layout.height;
-  const skip = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
+  const skip = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places), ...(cfg.rigid || [])]);
   const cities = CITIES[name] || {};
   const shift = (ll) => (data.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
   const caps = layout.labels.filter((l) => l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] &&
     !skip.has(l.i) && !(cfg.ignoreCapitals || []).includes(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length);
   const placeLabels = layout.labels.filter((l) => l.kind === 'place' && !skip.has(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length &&
-    !(cfg.labelsOver || []).includes(l.i));
-  const labelControls = new Map(), probeControls = new Map();
-  let f = (p) => p;
+    !(cfg.hardProbes || []).includes(l.i));
+  const labelControls = new Map(), probeControls = new Map(), frameControls = new Map();
+  let f = (p) => p, kept = null;
   for (let round = 0; round < 4; round++) {
     const current = new Map([...placesPx].map(([i, px]) => [i, skip.has(i) ? px : mapUnit(px, f)]));
     const { codes, depth } = depthMap(W, H, current, skip);
@@ -311,7 +338,7 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       if (!best || best.d < 1) continue;
       // The control is kept in the unwarped plane: where the chosen point was before this warp.
       const src = invert(f, [best.x, best.y]);
-      labelControls.set(l.i, { src, dst: [cx, cy], soft: 0.003 });
+      labelControls.set(l.i, { src, dst: [cx, cy], soft: 0.003, yields: true });
     }
     // Every probe must stay (or come) well inside its place; a thin place
     // as deep as it can.
@@ -324,9 +351,10 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       if (skip.has(pr.i) || isCornerProbe(pr) || !placesPx.get(pr.i)) continue;
       const x0 = pr.x + 0.5, y0 = pr.y + 0.5, code = FIRST_PLACE + pr.i;
       const k0 = pr.y * W + pr.x;
-      const deep = Math.min(5, 0.6 * (deepest.get(pr.i) || 0));
+      const held = (cfg.hardProbes || []).includes(pr.i);
+      const deep = Math.min(held ? 6 : 5, (held ? 0.8 : 0.6) * (deepest.get(pr.i) || 0));
       if (codes[k0] === code && depth[k0] >= deep) {
-        if (!probeControls.has(pr.i)) probeControls.set(pr.i, { src: invert(f, [x0, y0]), dst: [x0, y0], soft: 0.01 });
+        if (!probeControls.has(pr.i)) probeControls.set(pr.i, { src: invert(f, [x0, y0]), dst: [x0, y0], soft: held ? 1e-5 : 0.01 });
         continue;
       }
       let best = null;
@@ -335,23 +363,79 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
         const d = Math.hypot((k % W) + 0.5 - x0, Math.floor(k / W) + 0.5 - y0);
         if (!best || d < best.d) best = { x: (k % W) + 0.5, y: Math.floor(k / W) + 0.5, d };
       }
-      if (best && best.d < 40) probeControls.set(pr.i, { src: invert(f, [best.x, best.y]), dst: [x0, y0], soft: 0.001 });
+      if (best && best.d < 40) probeControls.set(pr.i, { src: invert(f, [best.x, best.y]), dst: [x0, y0], soft: held ? 1e-5 : 0.001 });
     }
     const controls = [...probeControls.values()];
     for (const l of caps) controls.push({ src: toPx(shift(cities[l.i])), dst: bulletPoint(l), soft: 0.003 });
     for (const c of labelControls.values()) controls.push(c);
+    // Places of the map's own list come off the frame (a few pixels inside
+    // it), unless they run on beyond the map; one control per stretch of
+    // 40 pixels of each side they overrun.
+    const runsOn = new Set(cfg.runsOn || []);
+    for (const [i, px] of placesPx) {
+      if (skip.has(i) || runsOn.has(i)) continue;
+      const bins = new Map();
+      for (const poly of px) for (const ring of poly) for (const v of ring) {
+        const q = f(v);
+        const over = [[-q[0] + 3, 0], [q[0] - (W - 4), 1], [-q[1] + 3, 2], [q[1] - (H - 4), 3]];
+        for (const [o, side] of over) {
+          if (o <= 0 || o > (cfg.frameReach ?? 30)) continue;
+          const along = side < 2 ? q[1] : q[0];
+          const key = side * 1000 + Math.floor(along / 40);
+          const b = bins.get(key);
+          if (!b || o > b.o) bins.set(key, { o, v, q, side });
+        }
+      }
+      for (const [key, { o, v, q, side }] of bins) {
+        const d = [[o, 0], [-o, 0], [0, o], [0, -o]][side];
+        frameControls.set(`${i}:${key}`, { src: v, dst: [q[0] + d[0], q[1] + d[1]], soft: 0.01, yields: true });
+      }
+    }
+    controls.push(...frameControls.values());
+    // A spot the program draws on must stay open sea: held where it was.
+    const clear = layout.extra && layout.extra.island;
+    if (clear) {
+      const { left, top, width, height } = clear;
+      for (const [fx, fy] of [[0, 0], [0.5, 0], [1, 0], [0, 0.5], [0.5, 0.5], [1, 0.5], [0, 1], [0.5, 1], [1, 1]]) {
+        const x = left - 8 + fx * (width + 16), y = top - 8 + fy * (height + 16);
+        controls.push({ src: [x, y], dst: [x, y], soft: 0.003 });
+      }
+    }
     // The frame stays where it is.
     for (const [x, y] of [[0, 0], [W / 2, 0], [W, 0], [0, H / 2], [W, H / 2], [0, H], [W / 2, H], [W, H]])
       controls.push({ src: [x, y], dst: [x, y], soft: 0.5 });
-    let stiff = 1;
-    let g = null;
-    for (let k = 0; k < 8; k++) {
-      g = thinPlate(controls.map((c) => ({ ...c, soft: c.soft * stiff })));
-      if (smallestJacobian(g, W, H) > 0.25) break;
-      stiff *= 4;
+    // Controls near a fold are stiffened until nothing folds.
+    const stiff = controls.map(() => 1);
+    let g = null, k = 0;
+    for (; k < 16; k++) {
+      g = thinPlate(controls.map((c, j) => ({ ...c, soft: c.soft * stiff[j] })));
+      const { points } = foldedPoints(g, W, H);
+      // Nor may it move anything further than a map can bear.
+      if (largestShift(g, W, H, 10) > (cfg.maxWarp ?? 60)) {
+        controls.forEach((c, j) => (stiff[j] *= c.yields ? 4 : 2));
+        continue;
+      }
+      if (!points.length) break;
+      // Labels and the frame give way first, capitals and probes last.
+      const near = (c) => points.some(([x, y]) => Math.hypot(x - c.dst[0], y - c.dst[1]) < 40);
+      const yielding = controls.map((c, j) => c.yields && near(c) && stiff[j] < 4 ** 8);
+      const any = yielding.some(Boolean);
+      controls.forEach((c, j) => {
+        if (yielding[j] || (!any && near(c))) stiff[j] *= 4;
+      });
+      if (k >= 8) stiff.forEach((v, j) => (stiff[j] *= 4));
     }
     f = g;
+    // Later rounds serve the labels; a round that throws capitals far off is not kept.
+    const worst = Math.max(0, ...caps.map((l) => { const q = f(toPx(shift(cities[l.i]))), b = bulletPoint(l); return Math.hypot(q[0] - b[0], q[1] - b[1]); }));
+    if (!kept || worst <= 12 || worst < kept.worst) kept = { f, worst };
+    if (process.env.VERBOSE) {
+      const capOff = caps.map((l) => { const q = f(toPx(shift(cities[l.i]))), b = bulletPoint(l); return [l.text, Math.hypot(q[0] - b[0], q[1] - b[1])]; })
+        .sort((a, b) => b[1] - a[1]).slice(0, 4).map(([t, d]) => `${t} ${d.toFixed(1)}`).join(', ');
+      console.log(`  round ${round}: ${controls.length} controls, ${k} stiffenings, labels ${labelControls.size}, worst capitals ${capOff}`);
+    }
   }
+  f = kept.f;
   const most = largestShift(f, W, H);
   return most > 0.5 ? { f, most } : null;
 }
@@ -501,15 +585,11 @@ function secureProbes(buf, border, layout) {
 
 // ---------------------------------------------------------------- measurements
 
-function measure(layout, placesPx, toPx, name, cfg) {
-  const cities = CITIES[name] || {};
-  const shift = (ll) => (cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
+function measure(layout, placesPx, cityPx, name, cfg) {
   const capErr = [], labelErr = [];
   for (const l of layout.labels) {
-    if (l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] && !(cfg.ignoreCapitals || []).includes(l.i)) {
-      const inset = (cfg.insets || []).some((s) => s.places.includes(l.i));
-      if (inset || (cfg.toHotspot || []).includes(l.i)) continue;
-      const q = toPx(shift(cities[l.i])), t = bulletPoint(l);
+    if (l.kind === 'capital' && !l.parked && l.dot !== 'none' && cityPx[l.i] && !(cfg.ignoreCapitals || []).includes(l.i)) {
+      const q = cityPx[l.i], t = bulletPoint(l);
       capErr.push(Math.hypot(q[0] - t[0], q[1] - t[1]));
     }
     if (l.kind === 'place' && placesPx.get(l.i) && placesPx.get(l.i).length) {
@@ -528,7 +608,24 @@ function measure(layout, placesPx, toPx, name, cfg) {
 // ---------------------------------------------------------------- per map
 
 export function buildMap(name) {
-  const cfg = MAPS[name];
+  let result = buildMapWith(name, MAPS[name]);
+  // The warp must never cost a probe its place: the probes it missed are held
+  // harder, and if that fails too the map is drawn without it.
+  const hard = [];
+  for (let k = 0; k < 2 && result.probesMissed && result.probesMissed.length && MAPS[name].warp !== false; k++) {
+    hard.push(...result.probesMissed);
+    result = buildMapWith(name, { ...MAPS[name], hardProbes: [...hard] });
+    result.notes.push(`probes ${hard} held hard`);
+  }
+  if (result.probesMissed && result.probesMissed.length && MAPS[name].warp !== false) {
+    const plain = buildMapWith(name, { ...MAPS[name], warp: false });
+    plain.notes.push(`the design warp missed probes ${result.probesMissed}; drawn without it`);
+    return plain;
+  }
+  return result;
+}
+
+function buildMapWith(name, cfg) {
   const layout = loadLayout(name);
   const data = readJson(path.join(here, 'data', name + '.json'));
   const t0 = Date.now();
@@ -559,10 +656,13 @@ export function buildMap(name) {
     rgb = paintSmooth(buf, ss, colourOf);
   }
   fs.writeFileSync(path.join(RESOURCES, layout.file), encodePNG(layout.width, layout.height, rgb));
-  const stats = measure(layout, placesPx, toPx, name, cfg);
   const skipCities = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
-  const cityPx = Object.fromEntries(Object.entries(CITIES[name] || {}).filter(([i]) => !skipCities.has(+i))
-    .map(([i, ll]) => [i, toPx(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll).map((v) => +v.toFixed(1))]));
+  const cityPx = Object.fromEntries(Object.entries(CITIES[name] || {}).filter(([i]) => !skipCities.has(+i)).map(([i, ll]) => {
+    const d = placed.rigid.get(+i);
+    const q = d ? toPx.unwarped(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll) : toPx(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
+    return [i, (d ? [q[0] + d[0], q[1] + d[1]] : q).map((v) => +v.toFixed(1))];
+  }));
+  const stats = measure(layout, placesPx, cityPx, name, cfg);
   const failed = probeReport.filter((r) => !r.own).map((r) => r.i);
   const result = {
     map: name, file: layout.file, family: fit.family,

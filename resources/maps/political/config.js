@@ -46,8 +46,8 @@ const FRANCE_REGIONS = [
 
 export const MAPS = {
   Europe: {
+    pending: ['frame'],
     runsOn: [34], // Russia runs on beyond the map
-    pending: ['capitals', 'frame'],
     bbox: [-32, 26, 66, 73],
     scale: 14, // rough pixels per degree of latitude, for simplification and lake size
     lakeMinKm2: 150,
@@ -70,7 +70,7 @@ export const MAPS = {
   },
 
   Africa: {
-    pending: ['capitals', 'frame'],
+    pending: ['labels', 'capitals', 'frame'],
     bbox: [-30, -40, 66, 40],
     scale: 7,
     lakeMinKm2: 400,
@@ -93,8 +93,8 @@ export const MAPS = {
   },
 
   Mideast: {
+    pending: ['labels'],
     runsOn: [0, 20], // Russia and Kazakhstan run on beyond the map
-    pending: ['labels', 'capitals', 'frame'],
     bbox: [20, 5, 90, 62],
     scale: 9,
     lakeMinKm2: 300,
@@ -112,8 +112,8 @@ export const MAPS = {
   },
 
   Asia: {
+    pending: ['labels'],
     runsOn: [0], // Russia runs on beyond the map
-    pending: ['labels', 'frame'],
     bbox: [50, -5, 180, 82],
     scale: 6,
     lakeMinKm2: 500,
@@ -125,6 +125,7 @@ export const MAPS = {
     // Moscow's label stands at the left edge as a pointer towards the city.
     ignoreCapitals: [0],
     islands: [6, 16],
+    rigid: [5, 6, 16], // Japan, Sri Lanka, Taiwan
     places: [
       ['A0:Russia!' + CRIMEA], a0('Mongolia'), a0('China', 'Hong Kong', 'Macao'), a0('North Korea'),
       a0('South Korea'), a0('Japan'), a0('Sri Lanka'), a0('Vietnam'), a0('Laos'), a0('Cambodia'), a0('Thailand'),
@@ -148,11 +149,12 @@ export const MAPS = {
       a0('Fr. Polynesia'),
     ],
     toHotspot: [8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23],
+    rigid: [2, 4, 5], // the Philippines, Australia, New Zealand
   },
 
   Northamerica: {
-    runsOn: [1], // Canada runs on beyond the map
     pending: ['frame'],
+    runsOn: [1], // Canada runs on beyond the map
     bbox: [-180, 12, -8, 84],
     scale: 4,
     lakeMinKm2: 800,
@@ -220,7 +222,7 @@ export const MAPS = {
   },
 
   USA: {
-    pending: ['capitals', 'frame'],
+    pending: ['frame'],
     bbox: [-126, 23, -65, 50],
     scale: 18,
     lakeMinKm2: 150,
@@ -245,7 +247,6 @@ export const MAPS = {
   },
 
   France: {
-    pending: ['frame'],
     bbox: [-5.5, 41.2, 10, 51.3],
     scale: 60,
     lakeMinKm2: 20,
@@ -253,7 +254,7 @@ export const MAPS = {
     init: { lon0: 3, lat0: 46.5, lat1: 44, lat2: 49 },
     places: FRANCE_REGIONS.map(([, deps]) => deps.map((d) => `A1:FRA:#FR-${d}`)),
     insets: [
-      { places: [21], bbox: [8.4, 41.3, 9.7, 43.1], sameScale: true, box: [630, 520, 722, 648] },
+      { places: [21], bbox: [8.4, 41.3, 9.7, 43.1], sameScale: true, box: [630, 520, 722, 648], shrink: 0.85 },
     ],
   },
 
@@ -269,7 +270,7 @@ export const MAPS = {
   },
 
   Italy: {
-    pending: ['labels', 'capitals'],
+    pending: ['labels'],
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,
@@ -281,7 +282,6 @@ export const MAPS = {
   },
 
   Australia: {
-    pending: ['frame'],
     bbox: [110, -45, 157, -9],
     scale: 16,
     lakeMinKm2: 400,
@@ -295,7 +295,7 @@ export const MAPS = {
   },
 
   Spain: {
-    pending: ['capitals', 'frame'],
+    pending: ['frame'],
     bbox: [-10, 35.5, 4.6, 44],
     scale: 62,
     lakeMinKm2: 30,

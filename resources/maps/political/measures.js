@@ -134,11 +134,11 @@ export function labelMeasure(layout, im, exempt = []) {
 }
 
 // 2. Capital bullets against the cities the render placed (fits.json).
-export function capitalMeasure(layout, im, fit) {
+export function capitalMeasure(layout, im, fit, ignore = []) {
   const colours = placeColours(layout, im);
   const rows = [];
   for (const l of layout.labels) {
-    if (l.kind !== 'capital' || l.parked || l.dot === 'none') continue;
+    if (l.kind !== 'capital' || l.parked || l.dot === 'none' || ignore.includes(l.i)) continue;
     const city = fit.cityPx && fit.cityPx[l.i];
     if (!city) continue;
     const b = bulletPoint(l);

@@ -46,14 +46,22 @@ export function thinPlate(controls) {
 // The smallest Jacobian determinant of the warp over a grid of the picture:
 // at or below zero the warp folds the plane over itself.
 export function smallestJacobian(f, width, height, step = 8) {
+  return foldedPoints(f, width, height, step, -Infinity).least;
+}
+
+// The grid points where the warp's Jacobian falls below `limit`, and the
+// smallest Jacobian seen.
+export function foldedPoints(f, width, height, step = 8, limit = 0.1) {
   let least = Infinity;
+  const points = [];
   const h = 0.5;
   for (let y = -40; y <= height + 40; y += step) for (let x = -40; x <= width + 40; x += step) {
     const a = f([x + h, y]), b = f([x - h, y]), c = f([x, y + h]), d = f([x, y - h]);
     const j = ((a[0] - b[0]) * (c[1] - d[1]) - (a[1] - b[1]) * (c[0] - d[0])) / (4 * h * h);
     least = Math.min(least, j);
+    if (j < limit) points.push([x, y]);
   }
-  return least;
+  return { least, points };
 }
 
 // The largest displacement of the warp over a grid of the picture.

@@ -30,13 +30,13 @@ for (const l of layouts) {
   const todo = (measure) => ((cfg.pending || []).includes(measure) ? { todo: `${l.map} does not reach it yet` } : {});
   const im = decodePNG(fs.readFileSync(path.join(RESOURCES, l.file)));
   const labels = labelMeasure(l, im);
-  const caps = capitalMeasure(l, im, FITS[l.map] || {});
+  const caps = capitalMeasure(l, im, FITS[l.map] || {}, cfg.ignoreCapitals);
   const frame = frameMeasure(l, im, cfg);
   const big = labels.filter((r) => r.big);
   const onPlace = big.filter((r) => r.share >= TARGETS.labelShare);
   const fmt = (v) => (v === null ? '-' : v.toFixed(1));
   console.log(`${l.map.padEnd(15)} labels ${onPlace.length}/${big.length}  capitals ${fmt(caps.median)} / ${fmt(caps.max)} px  ` +
-    `frame [${frame.frame.join(',')}]  straight ${frame.straight} px`);
+    `frame [${frame.frame.join(',')}]  insets cut [${frame.insetCuts.join(',')}]  straight ${frame.straight} px`);
 
   test(`${l.file}: every place label that fits its place stands mostly on it`, todo('labels'), () => {
     const off = big.filter((r) => r.share < TARGETS.labelShare);
@@ -44,10 +44,9 @@ for (const l of layouts) {
   });
 
   test(`${l.file}: capital bullets stand on their cities`, todo('capitals'), () => {
-    const want = caps.rows.filter((r) => !(cfg.ignoreCapitals || []).includes(r.i));
-    const ds = want.map((r) => r.d).sort((a, b) => a - b);
-    if (!ds.length) return;
-    assert.ok(ds[Math.floor(ds.length / 2)] <= TARGETS.capitalMedianPx, `median ${ds[Math.floor(ds.length / 2)].toFixed(1)} px`);
+    const want = caps.rows;
+    if (!want.length) return;
+    assert.ok(caps.median <= TARGETS.capitalMedianPx, `median ${caps.median.toFixed(1)} px`);
     const far = want.filter((r) => r.d > TARGETS.capitalMaxPx);
     assert.deepEqual(far.map((r) => `${r.text} ${r.d.toFixed(1)} px`), []);
     const away = want.filter((r) => !r.onPlace);
