@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <QCoreApplication>
+#include <csignal>
 
 #include "app/about_window.h"
 #include "app/contact.h"
@@ -292,6 +293,9 @@ void RegisterWindowsForWords() {
 }
 
 std::unique_ptr<App> MakeApplication() {
+  // A file-size limit (ulimit -f) refuses a write that would pass it; ignoring the signal
+  // turns that into a failed write, told like any other, instead of the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   CreateModuleArrays();
   auto application = std::make_unique<App>();
   application->SetMenuBar(TheMenuBar());

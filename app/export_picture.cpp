@@ -1,12 +1,13 @@
 // Export Map: the current map window as a picture, with its watermark.
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <algorithm>
-#include <stdexcept>
 
 #include "app/app.h"
+#include "framework/save_file.h"
 #include "framework/services.h"
 #include "language/the_constants.h"
 #include "map/moris_the_map.h"
@@ -47,16 +48,22 @@ bool App::FileExportPicture_Action() {
   const fw::FileFormat& format = kFormats.at(size_t(std::clamp(chosen->format, 0, 3)));
   QString path = chosen->path;
   if (QFileInfo(path).suffix().isEmpty()) path += "." + format.suffix;
-  // Written beside an existing file and renamed over it, so a failed write leaves it whole.
-  QSaveFile file(path);
-  QImageWriter writer(&file, format.suffix.toLatin1());
-  // flush() first: commit() alone would rename a file cut short by a full disk.
-  if (!file.open(QIODevice::WriteOnly) || !writer.write(picture->ToImage()) || !file.flush() ||
-      !file.commit())
-    throw std::runtime_error("The map could not be saved to " + path.toStdString() + ": " +
-                             (writer.error() != QImageWriter::UnknownError
-                                  ? writer.errorString()
-                                  : file.errorString())
-                                 .toStdString());
+  // A place the user cannot write to is the user's to fix: say so and go on.
+  auto refuse = [&](const QString& reason) {
+    fw::dialogs().MessageBox(QStringLiteral("Could not save the picture \u201c%1\u201d: %2.")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+  };
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  QImageWriter writer(&encoded, format.suffix.toLatin1());
+  if (!writer.write(picture->ToImage())) {
+    refuse(writer.errorString());
+    return false;
+  }
+  try {
+    fw::SaveFileAtomically(path, encoded.data());
+  } catch (const fw::FileError& e) {
+    refuse(e.reason());
+  }
   return false;
 }

@@ -1,6 +1,7 @@
 // The view, scores and help commands.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "app/about_window.h"
@@ -10,6 +11,7 @@
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
 #include "map/moris_the_map.h"
+#include "prefs/the_preferences.h"
 #include "prefs/preferences_window.h"
 #include "scores/sophie_the_scores.h"
 
@@ -64,7 +66,9 @@ bool App::ApplePerferences_Action() {
 
 bool App::HelpGeomirraHelp_Action() {
   const QString help = QDir(fw::folders().Resources()).filePath("help/index.html");
-  fw::desktop().OpenUrl(QUrl::fromLocalFile(help));
+  if (!QFileInfo(help).isFile() || !fw::desktop().OpenUrl(QUrl::fromLocalFile(help)))
+    fw::dialogs().MessageBox(QStringLiteral("The help document \u201c%1\u201d could not be opened.")
+                                 .arg(QDir::toNativeSeparators(help)));
   return false;
 }
 
@@ -88,6 +92,7 @@ bool App::ScoresResetScores_Action() {
   sophie.CorrectFlags = 0;
   sophie.CorrectStateCapitals = 0;
   sophie.CorrectStates = 0;
+  ThePreferences::WritePrefs();
   if (sophie.ScoresVisible) sophie.AssignArray();
   return false;
 }
@@ -116,6 +121,9 @@ bool App::RestoreTextColorCities_Action() {
 }
 
 bool App::AppleSendFeedback_Action() {
-  fw::desktop().OpenUrl(QUrl("mailto:" + FromView(contact::kFeedbackAddress)));
+  const QString address = FromView(contact::kFeedbackAddress);
+  if (!fw::desktop().OpenUrl(QUrl("mailto:" + address)))
+    fw::dialogs().MessageBox(
+        QStringLiteral("No mail program could be started. Please write to %1.").arg(address));
   return false;
 }

@@ -147,7 +147,7 @@ class QtAudio : public AudioOut {
 
 class QtDesktop : public Desktop {
  public:
-  void OpenUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+  bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 class QtScreen : public Screen {

@@ -83,7 +83,8 @@ class Desktop {
  public:
   virtual ~Desktop() = default;
   // Opens a URL (web page, mail link, local document) with the user's default handler.
-  virtual void OpenUrl(const QUrl& url) = 0;
+  // False when the desktop has no handler to hand it to.
+  virtual bool OpenUrl(const QUrl& url) = 0;
 };
 
 class Screen {

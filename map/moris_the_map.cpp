@@ -1,9 +1,11 @@
 #include "map/moris_the_map.h"
 
+#include <QDir>
 #include <algorithm>
 
 #include "app/app.h"
 #include "app/menubar1.h"
+#include "framework/services.h"
 #include "keys/flag_files.h"
 #include "keys/the_colors.h"
 #include "keys/the_flags.h"
@@ -170,6 +172,17 @@ void MorisTheMap::NameCountries() {
   ThePointers::TestCategoryNumbers = numbers;
 }
 
+void MorisTheMap::SetMapPicture(WallyTheWindow& window, const QString& fileName) {
+  const auto picture = fw::Picture::Named(fileName);
+  window.SetBackdrop(picture);
+  if (picture || unreadablePictures_.contains(fileName)) return;
+  // The map still works by its labels; the user should know why it looks empty.
+  unreadablePictures_.insert(fileName);
+  fw::dialogs().MessageBox(
+      QStringLiteral("The map picture \u201c%1\u201d could not be read. The map is shown without it.")
+          .arg(QDir::toNativeSeparators(QDir(fw::folders().Resources()).filePath(fileName))));
+}
+
 void MorisTheMap::NameMap(const MapInfo& m, QStringList& names, QStringList& numbers) {
   using ThePointers::CountryText;
   const auto window = maps::Window(m.id);
@@ -184,7 +197,7 @@ void MorisTheMap::NameMap(const MapInfo& m, QStringList& names, QStringList& num
     if (m.kind == MapKind::Physical) ThePointers::TerrainName[size_t(i)] = NameAt(*d.names, i);
   }
   ThePointers::CurrentWindow = fw::Ref<WallyTheWindow>(window);
-  window->SetBackdrop(fw::Picture::Named(m.picture));
+  SetMapPicture(*window, m.picture);
 
   if (m.kind == MapKind::PoliticalWorld) {
     // The last region label switches to the physical world; the window keeps the title

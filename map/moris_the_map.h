@@ -3,6 +3,7 @@
 // window), brings the flagged map up through GoInto, names and colours the labels of
 // the current map and shows or hides names, links and test objects.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -90,4 +91,7 @@ class MorisTheMap {
   // Names the labels of one flagged map, publishes its controls and appends its test
   // categories.
   void NameMap(const MapInfo& m, QStringList& names, QStringList& numbers);
+  // The map's picture as its backdrop; a picture that cannot be read is told once a run.
+  void SetMapPicture(WallyTheWindow& window, const QString& fileName);
+  QSet<QString> unreadablePictures_;
 };

@@ -17,8 +17,15 @@ namespace {
 
 const QString& Word(int n) { return TheConstants::constants.at(size_t(n)); }
 
-
 constexpr int kLanguages = 12;
+
+// A setting the user changes here is saved at once; the window also sets its boxes from
+// the settings when it opens, which changes nothing and writes nothing.
+void Change(bool& setting, bool value) {
+  if (setting == value) return;
+  setting = value;
+  ThePreferences::WritePrefs();
+}
 
 // The explanation above the name choices. Its design box suits a narrower system font
 // than this platform's: the text keeps the label's width, may run down to just above the
@@ -123,6 +130,7 @@ void PreferencesWindow::Event_Open() {
 void PreferencesWindow::LanguageButton_Action(int code) {
   if (++HappyNumber <= 1) return;
   app().Lucy->CheckLanguage(code);
+  ThePreferences::WritePrefs();
   app().Lucy->SetWordsForWindow(8);
   Show();
 }
@@ -134,7 +142,7 @@ bool PreferencesWindow::LanCanvas_MouseDown(int code) {
 
 void PreferencesWindow::CheckBox1_Action() {
   if (!CheckBox1()->Value()) {
-    ThePreferences::likeToolbar = false;
+    Change(ThePreferences::likeToolbar, false);
     return;
   }
   if (app().SmallScreen)
@@ -142,10 +150,10 @@ void PreferencesWindow::CheckBox1_Action() {
         "Note: At your current resolution the bottom parts of some maps will not be visible on "
         "the display.\n\nFor small displays it is highly recommended the toolbar option be turned "
         "off.");
-  ThePreferences::likeToolbar = true;
+  Change(ThePreferences::likeToolbar, true);
 }
 
-void PreferencesWindow::CheckBox2_Action() { ThePreferences::likeSound = CheckBox2()->Value(); }
+void PreferencesWindow::CheckBox2_Action() { Change(ThePreferences::likeSound, CheckBox2()->Value()); }
 
 void PreferencesWindow::RadioButton1_Action(int index) {
   if (++ReallyHappyNumber <= 3) return;
@@ -154,7 +162,7 @@ void PreferencesWindow::RadioButton1_Action(int index) {
   bool* const settings[] = {&ThePreferences::preferBurma, &ThePreferences::preferIsrael,
                             &ThePreferences::preferJapanSea};
   if (index < 0 || index > 5) return;
-  *settings[index / 2] = index % 2 == 0;
+  Change(*settings[index / 2], index % 2 == 0);
   app().Lucy->Controvertials();
   app().Moris->GoInto(false);
   Show();

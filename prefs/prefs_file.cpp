@@ -18,6 +18,16 @@ int IntegerLine(const std::vector<QByteArrayView>& lines, size_t n) {
   return ToInteger(NumericValue(Line(lines, n)));
 }
 
+// A score is a percentage: anything else on a score line is no score at all.
+int ScoreLine(const std::vector<QByteArrayView>& lines, size_t n) {
+  const int value = IntegerLine(lines, n);
+  return value >= 0 && value <= 100 ? value : 0;
+}
+
+ScoreRecord RecordAt(const std::vector<QByteArrayView>& lines, size_t first) {
+  return {ScoreLine(lines, first), ScoreLine(lines, first + 1), ScoreLine(lines, first + 2)};
+}
+
 }  // namespace
 
 double NumericValue(const QString& text) {
@@ -108,11 +118,9 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
   s.language = ToInteger(NumericValue(fields[7]));
   // Fields 8 to 10 are written but never restored: every run starts with names shown.
   // Release 3.3.0 wrote a field 11 that its score records do not follow: its files are
-  // read for the 17 maps it had. This program may be version 3.3.0 as well, and its own
-  // files hold all 29 records: those are read as their field 11 says, or every restart
-  // would lose the scores of the last 12 maps.
-  const bool allRecords = lines.size() >= size_t(1 + kScoreRecords * 3);
-  if (fields[0] == QLatin1String("3.3.0") && !allRecords) fields[11] = QStringLiteral("16");
+  // read for the 17 maps it had. This program writes another version text, so the rule
+  // never meets a file of its own.
+  if (fields[0] == QLatin1String("3.3.0")) fields[11] = QStringLiteral("16");
   const double lastRecord = NumericValue(fields[11]);
   s.preferBurma = !IsOne(fields[14]);
   s.preferIsrael = !IsOne(fields[15]);
@@ -123,9 +131,7 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
   s.worldTest = IsOne(fields[20]);
   s.testUntil100 = IsOne(fields[21]);
   for (int m = 0; m < kScoreRecords && m <= lastRecord; ++m) {
-    const size_t first = 1 + size_t(m) * 3;
-    s.scores.push_back({IntegerLine(lines, first), IntegerLine(lines, first + 1),
-                        IntegerLine(lines, first + 2)});
+    s.scores.push_back(RecordAt(lines, 1 + size_t(m) * 3));
   }
   return s;
 }
@@ -160,9 +166,7 @@ OldScores ParseOldScoresFile(const QByteArray& bytes) {
   OldScores old;
   const auto lines = SplitLines(bytes);
   for (int m = 0; m < kOldScoreRecords; ++m) {
-    const size_t first = size_t(m) * 3;
-    old.scores[size_t(m)] = {IntegerLine(lines, first), IntegerLine(lines, first + 1),
-                             IntegerLine(lines, first + 2)};
+    old.scores[size_t(m)] = RecordAt(lines, size_t(m) * 3);
   }
   const size_t after = size_t(kOldScoreRecords) * 3;
   old.language = IntegerLine(lines, after);

@@ -68,7 +68,7 @@ struct Settings {
   bool worldTest = false;
   bool testUntil100 = false;
   // Map numbers 0 up; a file of the current layout gives as many records as its field 11
-  // asks for, at most 29.
+  // asks for, at most 29. A score outside 0 to 100 reads 0.
   std::vector<ScoreRecord> scores;
   bool operator==(const Settings&) const = default;
 };

@@ -2,11 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
 #include <optional>
 
 #include "app/app.h"
 #include "app/menubar1.h"
+#include "framework/save_file.h"
 #include "framework/services.h"
 #include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
@@ -27,16 +28,56 @@ QString version;
 
 namespace {
 
+// The file could not be read: this run never replaces it, whatever changes.
+bool keepFileAsItIs = false;
+// A failed save has been told; later failures of this run are not told again.
+bool saveFailureTold = false;
+
 QString PathOf(const char* fileName) {
   return QDir(fw::folders().Preferences()).filePath(QString::fromLatin1(fileName));
 }
 
-// The whole of a file, or nothing when it is missing or cannot be read: a file that
-// cannot be read counts as no file, so the program still starts.
+// The whole of a file, or nothing when there is none. A file that is there but cannot be
+// read is told once and kept as it is: writing the defaults over it would wipe every best
+// score it holds.
 std::optional<QByteArray> ReadFile(const QString& path) {
-  QFile file(path);
-  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.read(kMaxReadBytes);
+  try {
+    return fw::ReadRegularFile(path, kMaxReadBytes);
+  } catch (const fw::FileError& e) {
+    keepFileAsItIs = true;
+    fw::dialogs().MessageBox(
+        QStringLiteral("The file \u201c%1\u201d could not be read: %2.\n\nGeomirra runs on its default "
+                       "settings and leaves your settings and scores files as they are.")
+            .arg(QDir::toNativeSeparators(e.path()), e.reason()));
+    return std::nullopt;
+  }
+}
+
+// A whole file of ours is a few hundred bytes.
+constexpr qint64 kMaxLeftoverBytes = 4096;
+
+// What this program writes: the version text, digits, commas, minus signs and line ends.
+bool LooksLikeOurs(const QByteArray& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '\n' || c == '\r';
+  });
+}
+
+// A save cut short (a kill, a power cut) leaves its temporary file beside the real one.
+void RemoveLeftovers() {
+  const QDir folder(fw::folders().Preferences());
+  const QString name = QString::fromLatin1(kPrefsFileName);
+  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+    if (!fw::IsTemporaryNameFor(entry.fileName(), name) || entry.size() > kMaxLeftoverBytes)
+      continue;
+    try {
+      if (const auto bytes = fw::ReadRegularFile(entry.filePath(), kMaxLeftoverBytes);
+          bytes && LooksLikeOurs(*bytes))
+        QFile::remove(entry.filePath());
+    } catch (const fw::FileError&) {
+      // Not ours to judge: left where it is.
+    }
+  }
 }
 
 void SetSpeech(bool on) {
@@ -51,12 +92,15 @@ void StartValues() {
   SetSpeech(false);
   preferIsrael = preferBurma = preferJapanSea = false;
   version.clear();
+  keepFileAsItIs = false;
+  saveFailureTold = false;
 }
 
 }  // namespace
 
 void ReadPrefs() {
   StartValues();
+  RemoveLeftovers();
   auto& a = app();
   int language = 0;
   bool switched = false;
@@ -117,6 +161,8 @@ bool OldPrefs() {
 }
 
 void WritePrefs() {
+  // The user heard at start that the file stays as it is.
+  if (keepFileAsItIs) return;
   auto& a = app();
   Settings s;
   s.version = a.version;
@@ -140,16 +186,15 @@ void WritePrefs() {
   for (size_t m = 0; m < size_t(kScoreRecords); ++m)
     s.scores.push_back({sophie.AllCountries.at(m), sophie.AllCities.at(m), sophie.AllFlags.at(m)});
   const QByteArray bytes = FormatPrefsFile(s);
-  // A new file renamed over the old one: a crash or a full disk leaves the old file whole.
-  QSaveFile file(PathOf(kPrefsFileName));
-  if (!file.open(QIODevice::WriteOnly)) return;
-  // A short write shows only when the buffer is flushed, and commit() would still rename
-  // the cut-off file over the old one.
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    file.cancelWriting();
-    return;
+  try {
+    fw::SaveFileAtomically(PathOf(kPrefsFileName), bytes);
+  } catch (const fw::FileError& e) {
+    if (saveFailureTold) return;
+    saveFailureTold = true;
+    fw::dialogs().MessageBox(
+        QStringLiteral("Your settings and best scores could not be saved to \u201c%1\u201d: %2.")
+            .arg(QDir::toNativeSeparators(e.path()), e.reason()));
   }
-  file.commit();
 }
 
 }  // namespace ThePreferences

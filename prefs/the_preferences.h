@@ -1,6 +1,6 @@
 #pragma once
-// The user's settings, read from the preferences file at start-up and written at quit,
-// with the best scores, the test options and the language. The file's bytes are
+// The user's settings, read from the preferences file at start-up and written whenever
+// they or a best score change, with the best scores, the test options and the language. The file's bytes are
 // prefs_file.h's business.
 
 #include <QString>
@@ -20,10 +20,13 @@ extern bool preferJapanSea;
 extern QString version;
 
 // Restores the settings, test options and best scores (defaults without a file), selects
-// the world map and switches to the stored language.
+// the world map and switches to the stored language. A file that is there but cannot be
+// read is told once and never replaced in this run; leftovers of a save cut short are
+// removed.
 void ReadPrefs();
-// Writes the settings and best scores anew; a write that fails leaves the old file as it
-// was and is not reported.
+// Writes the settings and best scores anew: at quit, after a test that changed a best
+// score and after each change in the Preferences window. A failed write leaves the old
+// file whole and is told once per run.
 void WritePrefs();
 // The older layout: takes over an older scores file once and deletes it. True when
 // there was one (it has then switched the language itself).

@@ -1,17 +1,18 @@
 #include "scores/sophie_the_scores.h"
 
+#include <QDir>
 #include <QLocale>
-#include <QSaveFile>
-#include <stdexcept>
 
 #include "app/app.h"
 #include "framework/carbon.h"
 #include "framework/controls.h"
+#include "framework/save_file.h"
 #include "framework/services.h"
 #include "language/the_constants.h"
 #include "map/moris_the_map.h"
 #include "map/the_values.h"
 #include "places/the_countries.h"
+#include "prefs/the_preferences.h"
 #include "scores/new_scores_window.h"
 
 namespace {
@@ -39,11 +40,18 @@ constexpr bool kCityMaps[SophieTheScores::kMaps] = {
 constexpr bool kFlagMaps[SophieTheScores::kMaps] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
 
+// A new best goes to the preferences file at once: a crash or a kill later in the run
+// must not take it.
 void Store(std::array<int, SophieTheScores::kMaps>& scores, const bool (&maps)[SophieTheScores::kMaps],
            int percent) {
   const MorisTheMap& moris = *app().Moris;
+  bool changed = false;
   for (int i = 0; i < SophieTheScores::kMaps; ++i)
-    if (maps[i] && moris.*kFlags[i] && percent > scores[size_t(i)]) scores[size_t(i)] = percent;
+    if (maps[i] && moris.*kFlags[i] && percent > scores[size_t(i)]) {
+      scores[size_t(i)] = percent;
+      changed = true;
+    }
+  if (changed) ThePreferences::WritePrefs();
 }
 
 // One average: its array and the map numbers it takes, from..to.
@@ -164,12 +172,11 @@ void SophieTheScores::ExportScores() {
   const QString text = ScoresText();
   const auto chosen = fw::dialogs().SaveFile(QString(), "Geomirra " + Word(12), {});
   if (!chosen) return;
-  // Written beside the old file and renamed over it, so a failed write leaves it whole.
-  QSaveFile file(chosen->path);
-  const QByteArray bytes = text.toUtf8();
-  // flush() first: commit() alone would rename a file cut short by a full disk.
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-      !file.commit())
-    throw std::runtime_error("The scores could not be written to " + chosen->path.toStdString() +
-                             ": " + file.errorString().toStdString());
+  try {
+    fw::SaveFileAtomically(chosen->path, text.toUtf8());
+  } catch (const fw::FileError& e) {
+    // A place the user cannot write to is the user's to fix: say so and go on.
+    fw::dialogs().MessageBox(QStringLiteral("Could not save the scores \u201c%1\u201d: %2.")
+                                 .arg(QDir::toNativeSeparators(chosen->path), e.reason()));
+  }
 }

@@ -65,8 +65,12 @@ class FakeAudio : public AudioOut {
 
 class FakeDesktop : public Desktop {
  public:
-  void OpenUrl(const QUrl& url) override { opened.push_back(url); }
+  bool OpenUrl(const QUrl& url) override {
+    opened.push_back(url);
+    return canOpen;
+  }
   std::vector<QUrl> opened;
+  bool canOpen = true;  // false: a desktop with no browser or mail program
 };
 
 class FakeScreen : public Screen {

@@ -19,8 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // its number must come back; the program never writes back a version it has read.
   if (NumericValue(again.version) != NumericValue(read.version)) std::abort();
   again.version = read.version;
-  // The writer writes all 29 records, missing ones as 0.
+  // The writer writes all 29 records, missing ones as 0; a version text that limits the
+  // records read limits them again.
   read.scores.resize(size_t(kScoreRecords));
+  again.scores.resize(size_t(kScoreRecords));
   if (!(again == read)) std::abort();
+  // Every score read is a percentage.
+  for (const ScoreRecord& r : read.scores)
+    for (const int score : {r.countries, r.cities, r.flags})
+      if (score < 0 || score > 100) std::abort();
   return 0;
 }

@@ -86,6 +86,34 @@ TEST_F(Commands, HelpOpensTheShippedDocumentAndFeedbackAMailToTheMaker) {
   ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << help.toLocalFile().toStdString();
   EXPECT_TRUE(document.readAll().contains("<title>Geomirra Help</title>"));
   EXPECT_EQ(fakes.desktop->opened[1], QUrl("mailto:feedback@geomirra.org"));
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+}
+
+TEST_F(Commands, HelpAndFeedbackSayWhenTheDesktopCannotOpenThem) {
+  const QString help = QDir(fakes.folders->resources).filePath("help/index.html");
+  struct Case {
+    const char* what;
+    bool desktopOpens;
+    QString resources;  // the folder the program ships in
+    const char* item;
+    QString told;
+  } cases[] = {
+      {"no browser", false, fakes.folders->resources, "HelpGeomirraHelp",
+       "The help document \u201c" + help + "\u201d could not be opened."},
+      {"the help document missing", true, fakes.folders->preferences, "HelpGeomirraHelp",
+       "The help document \u201c" + QDir(fakes.folders->preferences).filePath("help/index.html") +
+           "\u201d could not be opened."},
+      {"no mail program", false, fakes.folders->resources, "AppleSendFeedback",
+       "No mail program could be started. Please write to feedback@geomirra.org."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fakes.dialogs->messageBoxes.clear();
+    fakes.desktop->canOpen = c.desktopOpens;
+    fakes.folders->resources = c.resources;
+    Menu(c.item);
+    EXPECT_EQ(fakes.dialogs->messageBoxes, std::vector<QString>{c.told});
+  }
 }
 
 class ExportMap : public Commands {
@@ -163,14 +191,27 @@ TEST_F(ExportMap, PhysicalWorldIsExportedInTheCurrentLanguage) {
             maps::Window(MapId::WorldPhysical)->Find<fw::StaticText>("Watermark").get());
 }
 
-TEST_F(ExportMap, UnwritablePlaceReportsTheFailure) {
+TEST_F(ExportMap, UnwritablePlaceIsToldPlainlyAndTheProgramGoesOn) {
   ShowMap(MapId::Europe);
   QDir().mkpath(Shot("taken.png"));
-  fakes.dialogs->saveAnswers.push_back(fw::SaveResult{Shot("taken.png"), 0});
-  Menu("FileExportPicture");
-  ASSERT_EQ(unhandled.size(), 1u);
-  unhandled.clear();
-  EXPECT_FALSE(ThePointers::Watermark->Visible());
+  const QString noFolder = Shot("missing") + "/map.png";
+  struct Case {
+    QString path;
+    QString reason;
+  } cases[] = {{Shot("taken.png"), "Is a directory"}, {noFolder, "No such file or directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    fakes.dialogs->messageBoxes.clear();
+    fakes.dialogs->saveAnswers.push_back(fw::SaveResult{c.path, 0});
+    Menu("FileExportPicture");
+    EXPECT_TRUE(unhandled.empty()) << "no bug report, no quit";
+    EXPECT_EQ(fakes.dialogs->messageBoxes,
+              std::vector<QString>{"Could not save the picture \u201c" + c.path + "\u201d: " +
+                                   c.reason + "."});
+    EXPECT_TRUE(fakes.dialogs->dialogs.empty());
+    EXPECT_FALSE(ThePointers::Watermark->Visible());
+  }
+  EXPECT_FALSE(application->QuitNow);
 }
 
 }  // namespace

@@ -125,8 +125,9 @@ TEST_F(Prefs, ReadsWhatTheFileSaysAndDefaultsWhatItLacks) {
        {.sound = true, .toolbar = true, .hard = true, .records = 17}},
       {"release 3.3.0 with field 11 at 2", Settings({{0, "3.3.0"}, {11, "2"}}) + Records(20), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 17}},
-      {"this program's own 3.3.0 file keeps all 29 records",
-       Settings({{0, "3.3.0"}}) + Records(), 900, kWritten},
+      {"release 3.3.0 reads 17 records even where the file holds 29",
+       Settings({{0, "3.3.0"}}) + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 17}},
       {"field 11 at 5", Settings({{11, "5"}}) + Records(), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 6}},
       {"field 11 at -1", Settings({{11, "-1"}}) + Records(), 900,
@@ -181,9 +182,35 @@ TEST_F(Prefs, FieldsEightToTenAreNeverRestored) {
 TEST_F(Prefs, QuitRightAfterAFirstStartWritesTheDefaults) {
   Start();
   Quit();
-  QByteArray expected = "3.3.0,,,,1,1,0,0,0,0,0,28,,,1,1,1,1,0,0,0,0,\n";
+  QByteArray expected = "3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,1,0,0,0,0,\n";
   for (int i = 0; i < 87; ++i) expected += "0\n";
   EXPECT_EQ(ReadFile(PrefsPath()), expected);
+}
+
+TEST_F(Prefs, EveryScoreThisProgramWritesComesBack) {
+  // The version text it writes must not be the one whose files are cut to 17 records.
+  Start();
+  for (int m = 0; m < 29; ++m) sophie().AllFlags[size_t(m)] = 100 - m;
+  Restart();
+  for (int m = 0; m < 29; ++m) EXPECT_EQ(sophie().AllFlags[size_t(m)], 100 - m) << "map number " << m;
+}
+
+TEST_F(Prefs, ScoresOutsideZeroToHundredReadAsZero) {
+  struct Case {
+    QByteArray line;
+    int score;
+  } cases[] = {{"-5", 0},  {"2147483647", 0}, {"101", 0}, {"100", 100}, {"0", 0},
+               {"57", 57}, {"99.9", 99},      {"-0", 0}, {"1e9", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    for (auto& w : fw::AllWindows()) w->Close();
+    application = startup::MakeApplication();
+    WriteFile(PrefsPath(), Settings() + "40\n" + c.line + "\n" + c.line + "\n");
+    Start();
+    EXPECT_EQ(sophie().AllCountries[0], 40);
+    EXPECT_EQ(sophie().AllCities[0], c.score);
+    EXPECT_EQ(sophie().AllFlags[0], c.score);
+  }
 }
 
 TEST_F(Prefs, WhatQuitWritesTheNextStartRestores) {
@@ -285,35 +312,38 @@ TEST_F(Prefs, AfterTheOlderLayoutQuitWritesTheCurrentOne) {
   EXPECT_TRUE(application->Lucy->LanguageGerman);
   Quit();
   const QByteArray written = ReadFile(PrefsPath());
-  EXPECT_TRUE(written.startsWith("3.3.0,,,,1,1,1,2,0,0,0,28,,,1,1,1,0,0,0,0,0,\n50\n50\n50\n"))
+  EXPECT_TRUE(written.startsWith("3.3.1,,,,1,1,1,2,0,0,0,28,,,1,1,1,0,0,0,0,0,\n50\n50\n50\n"))
       << written.left(80).toStdString();
   Restart();
   EXPECT_EQ(sophie().AllFlags[15], 50);
   EXPECT_TRUE(application->Lucy->LanguageGerman);
 }
 
-TEST_F(Prefs, FailedWriteLeavesTheOldFileWholeAndSaysNothing) {
+TEST_F(Prefs, FailedWriteLeavesTheOldFileWholeAndIsToldOncePerRun) {
   WriteFile(PrefsPath(), Settings() + Records());
   const QByteArray before = ReadFile(PrefsPath());
   Start();
   ThePreferences::likeSound = false;
 
-  // A full disk: no file may grow past 100 bytes while the program quits.
+  // A full disk: no file may grow past 100 bytes while the program quits. The program
+  // itself must keep the limit's signal from ending it.
   struct rlimit saved {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto* oldHandler = signal(SIGXFSZ, SIG_IGN);
   struct rlimit tight = saved;
   tight.rlim_cur = 100;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
   Quit();
+  Quit();
   setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
 
   EXPECT_EQ(ReadFile(PrefsPath()), before);
   EXPECT_EQ(QDir(fakes.folders->preferences).entryList(QDir::Files),
             QStringList{"Geomirra Preferences"})
       << "no half-written file is left behind";
-  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+  EXPECT_EQ(fakes.dialogs->messageBoxes,
+            std::vector<QString>{"Your settings and best scores could not be saved to \u201c" +
+                                 PrefsPath() + "\u201d: File too large."})
+      << "told once, however often it fails";
   EXPECT_TRUE(fakes.dialogs->dialogs.empty());
 
   // A preferences folder that cannot exist: its parent is a file.
@@ -321,6 +351,7 @@ TEST_F(Prefs, FailedWriteLeavesTheOldFileWholeAndSaysNothing) {
   fakes.folders->preferences = PrefsPath("a file") + "/prefs";
   Quit();
   EXPECT_FALSE(QFile::exists(fakes.folders->preferences));
+  EXPECT_EQ(fakes.dialogs->messageBoxes.size(), 1u);
   EXPECT_TRUE(unhandled.empty());
 }
 
@@ -358,13 +389,13 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
     EXPECT_EQ(Read().records, c.records);
     if (!c.version.isNull()) EXPECT_EQ(ThePreferences::version, c.version);
   }
-  // The huge numbers hold at the Integer limits.
+  // Numbers too large for an Integer are no scores either.
   for (auto& w : fw::AllWindows()) w->Close();
   application = startup::MakeApplication();
   WriteFile(PrefsPath(), hugeNumbers);
   Start();
-  EXPECT_EQ(sophie().AllCountries[0], std::numeric_limits<int>::max());
-  EXPECT_EQ(sophie().AllCities[0], std::numeric_limits<int>::min());
+  EXPECT_EQ(sophie().AllCountries[0], 0);
+  EXPECT_EQ(sophie().AllCities[0], 0);
   EXPECT_EQ(sophie().AllFlags[28], 0);
 }
 

@@ -1,6 +1,7 @@
 // The best-score store, the averages and the Best Scores window, Reset Scores and the
 // text export, driven through the menu commands.
 
+#include <QFileInfo>
 #include <QTreeWidget>
 #include <signal.h>
 #include <sys/resource.h>
@@ -312,10 +313,11 @@ TEST_F(Scores, ExportThatCannotWriteReportsItAndLeavesTheOldFile) {
   QDir().mkpath(blocked);
   fakes.dialogs->saveAnswers.push_back(fw::SaveResult{blocked, 0});
   Menu("ScoresSaveScoresasTextFile");
-  ASSERT_EQ(unhandled.size(), 1u) << "the failure reaches the application";
-  EXPECT_NE(unhandled[0].find("blocked.txt"), std::string::npos) << unhandled[0];
-  unhandled.clear();
+  EXPECT_TRUE(unhandled.empty()) << "a place the user picked is no bug: the program goes on";
+  EXPECT_EQ(fakes.dialogs->messageBoxes,
+            std::vector<QString>{"Could not save the scores \u201c" + blocked + "\u201d: Is a directory."});
   EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_TRUE(QFileInfo(blocked).isDir());
 }
 
 TEST_F(Scores, ExportCutShortByAFullDiskLeavesTheOldFile) {
@@ -331,9 +333,13 @@ TEST_F(Scores, ExportCutShortByAFullDiskLeavesTheOldFile) {
   Menu("ScoresSaveScoresasTextFile");
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, oldHandler);
-  EXPECT_EQ(unhandled.size(), 1u) << "reported, not taken for a success";
-  unhandled.clear();
+  EXPECT_EQ(fakes.dialogs->messageBoxes,
+            std::vector<QString>{"Could not save the scores \u201c" + path + "\u201d: File too large."})
+      << "told, not taken for a success";
   EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_EQ(QDir(fakes.folders->preferences).entryList({"scores.txt*"}, QDir::Files),
+            QStringList{"scores.txt"})
+      << "no half-written file is left behind";
 }
 
 TEST_F(Scores, RatingListStripesEvenRowsAndPaintsSelectedRowsBlue) {

@@ -1,6 +1,8 @@
 // The Preferences, About and detailed-report windows, through the user's clicks, keys
 // and the menu commands that open them.
 
+#include <functional>
+
 #include "app/about_window.h"
 #include "framework/controls.h"
 #include "language/lucy_the_languages.h"
@@ -133,6 +135,32 @@ TEST_F(PreferencesTest, CheckBoxesStoreSoundAndToolbar) {
   EXPECT_TRUE(ThePreferences::likeSound);
 }
 
+TEST_F(PreferencesTest, EachChangeIsSavedAtOnce) {
+  auto w = OpenPreferences();
+  EXPECT_FALSE(QFile::exists(PrefsPath())) << "opening the window changes nothing";
+  // A field of the settings line as the file holds it now.
+  auto field = [&](int n) {
+    return QString::fromLatin1(ReadFile(PrefsPath())).section('\n', 0, 0).split(',').value(n);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int field;
+    const char* saved;
+  } cases[] = {
+      {"sound off", [&] { w->CheckBox2()->Click(); }, 4, "0"},
+      {"toolbar off", [&] { w->CheckBox1()->Click(); }, 5, "0"},
+      {"Burma's own name", [&] { w->RadioButton1(0)->Click(); }, 14, "0"},
+      {"German by its flag", [&] { Click(*w, *w->LanCanvas(2)); }, 7, "2"},
+      {"toolbar on again", [&] { w->CheckBox1()->Click(); }, 5, "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(field(c.field), c.saved);
+  }
+}
+
 TEST_F(PreferencesTest, SmallScreenNotesTheToolbarWhenItIsTicked) {
   application->SmallScreen = true;
   ThePreferences::likeToolbar = false;
@@ -188,7 +216,7 @@ TEST_F(AboutTest, ShowsNameVersionAndTextsAndOpensTheHomePage) {
   ASSERT_TRUE(w);
   EXPECT_TRUE(w->Visible());
   EXPECT_EQ(w->StaticText1()->Text(), "Geomirra");
-  EXPECT_EQ(w->StaticText2()->Text(), "Version 3.3.0");
+  EXPECT_EQ(w->StaticText2()->Text(), "Version 3.3.1");
   EXPECT_EQ(w->StaticText3()->Text(), TheConstants::constants[63]);
   EXPECT_EQ(w->EditField1()->Text(),
             TheConstants::constants[64] + "\n\n" + TheConstants::constants[65]);
@@ -213,7 +241,7 @@ TEST_F(AboutTest, ChosenAgainItKeepsItsPlaceAndTakesTheCurrentLanguage) {
   EXPECT_EQ(Open<About>(), w);
   EXPECT_EQ(w->Left(), 10);
   EXPECT_EQ(w->StaticText3()->Text(), TheConstants::constants[63]);
-  EXPECT_EQ(w->StaticText2()->Text(), "Version 3.3.0");
+  EXPECT_EQ(w->StaticText2()->Text(), "Version 3.3.1");
 
   ASSERT_TRUE(w->HandleMenu("ViewBack"));
   EXPECT_FALSE(Open<About>());

@@ -8,6 +8,10 @@
 void AppFixture::SetUp() {
   fakes = fw::test::InstallFakes();
   application = startup::MakeApplication();
+  RecordUnhandled();
+}
+
+void AppFixture::RecordUnhandled() {
   // Unhandled exceptions are recorded; a test that does not expect one fails on it.
   fw::SetExceptionSink([this](std::exception_ptr e) {
     try {

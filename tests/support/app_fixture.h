@@ -17,6 +17,9 @@ class AppFixture : public ::testing::Test {
 
   // Starts the program as the real start-up does, up to the event loop.
   void Start();
+  // Records the exceptions that reach the application instead of reporting them; a new
+  // application object takes them over, so a test that makes one calls this again.
+  void RecordUnhandled();
 
   fw::test::Fakes fakes;
   std::unique_ptr<App> application;
