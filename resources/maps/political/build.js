@@ -146,9 +146,23 @@ function placeGeometry(name, cfg, layout, data, fit) {
       const cap = capital(p.i);
       const city = CITIES[name] && CITIES[name][p.i];
       const c0 = ip(city);
-      const t = bulletPoint(cap);
+      // An offset of a few pixels may keep a long coast off the inset's frame.
+      const [ox, oy] = inset.offset || [0, 0];
+      const t = bulletPoint(cap).map((v, k) => v + [ox, oy][k]);
       const f = ([x, y]) => [t[0] + (x - c0[0]) * s, t[1] + (y - c0[1]) * s];
       px = mapUnit(p.polygons, (pt) => f(ip(pt)));
+      // Islands that fall outside the inset's frame (the far Aleutians) are
+      // left out rather than cut by it.
+      if (inset.frame) {
+        const [x0, y0, x1, y1] = inset.frame;
+        const before = px.length;
+        const main = Math.max(...px.map((poly) => polygonArea(poly)));
+        px = px.filter((poly) => {
+          const b = unitBBox([poly]);
+          return (b[0] > x0 + 1 && b[2] < x1 - 1 && b[1] > y0 + 1 && b[3] < y1 - 1) || polygonArea(poly) > 0.05 * main;
+        });
+        if (px.length < before) notes.push(`${p.i}: ${before - px.length} islands outside its inset left out`);
+      }
     } else {
       px = mapUnit(p.polygons, toPx);
       const hs = hotspot(p.i);

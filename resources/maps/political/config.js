@@ -165,7 +165,7 @@ export const MAPS = {
   },
 
   Centralamerica: {
-    pending: ['labels', 'frame'],
+    pending: ['labels'],
     bbox: [-120, 5, -58, 34],
     scale: 14,
     lakeMinKm2: 150,
@@ -222,7 +222,6 @@ export const MAPS = {
   },
 
   USA: {
-    pending: ['frame'],
     bbox: [-126, 23, -65, 50],
     scale: 18,
     lakeMinKm2: 150,
@@ -240,9 +239,9 @@ export const MAPS = {
     // Alaska and Hawaii as insets in the lower left corner.
     insets: [
       { places: [46], bbox: [-180, 51, -129, 72], projection: { family: 'conicEqualArea', lon0: -152, lat1: 55, lat2: 65 },
-        scale: 0.42, frame: [138, 512, 334, 687] },
+        scale: 0.36, offset: [0, -7], frame: [138, 512, 334, 687] },
       { places: [47], bbox: [-161, 18.5, -154.5, 22.5], projection: { family: 'conicEqualArea', lon0: -157, lat1: 8, lat2: 18 },
-        scale: 1.35, frame: [0, 508, 135, 597] },
+        scale: 0.85, frame: [0, 508, 135, 597] },
     ],
   },
 
@@ -295,7 +294,7 @@ export const MAPS = {
   },
 
   Spain: {
-    pending: ['frame'],
+    frameReach: 60, // Menorca runs far past the right edge
     bbox: [-10, 35.5, 4.6, 44],
     scale: 62,
     lakeMinKm2: 30,
@@ -324,7 +323,7 @@ export const MAPS = {
   },
 
   Norway: {
-    pending: ['labels', 'frame'],
+    pending: ['labels'],
     bbox: [3, 57.7, 32, 71.5],
     scale: 48,
     lakeMinKm2: 40,
@@ -357,7 +356,6 @@ export const MAPS = {
   },
 
   Japan: {
-    pending: ['frame'],
     bbox: [122, 24, 149, 46],
     scale: 18,
     lakeMinKm2: 60,
@@ -373,7 +371,6 @@ export const MAPS = {
   },
 
   Brazil: {
-    pending: ['frame'],
     bbox: [-75, -35, -28, 6],
     scale: 17,
     lakeMinKm2: 300,

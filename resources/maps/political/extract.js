@@ -222,8 +222,13 @@ function main() {
         }
         out.places.push({ i, polygons: p });
       });
+      // Neighbour land reaches well past the map's box, so the picture's
+      // frame cuts it, never the box.
+      const [w, s, e, n] = box;
+      const mx = (e - w) * 0.3, my = (n - s) * 0.3;
+      const wide = [w - mx, Math.max(-89.9, s - my), e + mx, Math.min(89.9, n + my)];
       for (const c of countries) {
-        const polys = prepare(polygonsOf(c.geometry), box, cfg.scale, cfg.lonShift, false);
+        const polys = prepare(polygonsOf(c.geometry), wide, cfg.scale, cfg.lonShift, false);
         if (polys.length) out.neutral.push(...polys);
       }
     }
