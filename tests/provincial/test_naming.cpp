@@ -44,6 +44,7 @@ constexpr NameCase kNames[] = {
     {MapId::NorwayWindow, kRussian, "StaticText2", 1, "Tromsø•"},
     {MapId::BrazilWindow, kFrench, "StaticText1", 8, "Rio Grande do Sul"},
     {MapId::BrazilWindow, kJapanese, "StaticText2", 8, "•Porto Alegre"},
+    {MapId::BrazilWindow, kEnglish, "StaticText1", 5, "Rondônia"},  // "Rondôna"
 };
 
 class ProvincialNames : public ProvincialTest, public ::testing::WithParamInterface<NameCase> {};
@@ -89,6 +90,17 @@ TEST_P(BrazilInEveryLanguage, KeepsItsDesignTextsWhileTheTitleFollowsTheLanguage
 }
 
 INSTANTIATE_TEST_SUITE_P(TwelveLanguages, BrazilInEveryLanguage, ::testing::Range(0, 12));
+
+// The province labels and the shared Brazil names are two copies of one list; a slip in
+// either shows as a place called two ways.
+TEST_F(ProvincialTest, BrazilLabelsReadTheSharedBrazilNames) {
+  Start();
+  auto w = Open(MapId::BrazilWindow);
+  ASSERT_TRUE(w);
+  for (std::size_t i = 0; i < TheCountries::BrazilCountries.size(); ++i)
+    EXPECT_EQ(w->Find<fw::StaticText>("StaticText1", int(i))->Text(), TheCountries::BrazilCountries[i])
+        << i;
+}
 
 // Capital labels that the design parks beyond the window's right edge: named, shown with
 // the other capitals, and never in view.

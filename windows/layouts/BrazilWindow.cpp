@@ -133,7 +133,7 @@ constexpr fw::LayoutEntry kStaticText1_5[] = {
     B(Prop::LockRight, false), B(Prop::LockBottom, false), I(Prop::TabPanelIndex, 0),
     I(Prop::TabIndex, 8), B(Prop::TabStop, true), S(Prop::InitialParent, ""),
     B(Prop::Visible, true), S(Prop::HelpTag, ""), B(Prop::AutoDeactivate, true),
-    B(Prop::Enabled, true), S(Prop::Text, "Rondôna"), I(Prop::TextAlign, 1),
+    B(Prop::Enabled, true), S(Prop::Text, "Rondônia"), I(Prop::TextAlign, 1),
     C(Prop::TextColor, 0, 0, 0), B(Prop::Multiline, false), B(Prop::Selectable, false),
     B(Prop::Transparent, false), S(Prop::TextFont, "System"), B(Prop::Bold, false),
     B(Prop::Italic, false), B(Prop::Underline, false), S(Prop::DataSource, ""),
