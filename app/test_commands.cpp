@@ -99,7 +99,9 @@ void App::ToolbarClicked(const QString& itemName) {
     if (hintVisible) HintWindow::Instance()->Close();
     else TestProcedures::OpenHintWindow();
   } else if (itemName == "Flags") {
-    if (ThePreferences::LikeFlags) FlagsWindow::Instance()->Close();
+    // The button puts the viewer away, but never the question of a flags test.
+    if (ThePreferences::LikeFlags && !TestProcedures::FlagsTestRunning())
+      FlagsWindow::Instance()->Close();
     else TestProcedures::OpenFlagsWindow();
   } else if (itemName == "Customise Test") {
     CustomiseTest::Instance()->Show();

@@ -113,9 +113,12 @@ void Control::SetProperty(const LayoutEntry& e) {
     case Prop::InitialParent:
       initialParent_ = QString::fromUtf8(e.text.data(), qsizetype(e.text.size()));
       break;
-    // Properties with no effect on a window that cannot be resized or on this platform.
-    case Prop::TabStop: case Prop::LockLeft: case Prop::LockTop: case Prop::LockRight:
-    case Prop::LockBottom: case Prop::AutoDeactivate: case Prop::DataSource:
+    case Prop::LockLeft: lockLeft_ = e.boolean(); break;
+    case Prop::LockTop: lockTop_ = e.boolean(); break;
+    case Prop::LockRight: lockRight_ = e.boolean(); break;
+    case Prop::LockBottom: lockBottom_ = e.boolean(); break;
+    // Properties with no effect on this platform.
+    case Prop::TabStop: case Prop::AutoDeactivate: case Prop::DataSource:
     case Prop::DataField: case Prop::UseFocusRing: case Prop::AcceptFocus:
     case Prop::AcceptTabs: case Prop::EraseBackground: case Prop::DoubleBuffer:
       break;
@@ -123,6 +126,13 @@ void Control::SetProperty(const LayoutEntry& e) {
       throw LayoutError("layout record: property " + std::string(PropName(e.prop)) +
                         " does not apply to this control");
   }
+}
+
+void Control::FollowWindowResize(int dw, int dh) {
+  if (lockLeft_ && lockRight_) SetWidth(std::max(0, width_ + dw));
+  else if (lockRight_) SetLeft(left_ + dw);
+  if (lockTop_ && lockBottom_) SetHeight(std::max(0, height_ + dh));
+  else if (lockBottom_) SetTop(top_ + dh);
 }
 
 void Control::ApplyRecord(LayoutRecord record) {
@@ -215,6 +225,33 @@ QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool itali
 
 // --- StaticText ---
 
+namespace {
+
+bool IsJapaneseLetter(char16_t c) {
+  return (c >= 0x3041 && c <= 0x30FF && c != 0x30FB) ||  // kana and the long-vowel mark
+         (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||  // kanji
+         (c >= 0xFF10 && c <= 0xFF5A) || (c >= 0xFF66 && c <= 0xFF9F);  // full-width letters
+}
+
+// Qt breaks a line between any two Japanese characters, so a name written without
+// spaces (ブルキナファソ) came apart in the middle. A word joiner between the letters of a
+// word leaves the breaks the text gives: a space, or a middle dot (・) between words. A
+// word too long for its box then runs past it whole.
+QString KeepJapaneseWordsWhole(const QString& text) {
+  if (QLocale().language() != QLocale::Japanese) return text;
+  QString out;
+  out.reserve(text.size() * 2);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    out += text[i];
+    if (i + 1 < text.size() && IsJapaneseLetter(c) && IsJapaneseLetter(text[i + 1].unicode()))
+      out += QChar(0x2060);
+  }
+  return out;
+}
+
+}  // namespace
+
 void StaticText::SetText(const QString& t) {
   if (text_ == t) return;
   text_ = t;
@@ -257,6 +294,11 @@ void StaticText::SetMultiline(bool v) {
   Repaint();
 }
 
+void StaticText::SetVerticallyCentred(bool v) {
+  verticallyCentred_ = v;
+  Repaint();
+}
+
 void StaticText::SetProperty(const LayoutEntry& e) {
   switch (e.prop) {
     case Prop::Text: SetText(QString::fromUtf8(e.text.data(), qsizetype(e.text.size()))); break;
@@ -289,13 +331,14 @@ void StaticText::Paint(QPainter& painter) {
   // Never clipped to the label's box: a name longer in one language than the design
   // allowed for, a wrapped name with one line more, or a font taller than the box
   // still shows whole.
-  int flags = Qt::AlignTop | Qt::TextDontClip;
+  int flags = (verticallyCentred_ ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextDontClip;
   flags |= align_ == TextAlign::Center ? Qt::AlignHCenter
            : align_ == TextAlign::Right ? Qt::AlignRight
                                         : Qt::AlignLeft;
   QString text = text_;
   if (multiline_) {
     text.replace(QChar('\r'), QChar('\n'));
+    text = KeepJapaneseWordsWhole(text);
     flags |= Qt::TextWordWrap;
   } else {
     flags |= Qt::TextSingleLine;

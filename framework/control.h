@@ -102,6 +102,15 @@ class Control : public std::enable_shared_from_this<Control> {
   virtual void Event_Close() {}
   ControlHandlers handlers;
 
+  // Whether the control keeps its distance to that edge of a resizable window.
+  bool LockLeft() const { return lockLeft_; }
+  bool LockTop() const { return lockTop_; }
+  bool LockRight() const { return lockRight_; }
+  bool LockBottom() const { return lockBottom_; }
+  // The window's content grew by dw, dh (negative: shrank): a control locked to both
+  // opposite edges stretches, one locked to the right or bottom edge alone moves along.
+  virtual void FollowWindowResize(int dw, int dh);
+
   // The pointer's shape while it is over the window's content; nothing for the default.
   void SetMouseCursor(std::optional<Qt::CursorShape> shape);
 
@@ -139,6 +148,7 @@ class Control : public std::enable_shared_from_this<Control> {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
   QString helpTag_;
   int tabIndex_ = 0;
   int tabPanelIndex_ = 0;
@@ -172,6 +182,10 @@ class StaticText : public Control {
   void SetTextAlign(TextAlign a);
   bool Multiline() const { return multiline_; }
   void SetMultiline(bool v);
+  // Text stands at the top of its box unless centred between its top and bottom, as a
+  // label over a highlight that fills the middle of its box must be.
+  bool VerticallyCentred() const { return verticallyCentred_; }
+  void SetVerticallyCentred(bool v);
 
   void SetProperty(const LayoutEntry& e) override;
   bool TakesMouse() const override { return true; }
@@ -184,6 +198,7 @@ class StaticText : public Control {
   Color textColor_{};
   bool bold_ = false, italic_ = false, underline_ = false;
   bool multiline_ = false;
+  bool verticallyCentred_ = false;
   QString textFont_ = "System";
   double textSize_ = 0;
   TextAlign align_ = TextAlign::Left;

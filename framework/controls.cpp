@@ -500,15 +500,38 @@ class ListBoxWidget : public QTreeWidget {
   std::weak_ptr<Control> list_;
   int laidOutRowHeight = 0;
 
+  // The columns take their widths as given, those in percent following the list's inner
+  // width. Under headings no column is narrower than its heading's text, and what that
+  // adds beyond the inner width (left of the scroll bar) comes off the widest column, so
+  // no heading runs under the scroll bar in a language with longer words.
+  void ApplyColumnWidths() {
+    auto list = std::static_pointer_cast<ListBox>(list_.lock());
+    if (!list) return;
+    const int room = viewport()->width() > 0 ? viewport()->width() : list->Width();
+    list->ResolveColumnWidths(room);
+    QList<int> widths = list->columnWidths_.mid(0, list->columnCount_);
+    if (!isHeaderHidden() && !widths.isEmpty()) {
+      int total = 0, widest = 0;
+      for (int c = 0; c < widths.size(); ++c) {
+        widths[c] = std::max(widths[c], header()->sectionSizeHint(c));
+        total += widths[c];
+        if (widths[c] > widths[widest]) widest = c;
+      }
+      if (total > room)
+        widths[widest] = std::max(header()->sectionSizeHint(widest), widths[widest] - (total - room));
+    }
+    for (int c = 0; c < widths.size(); ++c) setColumnWidth(c, widths[c]);
+  }
+
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QTreeWidget::resizeEvent(event);
-    // Widths given in percent follow the list's width.
-    auto list = std::static_pointer_cast<ListBox>(list_.lock());
-    if (!list) return;
-    list->ResolveColumnWidths(viewport()->width());
-    for (int c = 0; c < list->columnWidths_.size() && c < list->columnCount_; ++c)
-      setColumnWidth(c, list->columnWidths_[c]);
+    ApplyColumnWidths();
+  }
+  // The inner width changes without the list's when the scroll bar comes or goes.
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::Resize) ApplyColumnWidths();
+    return QTreeWidget::viewportEvent(event);
   }
   void keyPressEvent(QKeyEvent* event) override {
     auto list = std::static_pointer_cast<ListBox>(list_.lock());
@@ -846,9 +869,7 @@ void ListBox::SyncWidget() {
                                              : QAbstractItemView::SingleSelection);
   tree->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
-  ResolveColumnWidths(tree->viewport()->width() > 0 ? tree->viewport()->width() : Width());
-  for (int c = 0; c < columnWidths_.size() && c < columnCount_; ++c)
-    tree->setColumnWidth(c, columnWidths_[c]);
+  tree->ApplyColumnWidths();
   while (tree->topLevelItemCount() > ListCount()) delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
   while (tree->topLevelItemCount() < ListCount()) tree->addTopLevelItem(new QTreeWidgetItem());
   for (int r = 0; r < ListCount(); ++r) {

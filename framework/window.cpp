@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolTip>
 #include <algorithm>
 
@@ -129,14 +130,33 @@ void Window::SetTop(int v) {
   ApplyGeometry();
 }
 void Window::SetWidth(int v) {
-  width_ = std::max(1, v);
-  if (widget_) widget_->content()->setFixedSize(width_, height_);
+  if (resizeable_) {
+    ContentResized(v, height_);
+  } else {
+    width_ = std::max(1, v);
+    if (widget_) widget_->content()->setFixedSize(width_, height_);
+  }
   ApplyGeometry();
 }
 void Window::SetHeight(int v) {
-  height_ = std::max(1, v);
-  if (widget_) widget_->content()->setFixedSize(width_, height_);
+  if (resizeable_) {
+    ContentResized(width_, v);
+  } else {
+    height_ = std::max(1, v);
+    if (widget_) widget_->content()->setFixedSize(width_, height_);
+  }
   ApplyGeometry();
+}
+
+void Window::ContentResized(int width, int height) {
+  width = std::clamp(width, std::max(1, minWidth_), std::max(minWidth_, maxWidth_));
+  height = std::clamp(height, std::max(1, minHeight_), std::max(minHeight_, maxHeight_));
+  const int dw = width - width_, dh = height - height_;
+  if (dw == 0 && dh == 0) return;
+  width_ = width;
+  height_ = height;
+  for (auto& c : std::vector<std::shared_ptr<Control>>(controls_)) c->FollowWindowResize(dw, dh);
+  Refresh();
 }
 
 void Window::SetBackdrop(Ref<Picture> p) {
@@ -159,6 +179,16 @@ void Window::ApplyGeometry() {
   if (!widget_) return;
   widget_->programmatic = true;
   if (auto* l = widget_->layout()) l->activate();
+  if (resizeable_) {
+    // The window takes the size that gives its content the window's own size, whatever
+    // its menu bar and toolbar take: also when the toolbar came after the last time.
+    const QSize missing = QSize(width_, height_) - widget_->content()->size();
+    if (!missing.isNull()) {
+      widget_->resize(widget_->size() + missing);
+      // Laid out now: a hidden window would wait for its resize event to be shown.
+      widget_->layout()->setGeometry(widget_->rect());
+    }
+  }
   const QSize size = widget_->size();
   widget_->setGeometry(QRect(QPoint(left_, top_), size));
   widget_->programmatic = false;
@@ -186,8 +216,15 @@ void Window::EnsureWidget() {
   if (minimizeButton_ && frame_ == FrameKind::Document) flags |= Qt::WindowMinimizeButtonHint;
   widget_ = new WindowWidget(weak_from_this(), flags);
   widget_->setWindowTitle(title_);
-  widget_->content()->setFixedSize(width_, height_);
-  if (!resizeable_) widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (resizeable_) {
+    // Opens at its designed content size; the user may resize it within its bounds.
+    constexpr int kLargest = QWIDGETSIZE_MAX;
+    widget_->content()->setMinimumSize(minWidth_, minHeight_);
+    widget_->content()->setMaximumSize(std::min(maxWidth_, kLargest), std::min(maxHeight_, kLargest));
+  } else {
+    widget_->content()->setFixedSize(width_, height_);
+    widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  }
   if (menuBar_) widget_->setMenuBar(menuBar_->BuildQMenuBar(widget_));
   for (auto& c : controls_) c->Attach(*this, widget_->content());
   ApplyGeometry();
@@ -361,8 +398,11 @@ void Window::SetPropertyFromRecord(const LayoutEntry& e) {
     case Prop::MinimizeButton: minimizeButton_ = e.boolean(); break;
     // Placement is the window's own business (it places itself when it opens); the
     // rest has no meaning on this platform.
-    case Prop::Placement: case Prop::MinWidth: case Prop::MinHeight: case Prop::MaxWidth:
-    case Prop::MaxHeight: case Prop::Composite: case Prop::FullScreen:
+    case Prop::MinWidth: minWidth_ = e.integer; break;
+    case Prop::MinHeight: minHeight_ = e.integer; break;
+    case Prop::MaxWidth: maxWidth_ = e.integer; break;
+    case Prop::MaxHeight: maxHeight_ = e.integer; break;
+    case Prop::Placement: case Prop::Composite: case Prop::FullScreen:
     case Prop::MenuBarVisible: case Prop::LiveResize: case Prop::MaximizeButton:
     case Prop::MacProcID:
       break;
@@ -579,6 +619,16 @@ ContentWidget::ContentWidget(std::weak_ptr<Window> window, QWidget* parent)
     : QWidget(parent), window_(std::move(window)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ContentWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  auto w = window_.lock();
+  // The program's own sizing ends with the content at the window's size.
+  auto* frame = static_cast<WindowWidget*>(window());
+  if (!w || !w->Resizeable() || frame->programmatic) return;
+  const QSize size = event->size();
+  Dispatch([&] { w->ContentResized(size.width(), size.height()); });
 }
 
 void ContentWidget::paintEvent(QPaintEvent* event) {

@@ -69,6 +69,11 @@ class Window : public std::enable_shared_from_this<Window> {
   bool HasBackColor() const { return hasBackColor_; }
   void SetBackColor(Color c, bool has = true);
   bool Resizeable() const { return resizeable_; }
+  // The bounds of a resizable window's content size.
+  int MinWidth() const { return minWidth_; }
+  int MinHeight() const { return minHeight_; }
+  int MaxWidth() const { return maxWidth_; }
+  int MaxHeight() const { return maxHeight_; }
   bool CloseButton() const { return closeButton_; }
   // Gives the window its close box or takes it away; a window on screen changes at once.
   void SetCloseButton(bool v);
@@ -170,6 +175,9 @@ class Window : public std::enable_shared_from_this<Window> {
   void ApplyGeometry();
   void SetPropertyFromRecord(const LayoutEntry& e);
   void WidgetMoved(int left, int top);
+  // The content of a resizable window took a new size, by the user's hand or the
+  // program's: the controls move and stretch by their lock flags.
+  void ContentResized(int width, int height);
 
   QString title_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 100;
@@ -181,6 +189,7 @@ class Window : public std::enable_shared_from_this<Window> {
   Color backColor_{255, 255, 255};
   bool hasBackColor_ = false;
   bool resizeable_ = false;
+  int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
   bool closeButton_ = true;
   bool minimizeButton_ = true;
   std::shared_ptr<MenuBar> menuBar_;

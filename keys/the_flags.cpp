@@ -10,6 +10,9 @@ namespace TheFlags {
 
 void SetFlagsOnMorisConditioning() {
   auto& moris = *app().Moris;
+  // A map without flags of its own (a world or physical map) must not show the flags
+  // the last political map left behind.
+  ThePointers::CurrentFlags.fill(nullptr);
   auto store = [&moris](const MapFlags& m) {
     if (!moris.Flag(m.map)) return;
     for (size_t i = 0; i < m.files.size() && i < ThePointers::CurrentFlags.size(); ++i)

@@ -3,7 +3,8 @@
 
 namespace TheFlags {
 
-// Fills ThePointers.CurrentFlags with the flags of the current map's places.
+// Fills ThePointers.CurrentFlags with the flags of the current map's places; a map without
+// flags of its own leaves it empty.
 void SetFlagsOnMorisConditioning();
 
 }  // namespace TheFlags

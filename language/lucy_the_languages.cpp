@@ -293,6 +293,10 @@ void LucyTheLanguages::CheckLanguage(int code) {
   TheCities::SetDotFlags();
   SetTextsOnWorld();
   TheMenus();
+  // The map windows already built speak the new language too, not the one their
+  // toolbars were built in.
+  for (const auto& w : fw::AllWindows())
+    if (auto* map = dynamic_cast<WallyTheWindow*>(w.get())) map->RelabelToolbar();
   app().Moris->GoInto(false);
 }
 

@@ -347,7 +347,7 @@ void MorisTheMap::TestObjectsHide() {
       if (label->TextColor() == unanswered) label->SetTextColor(IsSolar ? fw::kWhite : fw::kBlack);
     }
     a.Lucy->SetWordsForWindow(4);
-    if (auto canvas = QuizSide::FlagCanvas()) canvas->SetBackdrop(nullptr);
+    QuizSide::SetFlag(nullptr);
     if (auto flags = QuizSide::FlagsWindow()) flags->SetCloseButton(true);
   } else if (tom.TerrainTestCurrent) {
     for (int i = 0; i <= last; ++i) {
@@ -484,15 +484,14 @@ void MorisTheMap::AddressToolbar(bool testing) {
 
 void MorisTheMap::ShowFlag(fw::Color clicked, bool direct, int place, const QString&) {
   auto window = QuizSide::FlagsWindow();
-  auto canvas = QuizSide::FlagCanvas();
-  if (!window || !canvas) return;
+  if (!window) return;
   auto show = [&](int i) {
     // A place without a picture (a physical map, a file that failed to load) shows
     // the blank flag rather than failing on a picture that is not there.
     fw::Ref<fw::Picture> picture = ThePointers::CurrentFlags[size_t(i)];
     if (!picture) picture = fw::Picture::Named(TheFlags::kBlankFlag);
     if (!picture) picture = fw::Ref<fw::Picture>(std::make_shared<fw::Picture>(120, 80));
-    canvas->SetBackdrop(picture);
+    QuizSide::SetFlag(picture);
     window->SetHeight(picture->Height());
     window->SetWidth(picture->Width());
     if (const auto& label = ThePointers::CountryText[size_t(i)]) window->SetTitle(label->Text());

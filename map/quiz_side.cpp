@@ -21,9 +21,6 @@ void PrepareTestSheet() { Test::Instance()->Hide(); }
 
 fw::Ref<fw::Window> FlagsWindow() { return fw::Ref<fw::Window>(::FlagsWindow::Instance()); }
 
-fw::Ref<fw::Canvas> FlagCanvas() {
-  auto w = FlagsWindow();
-  return w ? w->Find<fw::Canvas>("FlagCanvas") : nullptr;
-}
+void SetFlag(fw::Ref<fw::Picture> picture) { ::FlagsWindow::Instance()->SetFlag(std::move(picture)); }
 
 }  // namespace QuizSide

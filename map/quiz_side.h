@@ -16,8 +16,9 @@ void CloseCustomiseTest();
 void CloseDetailedReport();
 // Builds the test sheet and hides it (its open handler sets IsTestWindow).
 void PrepareTestSheet();
-// The flags window (built, hidden, when there is none) and its picture canvas.
+// The flags window (built, hidden, when there is none), and the picture it shows (none
+// for the empty window).
 fw::Ref<fw::Window> FlagsWindow();
-fw::Ref<fw::Canvas> FlagCanvas();
+void SetFlag(fw::Ref<fw::Picture> picture);
 
 }  // namespace QuizSide

@@ -106,31 +106,48 @@ fw::Ref<fw::Picture> WallyTheWindow::ToolIcon(const char* iconFile, const char* 
 
 namespace {
 
-std::shared_ptr<fw::ToolItem> ToolButton(int word, const char* name, const char* icon,
-                                         const char* mask) {
-  auto item = std::make_shared<fw::ToolItem>(fw::ToolItem::Style::PushButton);
-  item->SetCaption(TheConstants::constants[size_t(word)]);
-  item->SetName(name);
-  item->SetIcon(WallyTheWindow::ToolIcon(icon, mask));
-  return item;
-}
+// The six buttons of the map toolbar: where the window keeps each, its caption's word,
+// its name (the command it sends) and its icon with the icon's mask.
+struct ToolButtonSpec {
+  std::shared_ptr<fw::ToolItem> WallyTheWindow::*button;
+  int word;
+  const char* name;
+  const char* icon;
+  const char* mask;
+};
+
+constexpr ToolButtonSpec kToolButtons[] = {
+    {&WallyTheWindow::BackButton, 9, "Back to World", "back.png", "backMask.png"},
+    {&WallyTheWindow::testButton, 10, "Start Test", "test.png", "TestMask.png"},
+    {&WallyTheWindow::skipButton, 11, "Skip", "skip.png", "skipMask.png"},
+    {&WallyTheWindow::HelpButton, 133, "Hint", "Help.png", "HelpMask.png"},
+    {&WallyTheWindow::flagButton, 3, "Flags", "flag.png", "flagMask.png"},
+    {&WallyTheWindow::PrefsButton, 115, "Customise Test", "preferences.png", "prefsMask.png"},
+};
 
 }  // namespace
 
 void WallyTheWindow::toolbarOpen(fw::Toolbar& toolbar) {
   auto separator1 = std::make_shared<fw::ToolItem>(fw::ToolItem::Style::Separator);
   auto separator2 = std::make_shared<fw::ToolItem>(fw::ToolItem::Style::Separator);
-  BackButton = ToolButton(9, "Back to World", "back.png", "backMask.png");
-  testButton = ToolButton(10, "Start Test", "test.png", "TestMask.png");
-  skipButton = ToolButton(11, "Skip", "skip.png", "skipMask.png");
-  HelpButton = ToolButton(133, "Hint", "Help.png", "HelpMask.png");
-  flagButton = ToolButton(3, "Flags", "flag.png", "flagMask.png");
-  PrefsButton = ToolButton(115, "Customise Test", "preferences.png", "prefsMask.png");
+  for (const ToolButtonSpec& spec : kToolButtons) {
+    auto item = std::make_shared<fw::ToolItem>(fw::ToolItem::Style::PushButton);
+    item->SetName(spec.name);
+    item->SetIcon(ToolIcon(spec.icon, spec.mask));
+    this->*spec.button = item;
+  }
+  RelabelToolbar();
   for (const auto& item : {BackButton, separator1, testButton, PrefsButton, skipButton,
                            separator2, flagButton, HelpButton})
     toolbar.Append(item);
   toolbar.SetVisible(ThePreferences::likeToolbar);
   Refresh();
+}
+
+void WallyTheWindow::RelabelToolbar() {
+  for (const ToolButtonSpec& spec : kToolButtons)
+    if (const auto& button = this->*spec.button)
+      button->SetCaption(TheConstants::constants[size_t(spec.word)]);
 }
 
 // --- Keys ---

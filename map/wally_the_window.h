@@ -38,6 +38,9 @@ class WallyTheWindow : public fw::Window {
   void CloseBoxClicked() override;
   bool ViewBack_Action();
   void toolbarOpen(fw::Toolbar& toolbar);
+  // Captions the toolbar's buttons with their words in the current language; the test
+  // button reads Start Test.
+  void RelabelToolbar();
 
   // The toolbar control of every map window.
   fw::Ref<fw::Toolbar> MainToolbar1() const { return Find<fw::Toolbar>("MainToolbar1"); }

@@ -19,6 +19,11 @@ void FlagsWindow::BindControl(fw::Control& control) {
     };
 }
 
+void FlagsWindow::SetFlag(fw::Ref<fw::Picture> picture) {
+  StaticText1()->SetVisible(!picture);
+  FlagCanvas()->SetBackdrop(std::move(picture));
+}
+
 // Outside a test the title names the flag shown; a click on the flag says it.
 bool FlagsWindow::FlagCanvas_MouseDown(fw::Canvas&, int, int) {
   if (!app().Tom->IsTesting && ThePreferences::likeSpeech) fw::speech().Speak(Title(), false);

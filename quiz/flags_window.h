@@ -16,6 +16,9 @@ class FlagsWindow : public fw::Window {
 
   fw::Ref<fw::StaticText> StaticText1() const { return Find<fw::StaticText>("StaticText1"); }
   fw::Ref<fw::Canvas> FlagCanvas() const { return Find<fw::Canvas>("FlagCanvas"); }
+  // Puts a picture on the canvas, or none. The placeholder text shows only while there is
+  // none: around a round planet it would show through.
+  void SetFlag(fw::Ref<fw::Picture> picture);
 
   bool FlagCanvas_MouseDown(fw::Canvas& canvas, int x, int y);
   bool Event_MouseDown(int x, int y) override;

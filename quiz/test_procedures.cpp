@@ -35,8 +35,19 @@ void ShowTestSheet() {
   sheet->Refresh();
 }
 
+bool FlagsTestRunning() {
+  const auto& tom = *app().Tom;
+  return tom.IsTesting && tom.FlagsTestCurrent;
+}
+
 void OpenFlagsWindow() {
   auto& a = app();
+  // In a flags test the window is the question: it comes forward as it is, not
+  // relabelled and not titled with the answer.
+  if (FlagsTestRunning()) {
+    FlagsWindow::Instance()->Show();
+    return;
+  }
   ThePreferences::LikeFlags = true;
   a.Lucy->SetWordsForWindow(4);
   auto flags = FlagsWindow::Instance();
@@ -45,7 +56,7 @@ void OpenFlagsWindow() {
   } else {
     flags->SetWidth(236);
     flags->SetHeight(135);
-    flags->FlagCanvas()->SetBackdrop(nullptr);
+    flags->SetFlag(nullptr);
   }
   flags->Show();
 }

@@ -198,7 +198,7 @@ void TomTheTest::FlagsTest() {
     HintWindow::Instance()->SetColor(TheColors::Country[size_t(MasterNumber)]);
   auto window = FlagsWindow::Instance();
   auto flag = ThePointers::CurrentFlags[size_t(MasterNumber)];
-  window->FlagCanvas()->SetBackdrop(flag);
+  window->SetFlag(flag);
   // A flag picture missing from the install leaves the window as it was.
   if (flag) {
     window->SetHeight(flag->Height());

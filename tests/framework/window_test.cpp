@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLocale>
 
 #include "framework/application.h"
 #include "framework/controls.h"
@@ -286,7 +288,7 @@ class PaintWindow : public Window {
 
  protected:
   void Layout() override {
-    static constexpr LayoutEntry record[] = {I(Prop::Width, 200), I(Prop::Height, 40),
+    static constexpr LayoutEntry record[] = {I(Prop::Width, 200), I(Prop::Height, 80),
                                              B(Prop::HasBackColor, true),
                                              C(Prop::BackColor, 255, 255, 255),
                                              B(Prop::Visible, false)};
@@ -342,6 +344,77 @@ TEST_F(WindowTest, LongSingleLineTextStaysInsideTheWindowButParkedLabelsStayOut)
     }
     w->Close();
   }
+}
+
+// The runs of rows of the snapshot that hold text pixels (any darker than light grey, so
+// that thin strokes count), each with the width its ink spans: one run per line of text.
+struct InkLine {
+  int top, bottom, left, right;
+};
+std::vector<InkLine> InkLines(const Picture& p) {
+  std::vector<InkLine> lines;
+  bool inLine = false;
+  for (int y = 0; y < p.Height(); ++y) {
+    int left = -1, right = -1;
+    for (int x = 0; x < p.Width(); ++x)
+      if (p.Pixel(x, y).r < 192) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    if (left < 0) {
+      inLine = false;
+      continue;
+    }
+    if (!inLine) lines.push_back({y, y, left, right});
+    auto& line = lines.back();
+    line.bottom = y;
+    line.left = std::min(line.left, left);
+    line.right = std::max(line.right, right);
+    inLine = true;
+  }
+  return lines;
+}
+
+TEST_F(WindowTest, JapaneseLabelsBreakOnlyBetweenWords) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Japanese));
+  const QString firstWord = QString::fromUtf8("シャンパーニュ・");
+  const struct {
+    const char* title;
+    const char* text;
+    int width;
+    size_t lines;
+  } cases[] = {
+      {"one word wider than its box stays whole", "ブルキナファソ", 47, 1},
+      {"words joined by a middle dot part after it", "シャンパーニュ・アルデンヌ", 130, 2},
+      {"Latin words part at the space", "Burkina Faso", 47, 2},
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w->AddControl(label);
+    label->SetLeft(60);
+    label->SetTop(5);
+    label->SetWidth(c.width);
+    label->SetHeight(29);
+    label->SetTextSize(12);
+    label->SetTextAlign(TextAlign::Center);
+    label->SetMultiline(true);
+    label->SetText(QString::fromUtf8(c.text));
+    const auto lines = InkLines(*w->Snapshot());
+    EXPECT_EQ(lines.size(), c.lines) << c.title;
+    if (c.lines == 1 && !lines.empty()) {
+      EXPECT_GT(lines[0].right - lines[0].left, c.width) << c.title << ": it runs past its box";
+    }
+    if (c.width == 130 && !lines.empty()) {
+      EXPECT_LE(lines[0].right - lines[0].left,
+                QFontMetrics(label->Font()).horizontalAdvance(firstWord) + 2)
+          << c.title << ": the first line holds the first word alone";
+    }
+    w->Close();
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <QAction>
+
 #include "app/menubar1.h"
+#include "map/wally_the_window.h"
 #include "app_fixture.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
@@ -110,6 +113,40 @@ TEST_F(LanguageSwitch, SwitchRedrawsTheCurrentMapInTheNewLanguage) {
   EXPECT_TRUE(europe->Visible());
   EXPECT_TRUE(application->Moris->IsEurope);
   EXPECT_TRUE(fakes.audio->played.empty()) << "a language switch plays no sound";
+}
+
+TEST_F(LanguageSwitch, TheToolbarsOfBuiltMapsTakeTheNewWords) {
+  // Built in English: the world map at start, Europe hidden behind Asia.
+  application->MenuCommand("PoliticalMapsEurope");
+  application->MenuCommand("PoliticalMapsAsia");
+  const std::vector<std::shared_ptr<WallyTheWindow>> built = {maps::ExistingWindow(MapId::World),
+                                                              maps::ExistingWindow(MapId::Europe),
+                                                              maps::ExistingWindow(MapId::Asia)};
+  lucy().CheckLanguage(10);
+  lucy().CheckLanguage(2);
+  struct Button {
+    std::shared_ptr<fw::ToolItem> WallyTheWindow::*item;
+    int word;
+    const char* name;
+  };
+  const Button buttons[] = {{&WallyTheWindow::BackButton, 9, "Back to World"},
+                            {&WallyTheWindow::testButton, 10, "Start Test"},
+                            {&WallyTheWindow::PrefsButton, 115, "Customise Test"},
+                            {&WallyTheWindow::skipButton, 11, "Skip"},
+                            {&WallyTheWindow::flagButton, 3, "Flags"},
+                            {&WallyTheWindow::HelpButton, 133, "Hint"}};
+  for (const auto& w : built) {
+    ASSERT_TRUE(w);
+    for (const Button& b : buttons) {
+      const auto& item = *((*w).*b.item);
+      const QString german = TheConstants::constants[size_t(b.word)];
+      EXPECT_EQ(item.Caption(), german) << w->ClassName().toStdString() << " word " << b.word;
+      ASSERT_TRUE(item.action());
+      EXPECT_EQ(item.action()->text(), german) << "on screen";
+      EXPECT_EQ(item.Name(), b.name) << "the command stays";
+    }
+  }
+  EXPECT_EQ(TheConstants::constants[3], "Flagge");
 }
 
 TEST_F(LanguageSwitch, WindowCodesWithoutAWindowDoNothing) {

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "framework/controls.h"
+#include "framework/picture.h"
+#include "keys/flag_files.h"
 #include "framework/services.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
@@ -14,6 +16,8 @@
 #include "places/the_countries.h"
 #include "places/the_terrain.h"
 #include "prefs/the_preferences.h"
+#include "quiz/flags_window.h"
+#include "real_input.h"
 
 namespace physical {
 namespace {
@@ -263,6 +267,28 @@ TEST_F(PhysicalTest, TheContextMenuActsOnAFeatureLabel) {
   fakes.dialogs->popupAnswers.push_back(4);  // Hide Name
   Click(*w, *p, /*contextual=*/true);
   EXPECT_FALSE(label->Visible());
+}
+
+// A physical map has no flags of its own: the flag of the political map seen before,
+// at the same place index, must not show under the feature's name.
+TEST_F(PhysicalTest, ShowFlagOnAFeatureShowsTheBlankFlag) {
+  Start();
+  application->MenuCommand("PoliticalMapsAsia");
+  const auto china = ThePointers::CurrentFlags[2];
+  ASSERT_TRUE(china);
+  auto w = Open(MapId::AsiaGeoWindow);
+  auto label = w->StaticTextGeo(2);
+  ASSERT_EQ(label->Text(), "Gulf of Tongking");
+  const auto p = PointOn(*w, *label);
+  ASSERT_TRUE(p);
+  fakes.dialogs->popupAnswers.push_back(1);  // Show Flag
+  real_input::Click(*w, *p, Qt::RightButton);
+  ASSERT_EQ(fakes.dialogs->popups.size(), 1u);
+  auto flags = FlagsWindow::Instance();
+  EXPECT_TRUE(flags->Visible());
+  EXPECT_EQ(flags->Title(), "Gulf of Tongking");
+  EXPECT_NE(flags->FlagCanvas()->Backdrop(), china);
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), fw::Picture::Named(TheFlags::kBlankFlag));
 }
 
 TEST_F(PhysicalTest, TheMiddleEastsEmptyPlaceLabelStaysEmptyAndQuiet) {

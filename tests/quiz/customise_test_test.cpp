@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QMouseEvent>
 
 #include "app/splitview.h"
@@ -64,6 +65,55 @@ TEST_F(Customise, OpensWithEveryPlaceTickedAndAllSelected) {
   w.Close();
   EXPECT_FALSE(application->customiseVisible);
   EXPECT_EQ(map().testButton->Caption(), "Start Test");
+}
+
+// Resizes the window as the window system does and returns its content's new size.
+QSize ResizeWindow(fw::Window& w, QSize outer) {
+  QMainWindow* widget = w.widget();
+  widget->resize(outer);
+  QCoreApplication::processEvents();
+  return widget->centralWidget()->size();
+}
+
+TEST_F(Customise, OpensAtItsDesignedSizeAndItsControlsFollowAResize) {
+  auto& w = Open("PoliticalMapsEurope");
+  QMainWindow* widget = w.widget();
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(widget->centralWidget()->size(), QSize(452, 267)) << "its design, not Qt's default";
+  EXPECT_EQ(QSize(w.Width(), w.Height()), QSize(452, 267));
+
+  struct Box {
+    const char* name;
+    QRect before;
+    QRect after;  // after the content grew by 100 x 60
+  };
+  const Box boxes[] = {
+      {"Splitview1", {-4, -1, 458, 241}, {-4, -1, 558, 301}},       // all four edges
+      {"ListBoxCategories", {-4, -1, 165, 241}, {-4, -1, 165, 301}},  // left, top, bottom
+      {"StaticText2", {67, 245, 316, 20}, {67, 305, 416, 20}},      // left, right, bottom
+      {"CorrectTick", {118, 405, 188, 21}, {118, 465, 188, 21}},    // bottom
+      {"CountriesButton", {349, 443, 80, 20}, {449, 443, 80, 20}},  // top, right
+  };
+  auto rect = [&](const char* name) {
+    auto c = w.Find(name);
+    return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+  };
+  for (const Box& b : boxes) EXPECT_EQ(rect(b.name), b.before) << b.name;
+  const QRect places = rect("ListBox1");
+
+  const QSize outer = widget->size();
+  EXPECT_EQ(ResizeWindow(w, outer + QSize(100, 60)), QSize(552, 327));
+  EXPECT_EQ(QSize(w.Width(), w.Height()), QSize(552, 327));
+  for (const Box& b : boxes) EXPECT_EQ(rect(b.name), b.after) << b.name;
+  EXPECT_EQ(rect("ListBox1"), places.adjusted(0, 0, 100, 60)) << "the place list takes the growth";
+  auto list = w.ListBox1()->widget();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->size(), QSize(places.width() + 100, places.height() + 60)) << "on screen too";
+
+  EXPECT_EQ(ResizeWindow(w, QSize(100, 100)), QSize(251, 193)) << "never below its minimum";
+  EXPECT_EQ(QSize(w.Width(), w.Height()), QSize(251, 193));
+  EXPECT_EQ(ResizeWindow(w, outer), QSize(452, 267));
+  for (const Box& b : boxes) EXPECT_EQ(rect(b.name), b.before) << b.name << " back at its design";
 }
 
 TEST_F(Customise, TheTickedPlacesMakeTheAreaList) {

@@ -1,7 +1,9 @@
 // The flags window, the colour hint window and the gradient list box.
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QToolBar>
 
 #include "keys/the_colors.h"
 #include "map/moris_the_map.h"
@@ -13,6 +15,7 @@
 #include "quiz/hint_window.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
+#include "real_input.h"
 
 namespace {
 
@@ -93,6 +96,78 @@ TEST_F(FlagsViewer, TheToolbarButtonOpensAndClosesIt) {
   map().MainToolbar1()->Press("Flags");
   EXPECT_FALSE(fw::FindInstance("FlagsWindow"));
   EXPECT_FALSE(ThePreferences::LikeFlags) << "closing the window: no more flags on clicks";
+}
+
+// Clicks a button of the map's toolbar as a hand does.
+void ClickToolButton(WallyTheWindow& w, const fw::ToolItem& item) {
+  auto* bar = qobject_cast<QToolBar*>(w.MainToolbar1()->widget());
+  ASSERT_TRUE(bar);
+  QWidget* button = bar->widgetForAction(item.action());
+  ASSERT_TRUE(button && button->isVisible());
+  const QPoint p = button->mapTo(w.widget(), button->rect().center());
+  QTest::mouseClick(w.widget()->windowHandle(), Qt::LeftButton, {}, p);
+}
+
+TEST_F(FlagsViewer, DuringAFlagsTestItsCommandsNeitherHideTheQuestionNorGiveTheAnswer) {
+  OpenMap("PoliticalMapsAfrica");
+  StartTest({.kind = Kind::Flags});
+  auto flags = FlagsWindow::Instance();
+  const QString question = flags->Title();
+  ASSERT_EQ(question, "Where is?");
+  const auto flag = flags->FlagCanvas()->Backdrop();
+  ASSERT_TRUE(flag);
+  auto expectTheQuestion = [&](const char* after) {
+    EXPECT_EQ(fw::FindInstance("FlagsWindow").get(), flags.get()) << after;
+    EXPECT_TRUE(flags->Visible()) << after;
+    EXPECT_EQ(flags->Title(), question) << after << ": not the answer's name";
+    EXPECT_EQ(flags->FlagCanvas()->Backdrop(), flag) << after;
+  };
+  ClickToolButton(map(), *map().flagButton);
+  expectTheQuestion("the toolbar's Flags");
+  ClickToolButton(map(), *map().flagButton);
+  expectTheQuestion("the toolbar's Flags once more");
+  application->MenuCommand("ViewFlags");
+  expectTheQuestion("View > Flags");
+  EXPECT_TRUE(tom().IsTesting);
+}
+
+// Where a round planet leaves the window's background, the viewer's placeholder text
+// must not show through.
+TEST_F(FlagsViewer, APlanetCoversThePlaceholderText) {
+  OpenMap("PoliticalMapsSolarSystem");
+  application->MenuCommand("ViewFlags");
+  auto flags = FlagsWindow::Instance();
+  ASSERT_TRUE(flags->StaticText1()->Visible()) << "the empty viewer shows its text";
+  int jupiter = -1;
+  for (int i = 0; i < ThePointers::kSlots; ++i)
+    if (ThePointers::CountryText[size_t(i)] && ThePointers::CountryText[size_t(i)]->Text() == "Jupiter")
+      jupiter = i;
+  ASSERT_GE(jupiter, 0);
+  const auto& label = *ThePointers::CountryText[size_t(jupiter)];
+  real_input::Click(map(), real_input::Centre(label));
+  const auto planet = flags->FlagCanvas()->Backdrop();
+  ASSERT_TRUE(planet);
+  ASSERT_EQ(planet, ThePointers::CurrentFlags[size_t(jupiter)]);
+
+  const QImage shown = flags->widget()->centralWidget()->grab().toImage();
+  const QImage picture = planet->ToImage();
+  const QColor background = QApplication::palette().window().color();
+  const auto& text = *flags->StaticText1();
+  int textPixels = 0, seeThrough = 0;
+  for (int y = text.Top(); y < text.Top() + text.Height() && y < shown.height(); ++y)
+    for (int x = text.Left(); x < text.Left() + text.Width() && x < shown.width(); ++x) {
+      const bool clear = x >= picture.width() || y >= picture.height() ||
+                         qAlpha(picture.pixel(x, y)) == 0;
+      if (!clear) continue;
+      ++seeThrough;
+      if (std::abs(qGray(shown.pixel(x, y)) - qGray(background.rgb())) > 24) ++textPixels;
+    }
+  ASSERT_GT(seeThrough, 0) << "the planet leaves some of the text's box clear";
+  EXPECT_EQ(textPixels, 0) << "the placeholder shows around the planet";
+
+  application->MenuCommand("ViewFlags");
+  EXPECT_FALSE(flags->FlagCanvas()->Backdrop());
+  EXPECT_TRUE(flags->StaticText1()->Visible()) << "emptied again, the viewer shows its text";
 }
 
 class Hint : public QuizFixture {

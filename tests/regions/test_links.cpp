@@ -1,6 +1,10 @@
 // The link labels between neighbouring region maps: lit under the pointer, darkened
 // while pressed, and on release the map is closed and its neighbour opened.
 
+#include <QImage>
+
+#include "map/map_dressing.h"
+#include "map/the_pointers.h"
 #include "prefs/the_preferences.h"
 #include "real_input.h"
 #include "regions.h"
@@ -117,6 +121,45 @@ TEST_P(Links, HideWithTheCountryNames) {
   EXPECT_TRUE(label->Visible());
 }
 
+// The window's content as it shows on screen.
+QImage Grab(fw::Window& w) { return w.widget()->centralWidget()->grab().toImage(); }
+
+// The first and last rows of the box in which the label's text shows lit: pixels near
+// white under the pointer that were not so at rest. {-1, -1} when there are none.
+std::pair<int, int> LitTextRows(const QImage& rest, const QImage& lit, const QRect& box) {
+  auto nearWhite = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; };
+  int first = -1, last = -1;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (nearWhite(lit.pixel(x, y)) && !nearWhite(rest.pixel(x, y))) {
+        if (first < 0) first = y;
+        last = y;
+      }
+  return {first, last};
+}
+
+// Points at the label as a hand does and checks that its lit text stands within the
+// rows of the pill behind it, not above it on the map.
+void ExpectLitTextOnItsPill(fw::Window& w, const fw::Control& label, const fw::Control& pill) {
+  const QImage rest = Grab(w);
+  real_input::Move(w, Centre(label));
+  ASSERT_TRUE(pill.Visible()) << "the pointer lights the label";
+  const QImage lit = Grab(w);
+  const QRect box(label.Left(), label.Top(), label.Width(), label.Height());
+  const auto [first, last] = LitTextRows(rest, lit, box.intersected(lit.rect()));
+  ASSERT_GE(first, 0) << "no lit text";
+  EXPECT_GE(first, pill.Top()) << "text above its pill";
+  EXPECT_LT(last, pill.Top() + pill.Height()) << "text below its pill";
+  real_input::Move(w, QPoint(w.Width() / 2, w.Height() - 1));
+}
+
+TEST_P(Links, TheLitTextStandsOnItsPill) {
+  Start();
+  const LinkCase& link = GetParam();
+  auto w = Open(link.from);
+  ExpectLitTextOnItsPill(*w, *w->Find(link.label), *w->Find(link.highlight));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLink, Links, ::testing::ValuesIn(kLinks));
 
 // The labels that light up under the pointer and lead elsewhere when released: the
@@ -194,6 +237,19 @@ class RealPointer : public RegionTest, public ::testing::WithParamInterface<LitL
     ASSERT_TRUE(real_input::Activate(w));
   }
 };
+
+// The bold names of the countries that have a map of their own light up the same way.
+TEST_F(RegionTest, TheLitLinkCountriesStandOnTheirPills) {
+  Start();
+  for (const MapCase& m : kMaps) {
+    auto w = Open(m.map);
+    for (const LinkCountry& link : maps::DressingOf(m.map).linkCountries) {
+      SCOPED_TRACE(std::string(maps::Info(m.map).window) + " place " + std::to_string(link.place));
+      ExpectLitTextOnItsPill(*w, *ThePointers::CountryText[size_t(link.place)],
+                             *ThePointers::RoundRectangleLink[size_t(link.place)]);
+    }
+  }
+}
 
 TEST_P(RealPointer, PressingLeavingAndComingBackShowsTheLightGrey) {
   Start();

@@ -1,7 +1,10 @@
 // The best-score store, the averages and the Best Scores window, Reset Scores and the
 // text export, driven through the menu commands.
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <signal.h>
 #include <sys/resource.h>
@@ -192,6 +195,31 @@ TEST_F(Scores, WindowOpensCollapsedAndTheTriangleOrItsLabelFoldsIt) {
   Click(*w, *w->DisclosureTriangle1());
   EXPECT_EQ(w->Height(), 400);
   EXPECT_FALSE(w->DisclosureTriangle1()->Value());
+}
+
+// In every language each heading of the list shows whole, left of the scroll bar.
+TEST_F(Scores, EveryHeadingFitsLeftOfTheScrollBar) {
+  for (int language = 0; language <= 11; ++language) {
+    application->Lucy->CheckLanguage(language);
+    Menu("ScoresScoresWindow");
+    auto w = ScoresWindow();
+    ASSERT_TRUE(w);
+    auto* tree = qobject_cast<QTreeWidget*>(w->ListofScores()->widget());
+    ASSERT_TRUE(tree);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tree->verticalScrollBar()->isVisible()) << "the list scrolls: " << language;
+    const QHeaderView* header = tree->header();
+    const int room = header->viewport()->width();
+    EXPECT_LE(room, tree->viewport()->width());
+    for (int c = 0; c < 4; ++c) {
+      const QString heading = w->ListofScores()->Heading(c);
+      const int left = header->sectionViewportPosition(c), width = header->sectionSize(c);
+      EXPECT_GE(width, header->sectionSizeHint(c)) << language << " " << heading.toStdString();
+      EXPECT_LE(left + width, room) << language << " " << heading.toStdString()
+                                    << " runs under the scroll bar";
+    }
+    w->Close();
+  }
 }
 
 TEST_F(Scores, ClosedWindowStaysClosedUntilItsCommand) {

@@ -28,6 +28,15 @@ MapId TargetOf(MapId map, const QString& label) {
 
 void RegionWindow::BindControl(fw::Control& control) {
   WallyTheWindow::BindControl(control);
+  // A label with a highlight behind it stands in the middle of its box, as the highlight
+  // does: drawn at the top, the lit text would sit above its pill on the map.
+  if (auto* label = dynamic_cast<fw::StaticText*>(&control)) {
+    for (const LinkCountry& link : maps::DressingOf(Map()).linkCountries)
+      if (SameName(label->Name(), "StaticText1") && label->Index() == link.place)
+        label->SetVerticallyCentred(true);
+    for (const LinkHighlight& link : Links())
+      if (SameName(label->Name(), link.label)) label->SetVerticallyCentred(true);
+  }
   for (const LinkHighlight& link : Links()) {
     if (!SameName(control.Name(), link.label)) continue;
     auto& h = control.handlers;
