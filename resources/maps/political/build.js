@@ -313,8 +313,10 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
   const placeLabels = layout.labels.filter((l) => l.kind === 'place' && !skip.has(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length &&
     !(cfg.hardProbes || []).includes(l.i));
   const labelControls = new Map(), probeControls = new Map(), frameControls = new Map();
-  let f = (p) => p, kept = null;
-  for (let round = 0; round < 4; round++) {
+  let f = (p) => p;
+  const tried = [];
+  for (let round = 0; round <= 4; round++) {
+    let missing = 0; // labels still mostly off their place under the current warp
     const current = new Map([...placesPx].map(([i, px]) => [i, skip.has(i) ? px : mapUnit(px, f)]));
     const { codes, depth } = depthMap(W, H, current, skip);
     const area = new Map(), box = new Map();
@@ -336,6 +338,7 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       for (const [x0, y0, x1, y1] of tb)
         for (let y = Math.max(0, Math.floor(y0)); y < Math.min(H, Math.ceil(y1)); y++)
           for (let x = Math.max(0, Math.floor(x0)); x < Math.min(W, Math.ceil(x1)); x++) { total++; if (codes[y * W + x] === FIRST_PLACE + l.i) own++; }
+      if (total && own / total < 0.5) missing++;
       if (total && own / total >= 0.7) continue;
       // The nearest point of the place deep enough to hold the text's middle.
       const cx = (tb[0][0] + tb[0][2]) / 2, cy = (tb[0][1] + tb[tb.length - 1][3]) / 2;
@@ -352,8 +355,10 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       if (!best || best.d < 1) continue;
       // The control is kept in the unwarped plane: where the chosen point was before this warp.
       const src = invert(f, [best.x, best.y]);
-      labelControls.set(l.i, { src, dst: [cx, cy], soft: 0.003, yields: true });
+      labelControls.set(l.i, { src, dst: [cx, cy], soft: 0.003, yields: !cfg.labelsFirst });
     }
+    if (round) tried[round - 1].missing = missing;
+    if (round === 4) break;
     // Every probe must stay (or come) well inside its place; a thin place
     // as deep as it can.
     const deepest = new Map();
@@ -440,16 +445,18 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       if (k >= 8) stiff.forEach((v, j) => (stiff[j] *= 4));
     }
     f = g;
-    // Later rounds serve the labels; a round that throws capitals far off is not kept.
     const worst = Math.max(0, ...caps.map((l) => { const q = f(toPx(shift(cities[l.i]))), b = bulletPoint(l); return Math.hypot(q[0] - b[0], q[1] - b[1]); }));
-    if (!kept || worst <= 12 || worst < kept.worst) kept = { f, worst };
+    tried.push({ f, worst });
     if (process.env.VERBOSE) {
       const capOff = caps.map((l) => { const q = f(toPx(shift(cities[l.i]))), b = bulletPoint(l); return [l.text, Math.hypot(q[0] - b[0], q[1] - b[1])]; })
         .sort((a, b) => b[1] - a[1]).slice(0, 4).map(([t, d]) => `${t} ${d.toFixed(1)}`).join(', ');
-      console.log(`  round ${round}: ${controls.length} controls, ${k} stiffenings, labels ${labelControls.size}, worst capitals ${capOff}`);
+      console.log(`  round ${round}: ${controls.length} controls, ${k} stiffenings, labels ${labelControls.size}, missing ${missing}, worst capitals ${capOff}`);
     }
   }
-  f = kept.f;
+  // The round kept: fewest labels off their places, capitals held within a
+  // few pixels of their bullets weighing in too.
+  const cost = (t) => 10 * t.missing + 3 * Math.max(0, t.worst - 10);
+  f = tried.reduce((a, b) => (cost(b) <= cost(a) ? b : a)).f;
   const most = largestShift(f, W, H);
   return most > 0.5 ? { f, most } : null;
 }

@@ -93,7 +93,8 @@ export const MAPS = {
   },
 
   Mideast: {
-    pending: ['labels'],
+    pending: ['labels', 'capitals'],
+    labelsFirst: true, // Central Asia's labels stand far from its capitals: the labels win
     runsOn: [0, 20], // Russia and Kazakhstan run on beyond the map
     bbox: [20, 5, 90, 62],
     scale: 9,
@@ -194,7 +195,7 @@ export const MAPS = {
   },
 
   SouthAmerica: {
-    pending: ['labels'],
+    labelsFirst: true, // the Guianas' labels stand off their coast; held firmly they keep French Guiana clickable
     bbox: [-95, -60, -30, 15],
     scale: 8,
     lakeMinKm2: 300,
@@ -269,7 +270,6 @@ export const MAPS = {
   },
 
   Italy: {
-    pending: ['labels'],
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,
@@ -343,7 +343,7 @@ export const MAPS = {
   },
 
   Switzerland: {
-    pending: ['labels'],
+    pending: ['frame'],
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,
