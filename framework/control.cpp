@@ -320,14 +320,7 @@ QFont StaticText::Font() const {
   return ResolveFont(textFont_, textSize_ > 0 ? textSize_ : 13, bold_, italic_, underline_);
 }
 
-void StaticText::Paint(QPainter& painter) {
-  if (text_.isEmpty()) return;
-  // A label parked wholly outside the window is never seen, however long its text.
-  if (auto w = window(); w && (Left() >= w->Width() || Left() + Width() <= 0 ||
-                               Top() >= w->Height() || Top() + Height() <= 0))
-    return;
-  painter.setFont(Font());
-  painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
+StaticText::Placement StaticText::Place(const QFontMetrics& metrics) const {
   // Never clipped to the label's box: a name longer in one language than the design
   // allowed for, a wrapped name with one line more, or a font taller than the box
   // still shows whole.
@@ -348,7 +341,7 @@ void StaticText::Paint(QPainter& painter) {
   if (!multiline_) {
     // A single-line label keeps its alignment even when the text is wider than the
     // label: centred text overflows both sides, as on the design.
-    const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+    const int textWidth = metrics.horizontalAdvance(text);
     if (textWidth > box.width()) {
       int x = 0;
       if (align_ == TextAlign::Center) x = (box.width() - textWidth) / 2;
@@ -358,11 +351,29 @@ void StaticText::Paint(QPainter& painter) {
         x = std::min(x, w->Width() - Left() - textWidth);
         x = std::max(x, -Left());
       }
-      painter.drawText(QRect(x, 0, textWidth, box.height()), flags, text);
-      return;
+      return {QRect(x, 0, textWidth, box.height()), flags, text};
     }
   }
-  painter.drawText(box, flags, text);
+  return {box, flags, text};
+}
+
+void StaticText::Paint(QPainter& painter) {
+  if (text_.isEmpty()) return;
+  // A label parked wholly outside the window is never seen, however long its text.
+  if (auto w = window(); w && (Left() >= w->Width() || Left() + Width() <= 0 ||
+                               Top() >= w->Height() || Top() + Height() <= 0))
+    return;
+  painter.setFont(Font());
+  painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
+  const Placement p = Place(painter.fontMetrics());
+  painter.drawText(p.rect, p.flags, p.text);
+}
+
+bool StaticText::OnText(int x, int y) const {
+  if (text_.trimmed().isEmpty()) return true;  // drawn without text: the whole box
+  const QFontMetrics metrics(Font());
+  const Placement p = Place(metrics);
+  return metrics.boundingRect(p.rect, p.flags, p.text).contains(x, y);
 }
 
 // --- RoundRectangle ---

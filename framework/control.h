@@ -8,6 +8,8 @@
 // same path as a real click. Buttons, fields and lists are real Qt widgets.
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 #include <QString>
@@ -117,6 +119,12 @@ class Control : public std::enable_shared_from_this<Control> {
   // Whether the window's mouse tracking delivers presses and hovering to this control
   // (drawn controls do; native widgets get their own events from Qt).
   virtual bool TakesMouse() const { return false; }
+  // Whether a point of the control's box (control coordinates) is the control's to the
+  // pointer; where it is not, the pointer reaches what lies under it. The whole box by
+  // default.
+  virtual bool Hits(int x, int y) const { return true; }
+  // Contains and Hits, for a point in window coordinates.
+  bool Under(int x, int y) const { return Contains(x, y) && Hits(x - left_, y - top_); }
   // Drawn controls paint themselves into their window's content, at their own origin.
   virtual bool IsDrawn() const { return false; }
   virtual void Paint(QPainter& painter) {}
@@ -192,6 +200,10 @@ class StaticText : public Control {
   bool IsDrawn() const override { return true; }
   void Paint(QPainter& painter) override;
   QFont Font() const;
+  // Whether a point (control coordinates) lies on the text as drawn, for labels that give
+  // the rest of their box to what lies under them. A label without text to draw (a
+  // hot-spot) has its whole box.
+  bool OnText(int x, int y) const;
 
  private:
   QString text_;
@@ -202,6 +214,14 @@ class StaticText : public Control {
   QString textFont_ = "System";
   double textSize_ = 0;
   TextAlign align_ = TextAlign::Left;
+
+  // Where the text goes: the rectangle it is drawn into, the drawing flags, the text.
+  struct Placement {
+    QRect rect;
+    int flags;
+    QString text;
+  };
+  Placement Place(const QFontMetrics& metrics) const;
 };
 
 // A rounded rectangle.

@@ -485,7 +485,7 @@ bool Window::HandleMenu(const QString& itemName) {
 Ref<Control> Window::ControlAt(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     const auto& c = *it;
-    if (c->TakesMouse() && c->Shown() && c->Enabled() && c->Contains(x, y))
+    if (c->TakesMouse() && c->Shown() && c->Enabled() && c->Under(x, y))
       return Ref<Control>(c);
   }
   return nullptr;
@@ -519,7 +519,7 @@ void Window::DeliverMouseMove(int x, int y) {
     // The pressed control alone hears the pointer leave and come back while the button
     // is held, so its pressed look can go back to rest and light up again.
     auto c = pressed_;
-    const bool over = c->Shown() && c->Contains(x, y);
+    const bool over = c->Shown() && c->Under(x, y);
     if (over != (hovered_ == c)) {
       auto previous = hovered_;
       hovered_ = over ? c : nullptr;

@@ -104,6 +104,11 @@ void StaticTextCountry::Event_MouseExit() {
   if (Visible() && a.Tom->IsTesting) a.Little = false;
 }
 
+bool StaticTextCountry::Hits(int x, int y) const {
+  if (!app().Tom->IsTesting && LinkAt(Index())) return true;
+  return OnText(x, y);
+}
+
 void StaticTextCountry::Linkage(int place, int action) {
   const LinkCountry* link = LinkAt(place);
   if (!link || action < 2 || action > 4) return;

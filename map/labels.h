@@ -12,6 +12,10 @@ class StaticTextCountry : public fw::StaticText {
   void Event_MouseUp(int x, int y) override;
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
+  // A place name takes the pointer only where its text is drawn: a click beside a
+  // revealed name reaches the map under it. A link country outside a test is a button
+  // and keeps its whole box, as its highlight does.
+  bool Hits(int x, int y) const override;
   // The link-country look and link of a place label: 2 highlight, 3 back to rest,
   // 4 open the provincial map. Does nothing unless the place is a link country of the
   // current map.
@@ -22,6 +26,8 @@ class StaticTextCountry : public fw::StaticText {
 class StaticTextCity : public fw::StaticText {
  public:
   bool Event_MouseDown(int x, int y) override;
+  // A capital's name takes the pointer only where its text is drawn.
+  bool Hits(int x, int y) const override { return OnText(x, y); }
 };
 
 // A feature label of a physical map (StaticTextGeo): bold, and the answer target of a

@@ -139,9 +139,10 @@ TEST_F(RegionTest, SolarHotSpotsLieOverTheBodyLabels) {
   auto w = Open(MapId::Solar);
   auto solar = Solar::Instance();
   auto sun = solar->StaticText1(0);
-  // Left of x = 141 the Sun's label is under its hot-spot; its last 16 pixels are not.
+  // Left of x = 141 the Sun's label is under its hot-spot; its last 16 pixels are not,
+  // and hold none of its text, so the pointer reaches the map there.
   EXPECT_EQ(w->ControlAt(sun->Left() + 5, sun->Top() + 5).get(), solar->SmallCountry(0).get());
-  EXPECT_EQ(w->ControlAt(145, sun->Top() + 5).get(), sun.get());
+  EXPECT_FALSE(w->ControlAt(145, sun->Top() + 5));
   auto mars = solar->StaticText1(4);
   EXPECT_EQ(w->ControlAt(mars->Left() + mars->Width() - 5, mars->Top() + 5).get(),
             solar->SmallCountry(5).get());

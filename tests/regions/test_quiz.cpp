@@ -10,6 +10,7 @@
 #include "quiz/quiz_windows.h"
 #include "quiz/test_sheet.h"
 #include "quiz/tom_the_test.h"
+#include "real_input.h"
 #include "regions.h"
 #include "scores/sophie_the_scores.h"
 #include "windows/political/oceania.h"
@@ -123,6 +124,37 @@ TEST_P(WholeMapTest, EveryPlaceAnsweredRightScoresAHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TenMaps, WholeMapTest, ::testing::ValuesIn(QuizCases()));
+
+// A revealed name covers only its text: a click beside it, still in its box, answers
+// with the place the map shows there.
+TEST_F(RegionQuiz, AClickBesideARevealedNameReachesThePlaceUnderIt) {
+  auto w = Open(MapId::Europe);
+  StartTest(Kind::Countries);
+  int slovenia = -1, croatia = -1;
+  for (int i = 0; i <= moris().CurrentNumber; ++i) {
+    if (ThePointers::CountryText[size_t(i)]->Text() == "Slovenia") slovenia = i;
+    if (ThePointers::CountryText[size_t(i)]->Text() == "Croatia") croatia = i;
+  }
+  ASSERT_GE(slovenia, 0);
+  ASSERT_GE(croatia, 0);
+  auto label = ThePointers::CountryText[size_t(slovenia)];
+  for (int n = 0; n < 60 && !label->Visible() && tom().IsTesting; ++n)
+    application->MenuCommand("FileSkip");
+  ASSERT_TRUE(label->Visible() && tom().IsTesting) << "Slovenia's name revealed by a skip";
+  if (tom().MasterNumber == croatia) application->MenuCommand("FileSkip");
+
+  std::optional<QPoint> beside;
+  for (int y = label->Top(); y < label->Top() + label->Height() && !beside; ++y)
+    for (int x = label->Left(); x < label->Left() + label->Width() && !beside; ++x)
+      if (w->Backdrop()->Pixel(x, y) == TheColors::Country[size_t(croatia)] &&
+          !label->OnText(x - label->Left(), y - label->Top()))
+        beside = QPoint(x, y);
+  ASSERT_TRUE(beside) << "Croatia lies in Slovenia's box, beside its text";
+
+  const int missed = tom().IncorrectClickCount;
+  real_input::Click(*w, *beside);
+  EXPECT_EQ(tom().IncorrectClickCount, missed + 1) << "judged as a click on Croatia";
+}
 
 TEST_F(RegionQuiz, LinkLabelsHideDuringATestAndFollowingOneEndsIt) {
   auto w = Open(MapId::Mideast);
