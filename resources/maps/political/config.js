@@ -47,6 +47,7 @@ const FRANCE_REGIONS = [
 export const MAPS = {
   Europe: {
     pending: ['frame'],
+    frameReach: 60, // the North Cape runs well past the top edge
     runsOn: [34], // Russia runs on beyond the map
     bbox: [-32, 26, 66, 73],
     scale: 14, // rough pixels per degree of latitude, for simplification and lake size
@@ -343,7 +344,6 @@ export const MAPS = {
   },
 
   Switzerland: {
-    pending: ['frame'],
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,

@@ -200,6 +200,11 @@ function main() {
     const box = cfg.bbox;
     const out = { map: name, bbox: box, lonShift: !!cfg.lonShift, places: [], neutral: [], lakes: [] };
     const insetOf = (i) => (cfg.insets || []).find((s) => s.places.includes(i));
+    // Neighbour land and lakes reach well past the map's box, so the
+    // picture's frame cuts them, never the box.
+    const [w, s, e, n] = box;
+    const mx = (e - w) * 0.3, my = (n - s) * 0.3;
+    const wide = cfg.world ? box : [w - mx, Math.max(-89.9, s - my), e + mx, Math.min(89.9, n + my)];
     if (cfg.world) {
       for (const c of countries) {
         if (c.properties.name === 'Antarctica') {
@@ -222,19 +227,14 @@ function main() {
         }
         out.places.push({ i, polygons: p });
       });
-      // Neighbour land reaches well past the map's box, so the picture's
-      // frame cuts it, never the box.
-      const [w, s, e, n] = box;
-      const mx = (e - w) * 0.3, my = (n - s) * 0.3;
-      const wide = [w - mx, Math.max(-89.9, s - my), e + mx, Math.min(89.9, n + my)];
       for (const c of countries) {
         const polys = prepare(polygonsOf(c.geometry), wide, cfg.scale, cfg.lonShift, false);
         if (polys.length) out.neutral.push(...polys);
       }
     }
-    const lk = lakes(box, cfg.lakeMinKm2);
+    const lk = lakes(wide, cfg.lakeMinKm2);
     for (const r of lk.rings) {
-      const poly = prepare([[r.pts]], box, cfg.scale, cfg.lonShift, false);
+      const poly = prepare([[r.pts]], wide, cfg.scale, cfg.lonShift, false);
       for (const p of poly) out.lakes.push({ level: r.level, ring: p[0] });
     }
     const file = path.join(dataDir, name + '.json');

@@ -16,7 +16,7 @@ export const TARGETS = {
   labelShare: 0.5, // "mostly on its own place"
   capitalMedianPx: 6,
   capitalMaxPx: 15,
-  straightCutPx: 30, // a straight sea edge this long inside the picture is a cut
+  straightCutPx: 40, // a straight sea edge this long inside the picture is a cut (a lake shore may run 32)
 };
 
 const key = (im, x, y) => (y * im.width + x) * 3;
