@@ -15,9 +15,34 @@ namespace {
 Application* current = nullptr;
 }
 
+namespace {
+class Watcher : public QObject {
+ public:
+  explicit Watcher(Application* app) : app_(app) {
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                     [this](Qt::ApplicationState state) {
+                       if (state == Qt::ApplicationActive) Dispatch([this] { app_->Event_Activate(); });
+                     });
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Qt asks the focused object whether it wants a key before it looks the key up
+    // among the shortcuts: the items' enabled state is brought up to date then.
+    if (event->type() == QEvent::ShortcutOverride) Dispatch([this] { app_->UpdateMenuItems(); });
+    return false;
+  }
+
+ private:
+  Application* app_;
+};
+}  // namespace
+
 Application::Application() {
   current = this;
   SetExceptionSink([this](std::exception_ptr e) { HandleException(e); });
+  if (qApp) watcher_ = std::make_unique<Watcher>(this);
 }
 
 Application::~Application() {
@@ -69,9 +94,27 @@ bool Application::HasMenuHandler(const QString& itemName) const {
   return menuHandlers_.count(itemName) != 0;
 }
 
+bool Application::Answers(const QString& itemName) const {
+  if (HasMenuHandler(itemName)) return true;
+  auto target = CommandWindow(itemName);
+  return target && target->HasMenuHandler(itemName);
+}
+
+void Application::UpdateMenuItems() {
+  if (!menuBar_) return;
+  std::function<void(MenuItem&)> update = [&](MenuItem& item) {
+    if (item.HasChildren()) {
+      for (auto& child : item.Children()) update(*child);
+    } else if (!item.IsSeparator()) {
+      item.SetAnswered(Answers(item.Name()));
+    }
+  };
+  for (auto& menu : menuBar_->Menus()) update(*menu);
+}
+
 void Application::MenuCommand(const QString& itemName) {
   Dispatch([&] {
-    if (auto front = FrontWindow(); front && front->HandleMenu(itemName)) return;
+    if (auto target = CommandWindow(itemName); target && target->HandleMenu(itemName)) return;
     auto it = menuHandlers_.find(itemName);
     if (it == menuHandlers_.end()) return;
     auto handler = it->second;

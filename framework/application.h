@@ -3,6 +3,7 @@
 // window handles, the last stop for unhandled exceptions, and quitting.
 
 #include <QString>
+#include <QObject>
 #include <exception>
 #include <functional>
 #include <map>
@@ -32,8 +33,14 @@ class Application {
   void BindMenu(const QString& itemName, std::function<bool()> handler);
   bool HasMenuHandler(const QString& itemName) const;
 
-  // A menu item chosen: the front window's handler for it wins over the application's.
+  // A menu item chosen: the handler of the window it goes to (CommandWindow) wins over
+  // the application's.
   void MenuCommand(const QString& itemName);
+  // Whether the window in front or the application answers the item now.
+  bool Answers(const QString& itemName) const;
+  // Marks every item of the menu bar answered or not (MenuItem::SetAnswered). Runs
+  // before Qt looks for a shortcut and before a menu opens.
+  void UpdateMenuItems();
 
   // The start-up and the event loop: `makeDefaultWindow` (may be empty), then
   // Event_Open, then the loop until Quit; then Event_Close and every window closed.
@@ -56,6 +63,7 @@ class Application {
   bool quitRequested_ = false;
   bool running_ = false;
   bool inExceptionHandler_ = false;
+  std::unique_ptr<QObject> watcher_;  // the application's activation and key events
 };
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <functional>
 
 #include "framework/application.h"
 #include "framework/dispatch.h"
@@ -75,8 +76,14 @@ void MenuItem::SetChecked(bool c) {
 
 void MenuItem::SetEnabled(bool e) {
   enabled_ = e;
-  if (action_) action_->setEnabled(e);
+  if (action_) action_->setEnabled(Active());
   UpdateMenus();
+}
+
+void MenuItem::SetAnswered(bool answered) {
+  if (answered_ == answered) return;
+  answered_ = answered;
+  if (action_) action_->setEnabled(Active());
 }
 
 void MenuItem::Append(std::shared_ptr<MenuItem> child) { children_.push_back(std::move(child)); }
@@ -102,7 +109,7 @@ QAction* MenuItem::action() {
   action_->setShortcut(QKeySequence(ShortcutToPortable(shortcut_)));
   // One action serves every window's menu bar; its shortcut works in any window.
   action_->setShortcutContext(Qt::ApplicationShortcut);
-  action_->setEnabled(enabled_);
+  action_->setEnabled(Active());
   if (checked_) {
     action_->setCheckable(true);
     action_->setChecked(true);
@@ -125,6 +132,9 @@ QAction* MenuItem::action() {
 QMenu* MenuItem::BuildMenu(QWidget* parent) {
   auto* menu = new QMenu(QtCaption(text_), parent);
   menu->setObjectName(name_);
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [] {
+    if (auto* app = Application::Current()) app->UpdateMenuItems();
+  });
   for (auto& child : children_) {
     if (child->HasChildren()) {
       menu->addMenu(child->BuildMenu(menu));
@@ -152,6 +162,19 @@ Ref<MenuItem> MenuBar::Item(const QString& name) const {
   for (auto& m : menus_)
     if (auto found = m->Find(name)) return found;
   return nullptr;
+}
+
+QList<QAction*> MenuBar::Actions() const {
+  QList<QAction*> actions;
+  std::function<void(MenuItem&)> collect = [&](MenuItem& item) {
+    if (item.HasChildren()) {
+      for (auto& child : item.Children()) collect(*child);
+    } else if (!item.IsSeparator()) {
+      actions << item.action();
+    }
+  };
+  for (auto& m : menus_) collect(*m);
+  return actions;
 }
 
 QMenuBar* MenuBar::BuildQMenuBar(QWidget* parent) const {

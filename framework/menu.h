@@ -39,6 +39,10 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   void SetEnabled(bool e);
   bool AutoEnable() const { return autoEnable_; }
   void SetAutoEnable(bool a) { autoEnable_ = a; }
+  // Whether a handler answers the item now. An auto-enabled item that none answers is
+  // shown disabled and lets its shortcut's key through to the window.
+  void SetAnswered(bool answered);
+  bool Active() const { return enabled_ && (answered_ || !autoEnable_); }
 
   void Append(std::shared_ptr<MenuItem> child);
   const std::vector<std::shared_ptr<MenuItem>>& Children() const { return children_; }
@@ -61,6 +65,7 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
   bool checked_ = false;
   bool enabled_ = true;
   bool autoEnable_ = true;
+  bool answered_ = true;
   std::vector<std::shared_ptr<MenuItem>> children_;
   QAction* action_ = nullptr;
   std::vector<QPointer<QMenu>> menus_;
@@ -74,6 +79,9 @@ class MenuBar {
   Ref<MenuItem> Item(const QString& name) const;
   // A QMenuBar for one window.
   QMenuBar* BuildQMenuBar(QWidget* parent) const;
+  // The shared actions of every item, for a window that shows no menu bar but answers
+  // the shortcuts.
+  QList<QAction*> Actions() const;
 
  private:
   std::vector<std::shared_ptr<MenuItem>> menus_;

@@ -171,23 +171,18 @@ class QtPointer : public Pointer {
 
 // --- Keyboard: Qt cannot say whether a key is down now, so presses are tracked ---
 
-int MacKeyCode(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return keycode::Left;
-    case Qt::Key_Right: return keycode::Right;
-    case Qt::Key_Down: return keycode::Down;
-    case Qt::Key_Up: return keycode::Up;
-    case Qt::Key_Space: return keycode::Space;
-    case Qt::Key_Return: return keycode::Return;
-    case Qt::Key_Escape: return keycode::Escape;
-    case Qt::Key_Z: return keycode::Z;
-    default: return -1;
-  }
-}
-
 class QtKeyboard : public QObject, public Keyboard {
  public:
-  QtKeyboard() { qApp->installEventFilter(this); }
+  QtKeyboard() {
+    qApp->installEventFilter(this);
+    // Only while the application is away can a release go unseen, so only then is the
+    // record of held keys dropped. A map switch hides one window and shows another; the
+    // keys held across it stay down (an arrow and Space together make two moves).
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+              if (state != Qt::ApplicationActive) down_.clear();
+            });
+  }
   bool IsKeyDown(int code) const override { return down_.contains(code); }
   bool CommandDown() const override {
     return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
@@ -197,16 +192,11 @@ class QtKeyboard : public QObject, public Keyboard {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
       auto* k = static_cast<QKeyEvent*>(event);
-      const int code = MacKeyCode(k->key());
-      // A repeated press of a held key marks it down again: its release may have gone
-      // to a window that was hidden or deactivated meanwhile, which cleared the state.
+      const int code = MacKeyCode(k->key(), k->modifiers());
+      // An auto-repeated press marks its key down again, should its release have
+      // gone missing while the application was away.
       if (code >= 0 && event->type() == QEvent::KeyPress) down_.insert(code);
       else if (code >= 0 && !k->isAutoRepeat()) down_.remove(code);
-    } else if (event->type() == QEvent::ApplicationDeactivate ||
-               event->type() == QEvent::WindowDeactivate) {
-      // A window that loses the keyboard (hidden by a map switch, say) never hears the
-      // release of the key that was down, so that key would stay down for good.
-      down_.clear();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -265,6 +255,43 @@ class QtFolders : public Folders {
 
 }  // namespace
 
+int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+  struct Entry {
+    int qtKey;
+    int code;
+  };
+  // The keypad's digits have codes of their own; the same Qt keys elsewhere are the
+  // main row's.
+  static constexpr Entry keypad[] = {
+      {Qt::Key_0, 82}, {Qt::Key_1, 83}, {Qt::Key_2, 84}, {Qt::Key_3, 85}, {Qt::Key_4, 86},
+      {Qt::Key_5, 87}, {Qt::Key_6, 88}, {Qt::Key_7, 89}, {Qt::Key_8, 91}, {Qt::Key_9, 92},
+      {Qt::Key_Enter, 76},
+  };
+  static constexpr Entry keys[] = {
+      {Qt::Key_A, 0},   {Qt::Key_S, 1},   {Qt::Key_D, 2},   {Qt::Key_F, 3},
+      {Qt::Key_H, 4},   {Qt::Key_G, 5},   {Qt::Key_Z, keycode::Z}, {Qt::Key_X, 7},
+      {Qt::Key_C, 8},   {Qt::Key_V, 9},   {Qt::Key_B, 11},  {Qt::Key_Q, 12},
+      {Qt::Key_W, 13},  {Qt::Key_E, 14},  {Qt::Key_R, 15},  {Qt::Key_Y, 16},
+      {Qt::Key_T, 17},  {Qt::Key_1, 18},  {Qt::Key_2, 19},  {Qt::Key_3, 20},
+      {Qt::Key_4, 21},  {Qt::Key_6, 22},  {Qt::Key_5, 23},  {Qt::Key_9, 25},
+      {Qt::Key_7, 26},  {Qt::Key_8, 28},  {Qt::Key_0, 29},  {Qt::Key_O, 31},
+      {Qt::Key_U, 32},  {Qt::Key_I, 34},  {Qt::Key_P, 35},  {Qt::Key_L, 37},
+      {Qt::Key_J, 38},  {Qt::Key_K, 40},  {Qt::Key_N, 45},  {Qt::Key_M, 46},
+      {Qt::Key_Return, keycode::Return}, {Qt::Key_Tab, 48}, {Qt::Key_Space, keycode::Space},
+      {Qt::Key_Backspace, 51}, {Qt::Key_Escape, keycode::Escape}, {Qt::Key_Enter, 76},
+      {Qt::Key_Left, keycode::Left}, {Qt::Key_Right, keycode::Right},
+      {Qt::Key_Down, keycode::Down}, {Qt::Key_Up, keycode::Up},
+  };
+  if (modifiers & Qt::KeypadModifier)
+    for (const auto& e : keypad)
+      if (e.qtKey == qtKey) return e.code;
+  for (const auto& e : keys)
+    if (e.qtKey == qtKey) return e.code;
+  return -1;
+}
+
+std::shared_ptr<Keyboard> MakeQtKeyboard() { return std::make_shared<QtKeyboard>(); }
+
 void InstallQtServices() {
   Services s;
   s.dialogs = std::make_shared<QtDialogs>();
@@ -273,7 +300,7 @@ void InstallQtServices() {
   s.desktop = std::make_shared<QtDesktop>();
   s.screen = std::make_shared<QtScreen>();
   s.pointer = std::make_shared<QtPointer>();
-  s.keyboard = std::make_shared<QtKeyboard>();
+  s.keyboard = MakeQtKeyboard();
   s.clock = std::make_shared<QtClock>();
   s.folders = std::make_shared<QtFolders>();
   InstallServices(std::move(s));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QtCore/qnamespace.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,6 +115,11 @@ inline constexpr int Escape = 53;
 inline constexpr int Z = 6;
 }  // namespace keycode
 
+// The Mac virtual key code of a Qt key: the letters, the main-row and keypad digits
+// (the keypad's come with Qt::KeypadModifier), the arrows, Space, Return, Enter, Tab,
+// Delete and Escape; -1 for any other key.
+int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -167,6 +173,10 @@ Pointer& pointer();
 Keyboard& keyboard();
 Clock& clock();
 Folders& folders();
+
+// The keyboard of the real desktop: which keys are down, followed from the key events
+// that reach the application (needs a QApplication).
+std::shared_ptr<Keyboard> MakeQtKeyboard();
 
 // Installs the services of the real desktop (needs a QApplication).
 void InstallQtServices();

@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -49,6 +50,19 @@ std::vector<std::shared_ptr<Window>> AllWindows() {
   std::vector<std::shared_ptr<Window>> out;
   for (auto& [name, w] : registry().windows) out.push_back(w);
   return out;
+}
+
+Ref<Window> CommandWindow(const QString& itemName) {
+  auto& z = registry().zorder;
+  for (auto it = z.rbegin(); it != z.rend(); ++it) {
+    Window* w = *it;
+    if (!w->Visible()) continue;
+    // A floating window or a sheet in front answers only the commands it binds; the
+    // others go on to the window behind it.
+    const bool aside = w->Frame() == FrameKind::Floating || w->Frame() == FrameKind::Sheet;
+    if (!aside || w->HasMenuHandler(itemName)) return Ref<Window>(w->shared_from_this());
+  }
+  return nullptr;
 }
 
 Ref<Window> FrontWindow() {
@@ -123,10 +137,12 @@ void Window::SetTitle(const QString& t) {
 
 void Window::SetLeft(int v) {
   left_ = v;
+  placed_ = true;
   ApplyGeometry();
 }
 void Window::SetTop(int v) {
   top_ = v;
+  placed_ = true;
   ApplyGeometry();
 }
 void Window::SetWidth(int v) {
@@ -190,7 +206,10 @@ void Window::ApplyGeometry() {
     }
   }
   const QSize size = widget_->size();
-  widget_->setGeometry(QRect(QPoint(left_, top_), size));
+  // A window that never chose its place is left where the platform puts new windows:
+  // the window manager places it whole on screen, title bar included.
+  if (placed_) widget_->setGeometry(QRect(QPoint(left_, top_), size));
+  else widget_->resize(size);
   widget_->programmatic = false;
 }
 
@@ -214,7 +233,11 @@ void Window::EnsureWidget() {
   flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
   if (closeButton_) flags |= Qt::WindowCloseButtonHint;
   if (minimizeButton_ && frame_ == FrameKind::Document) flags |= Qt::WindowMinimizeButtonHint;
+  // A floating window never takes the keyboard: typed keys stay with the window behind
+  // it, as clicks on it do not move them.
+  if (frame_ == FrameKind::Floating) flags |= Qt::WindowDoesNotAcceptFocus;
   widget_ = new WindowWidget(weak_from_this(), flags);
+  if (frame_ == FrameKind::Floating) widget_->setAttribute(Qt::WA_ShowWithoutActivating);
   widget_->setWindowTitle(title_);
   if (resizeable_) {
     // Opens at its designed content size; the user may resize it within its bounds.
@@ -225,8 +248,15 @@ void Window::EnsureWidget() {
     widget_->content()->setFixedSize(width_, height_);
     widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
-  if (menuBar_) widget_->setMenuBar(menuBar_->BuildQMenuBar(widget_));
-  for (auto& c : controls_) c->Attach(*this, widget_->content());
+  if (menuBar_) {
+    widget_->setMenuBar(menuBar_->BuildQMenuBar(widget_));
+  } else if (auto* app = Application::Current(); app && app->menuBar()) {
+    // Without a menu bar of its own the window still answers the menus' shortcuts: Qt
+    // takes a shortcut only in a window that holds its action, and a modal sheet blocks
+    // the map windows whose menu bars hold them.
+    widget_->addActions(app->menuBar()->Actions());
+  }
+  for (auto& c : controls_) AttachControl(*c);
   ApplyGeometry();
 }
 
@@ -272,7 +302,7 @@ void Window::Show() {
   widget_->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
     widget_->raise();
-    widget_->activateWindow();
+    if (frame_ != FrameKind::Floating) widget_->activateWindow();
   }
   detail::BroughtToFront(this);
 }
@@ -364,7 +394,15 @@ void Window::AddControl(std::shared_ptr<Control> control) {
   byName_.emplace(control->Name().toLower(), control.get());
   if (auto* t = dynamic_cast<Toolbar*>(control.get())) toolbar_ = t;
   controls_.push_back(control);
-  if (widget_) control->Attach(*this, widget_->content());
+  if (widget_) AttachControl(*control);
+}
+
+void Window::AttachControl(Control& control) {
+  control.Attach(*this, widget_->content());
+  // Buttons take no arrow keys here: Qt would move the focus or the tick along a radio
+  // group, while the arrows are the window's own (the test sheet's More Options).
+  if (auto* button = qobject_cast<QAbstractButton*>(control.widget()))
+    button->installEventFilter(widget_);
 }
 
 Ref<Control> Window::Find(const QString& name, int32_t index) const {
@@ -600,6 +638,7 @@ void Window::TakeFocus() {
 // --- Qt side ---
 
 QString KeyText(int qtKey, const QString& text) {
+  const bool control = text.size() == 1 && text[0].unicode() < 0x20;
   switch (qtKey) {
     case Qt::Key_Left: return QString(QChar(28));
     case Qt::Key_Right: return QString(QChar(29));
@@ -611,9 +650,38 @@ QString KeyText(int qtKey, const QString& text) {
     case Qt::Key_Backspace: return QString(QChar(8));
     case Qt::Key_Tab: return QString(QChar(9));
     case Qt::Key_Delete: return QString(QChar(127));
-    default: return text;
+    default:
+      // With Control held a letter types a control character (Ctrl+A gives 1, Ctrl+M
+      // gives 13): the handlers read the letter, and Return or Enter only from their keys.
+      if (control && qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return QString(QChar(char16_t(u'a' + (qtKey - Qt::Key_A))));
+      return control ? QString() : text;
   }
 }
+
+namespace {
+// A press anywhere in a window, on its controls too, puts it in front of the others for
+// the menu commands: a floating window takes no activation, so a press is how the user
+// brings it forward.
+class PressWatcher : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+      if (auto* top = qobject_cast<WindowWidget*>(static_cast<QWidget*>(watched)->window()))
+        if (auto w = top->model()) detail::BroughtToFront(w.get());
+    return false;
+  }
+};
+
+void WatchPresses() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  auto* watcher = new PressWatcher;
+  watcher->setParent(qApp);
+  qApp->installEventFilter(watcher);
+}
+}  // namespace
 
 ContentWidget::ContentWidget(std::weak_ptr<Window> window, QWidget* parent)
     : QWidget(parent), window_(std::move(window)) {
@@ -695,10 +763,23 @@ bool ContentWidget::event(QEvent* event) {
 
 WindowWidget::WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags)
     : QMainWindow(nullptr, flags), window_(std::move(window)) {
+  WatchPresses();
   setAttribute(Qt::WA_DeleteOnClose, false);
   content_ = new ContentWidget(window_, this);
   setCentralWidget(content_);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+      default: break;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {

@@ -167,6 +167,7 @@ class Window : public std::enable_shared_from_this<Window> {
   friend class ContentWidget;
   friend class Application;
   void EnsureWidget();
+  void AttachControl(Control& control);
   void DestroyWidget();
   void ControlChanged(Control& c, bool geometry);
   // Forgets the press and the hovered control; the hovered control hears the exit.
@@ -181,6 +182,7 @@ class Window : public std::enable_shared_from_this<Window> {
 
   QString title_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 100;
+  bool placed_ = false;  // Left or Top set: the window is not left to the platform
   bool visible_ = false;
   bool visibleOnBuild_ = true;
   bool pendingShow_ = false;
@@ -213,9 +215,12 @@ class Window : public std::enable_shared_from_this<Window> {
 Ref<Window> FindInstance(const QString& className);
 // All existing windows, in the order they were made.
 std::vector<std::shared_ptr<Window>> AllWindows();
-// The front window that menu commands go to: the most recently shown or activated
-// visible window that is not floating. Nil when there is none.
+// The front window: the most recently shown, activated or pressed visible window that is
+// not floating. Nil when there is none.
 Ref<Window> FrontWindow();
+// The window that a menu command goes to: the front window, or a floating window or a
+// sheet in front of it that binds the command. Nil when there is none.
+Ref<Window> CommandWindow(const QString& itemName);
 
 namespace detail {
 void Register(const QString& className, std::shared_ptr<Window> w);

@@ -33,6 +33,8 @@ class WindowWidget : public QMainWindow {
  public:
   WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags);
   ContentWidget* content() const { return content_; }
+  // The window this widget shows; nil once it has gone.
+  std::shared_ptr<Window> model() const { return window_.lock(); }
   // Set while the program itself moves or closes the window.
   bool programmatic = false;
 
@@ -40,6 +42,8 @@ class WindowWidget : public QMainWindow {
   void hiddenOrClosed();
 
  protected:
+  // Arrow keys typed on the window's buttons come here (Window::AttachControl).
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -52,7 +56,8 @@ class WindowWidget : public QMainWindow {
 };
 
 // The text a key press stands for, as the windows' key handlers read it: the typed
-// character, or 28 to 31 for the arrow keys, 3 for Enter, 13 for Return, 27 for Escape.
+// character, or 28 to 31 for the arrow keys, 3 for Enter, 13 for Return, 27 for Escape;
+// a letter typed with Control gives the letter, another control character nothing.
 QString KeyText(int qtKey, const QString& text);
 
 }  // namespace fw

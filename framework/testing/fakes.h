@@ -1,13 +1,13 @@
 #pragma once
 // Recording fakes of the services, for tests: nothing blocks, nothing speaks or plays,
-// and a dialog that the test has not scripted an answer for fails the test.
+// and a dialog that the test has not scripted an answer for fails the test. The keyboard
+// is the real one.
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <deque>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 
 #include "framework/services.h"
@@ -87,14 +87,6 @@ class FakePointer : public Pointer {
   QPoint position;
 };
 
-class FakeKeyboard : public Keyboard {
- public:
-  bool IsKeyDown(int code) const override { return down.count(code) != 0; }
-  bool CommandDown() const override { return command; }
-  std::set<int> down;
-  bool command = false;
-};
-
 // Timers fire only when the test advances the clock.
 class FakeClock : public Clock {
  public:
@@ -134,7 +126,9 @@ struct Fakes {
   std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
   std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
   std::shared_ptr<FakePointer> pointer = std::make_shared<FakePointer>();
-  std::shared_ptr<FakeKeyboard> keyboard = std::make_shared<FakeKeyboard>();
+  // The real one: tests type their keys through Qt, which leaves the key state the
+  // program asks about.
+  std::shared_ptr<Keyboard> keyboard = MakeQtKeyboard();
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::shared_ptr<FakeFolders> folders = std::make_shared<FakeFolders>();
 };

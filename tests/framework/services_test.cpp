@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeySequence>
 
 #include "framework/picture.h"
 #include "framework/sound.h"
@@ -62,6 +63,46 @@ TEST(FakeDialogs, UnscriptedDialogFailsInsteadOfBlocking) {
   EXPECT_THROW(dialogs().ShowMessageDialog(spec), test::UnscriptedDialog);
   fakes.dialogs->dialogAnswers.push_back(DialogButton::Alternate);
   EXPECT_EQ(dialogs().ShowMessageDialog(spec), DialogButton::Alternate);
+}
+
+}  // namespace
+
+namespace {
+
+// Every key that the program asks about by its Mac virtual key code.
+TEST(Keyboard, QtKeysMapToTheMacKeyCodes) {
+  struct Case {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+  };
+  const Case cases[] = {
+      // The main row's digits, in the Mac's own order (5 and 6, 7 and 8 not in sequence).
+      {Qt::Key_0, Qt::NoModifier, 29}, {Qt::Key_1, Qt::NoModifier, 18},
+      {Qt::Key_2, Qt::NoModifier, 19}, {Qt::Key_3, Qt::NoModifier, 20},
+      {Qt::Key_4, Qt::NoModifier, 21}, {Qt::Key_5, Qt::NoModifier, 23},
+      {Qt::Key_6, Qt::NoModifier, 22}, {Qt::Key_7, Qt::NoModifier, 26},
+      {Qt::Key_8, Qt::NoModifier, 28}, {Qt::Key_9, Qt::NoModifier, 25},
+      // The keypad's, the same Qt keys with the keypad modifier (8 skips 90).
+      {Qt::Key_0, Qt::KeypadModifier, 82}, {Qt::Key_1, Qt::KeypadModifier, 83},
+      {Qt::Key_2, Qt::KeypadModifier, 84}, {Qt::Key_3, Qt::KeypadModifier, 85},
+      {Qt::Key_4, Qt::KeypadModifier, 86}, {Qt::Key_5, Qt::KeypadModifier, 87},
+      {Qt::Key_6, Qt::KeypadModifier, 88}, {Qt::Key_7, Qt::KeypadModifier, 89},
+      {Qt::Key_8, Qt::KeypadModifier, 91}, {Qt::Key_9, Qt::KeypadModifier, 92},
+      // Modifiers held with a key do not change it.
+      {Qt::Key_8, Qt::ShiftModifier, 28}, {Qt::Key_A, Qt::ControlModifier, 0},
+      {Qt::Key_A, Qt::NoModifier, 0}, {Qt::Key_Z, Qt::NoModifier, 6},
+      {Qt::Key_Left, Qt::NoModifier, 123}, {Qt::Key_Right, Qt::NoModifier, 124},
+      {Qt::Key_Down, Qt::NoModifier, 125}, {Qt::Key_Up, Qt::NoModifier, 126},
+      {Qt::Key_Left, Qt::KeypadModifier, 123},
+      {Qt::Key_Space, Qt::NoModifier, 49}, {Qt::Key_Return, Qt::NoModifier, 36},
+      {Qt::Key_Escape, Qt::NoModifier, 53},
+      {Qt::Key_F1, Qt::NoModifier, -1}, {Qt::Key_Shift, Qt::ShiftModifier, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fw::MacKeyCode(c.qtKey, c.modifiers), c.code)
+        << QKeySequence(c.qtKey).toString().toStdString() << " with modifiers "
+        << int(c.modifiers);
 }
 
 }  // namespace

@@ -4,15 +4,17 @@
 
 #include "map_fixture.h"
 
+#include <QWindow>
+
 #include "framework/carbon.h"
 #include "framework/services.h"
 #include "map/map_neighbours.h"
+#include "input.h"
 
 namespace maptest {
 namespace {
 
 using enum MapId;
-namespace key = fw::keycode;
 
 class Navigation : public MapTest {
  protected:
@@ -24,13 +26,13 @@ class Navigation : public MapTest {
     Moris().GoInto(false);
     fakes.audio->played.clear();
   }
-  // Types a key into the current map's window with these keys held.
-  void Type(const QString& text, const std::vector<int>& held, bool command = false) {
-    fakes.keyboard->down = {held.begin(), held.end()};
-    fakes.keyboard->command = command;
-    Current()->DeliverKey(text);
-    fakes.keyboard->down.clear();
-    fakes.keyboard->command = false;
+  // Presses the keys one after the other, each on the map that is current by then, and
+  // holds them all until the last one has been handled; Control is held throughout
+  // when asked for.
+  void Press(const std::vector<Qt::Key>& keys, bool control = false) {
+    const auto modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
+    for (Qt::Key k : keys) input::Press(*Current(), k, modifiers);
+    for (Qt::Key k : keys) input::Release(*Current(), k, modifiers);
   }
   MapId Now() { return Moris().Current()->id; }
 };
@@ -38,37 +40,41 @@ class Navigation : public MapTest {
 TEST_F(Navigation, HeldKeysMoveOverTheNeighbourTable) {
   struct Case {
     MapId from;
-    std::vector<int> held;
-    bool command;
+    std::vector<Qt::Key> pressed;  // in this order, all held until the last
+    bool control;
     MapId to;
     bool physical;
     size_t moves;
   };
   const Case cases[] = {
-      {Europe, {key::Right}, false, Mideast, false, 1},
-      {Centralamerica, {key::Left}, false, Asia, false, 1},
-      {SpainWindow, {key::Down}, false, Africa, false, 1},
-      {Oceania, {key::Down}, false, AustraliaWindow, false, 1},
-      {USA, {key::Up}, false, Canada, false, 1},
-      {USA, {key::Up}, true, Northamerica, false, 1},
-      {AsiaGeoWindow, {key::Up}, false, SouthGeoWindow, true, 1},
+      {Europe, {Qt::Key_Right}, false, Mideast, false, 1},
+      {Centralamerica, {Qt::Key_Left}, false, Asia, false, 1},
+      {SpainWindow, {Qt::Key_Down}, false, Africa, false, 1},
+      {Oceania, {Qt::Key_Down}, false, AustraliaWindow, false, 1},
+      {USA, {Qt::Key_Up}, false, Canada, false, 1},
+      {USA, {Qt::Key_Up}, true, Northamerica, false, 1},
+      {AsiaGeoWindow, {Qt::Key_Up}, false, SouthGeoWindow, true, 1},
       // The first key held in the order Left, Right, Down, Up decides, even into nothing.
-      {Canada, {key::Left, key::Right}, false, Canada, false, 0},
-      {AustraliaWindow, {key::Left, key::Down}, false, AustraliaWindow, false, 0},
-      {Northamerica, {key::Up}, false, Northamerica, false, 0},
-      {Solar, {key::Left}, false, Solar, false, 0},
+      {Canada, {Qt::Key_Left, Qt::Key_Right}, false, Canada, false, 0},
+      {AustraliaWindow, {Qt::Key_Left, Qt::Key_Down}, false, AustraliaWindow, false, 0},
+      {Northamerica, {Qt::Key_Up}, false, Northamerica, false, 0},
+      {Solar, {Qt::Key_Left}, false, Solar, false, 0},
+      // A letter typed while an arrow is held moves once more.
+      {Europe, {Qt::Key_Right, Qt::Key_A}, false, Asia, false, 2},
       // Space goes to the twin on the other side, outside a test.
-      {World, {key::Space}, false, WorldPhysical, true, 1},
-      {WorldPhysical, {key::Space}, false, World, false, 1},
-      {OceaniaGeoWindow, {key::Space}, false, Oceania, false, 1},
-      {Caribbean, {key::Space}, false, Caribbean, false, 0},
-      // An arrow and Space: the move, then the new map's twin if it has one.
-      {Europe, {key::Left, key::Space}, false, NorthAmericaGeoWindow, true, 2},
-      {Northamerica, {key::Down, key::Space}, false, Centralamerica, false, 1},
+      {World, {Qt::Key_Space}, false, WorldPhysical, true, 1},
+      {WorldPhysical, {Qt::Key_Space}, false, World, false, 1},
+      {OceaniaGeoWindow, {Qt::Key_Space}, false, Oceania, false, 1},
+      {Caribbean, {Qt::Key_Space}, false, Caribbean, false, 0},
+      // Space pressed while an arrow is held across the arrow's own move: the arrow moves
+      // on once more, then Space goes to that map's twin if it has one.
+      {Europe, {Qt::Key_Left, Qt::Key_Space}, false, AsiaGeoWindow, true, 3},
+      {Northamerica, {Qt::Key_Down, Qt::Key_Space}, false, SouthGeoWindow, true, 3},
+      {Asia, {Qt::Key_Down, Qt::Key_Space}, false, AustraliaWindow, false, 2},
   };
   for (const Case& c : cases) {
     Open(c.from);
-    Type("a", c.held, c.command);
+    Press(c.pressed, c.control);
     EXPECT_EQ(Now(), c.to) << maps::Info(c.from).window;
     EXPECT_EQ(application->PhysicalView, c.physical) << maps::Info(c.from).window;
     EXPECT_EQ(fakes.audio->played.size(), c.moves) << maps::Info(c.from).window;
@@ -94,13 +100,13 @@ TEST_F(Navigation, ArrowsNeverCrossBetweenPoliticalAndPhysicalMaps) {
 TEST_F(Navigation, SpaceDuringATestSkipsAndAnArrowEndsTheTest) {
   Open(Solar);
   tom->IsTesting = true;
-  Type(" ", {key::Space});
+  Press({Qt::Key_Space});
   EXPECT_EQ(tom->skipped, 1);
   EXPECT_EQ(Now(), Solar);
   tom->IsTesting = false;
   Open(Europe);
   tom->IsTesting = true;
-  Type("a", {key::Right});
+  Press({Qt::Key_Right});
   EXPECT_EQ(Now(), Mideast);
   EXPECT_EQ(tom->ended, 1);
   EXPECT_EQ(tom->skipped, 1);
@@ -108,11 +114,17 @@ TEST_F(Navigation, SpaceDuringATestSkipsAndAnArrowEndsTheTest) {
 
 TEST_F(Navigation, ZRevealsTheIslandOfCentralAmericaOnly) {
   Open(Europe);
-  Type("z", {});
+  Press({Qt::Key_Z});
   auto central = maps::Window(Centralamerica);
   EXPECT_FALSE(central->Find("TovanIsland")->Visible());
   Open(Northamerica);
-  Type("z", {key::Down});  // moves first, then reveals on the map it moved to
+  // Down held down in a window of no map, then "z" typed on North America: one key
+  // event moves first and then reveals on the map it moved to.
+  QWindow elsewhere;
+  elsewhere.show();
+  input::Press(&elsewhere, Qt::Key_Down);
+  input::Type(*Current(), Qt::Key_Z);
+  input::Release(&elsewhere, Qt::Key_Down);
   EXPECT_EQ(Now(), Centralamerica);
   for (const char* name : {"TovanIsland", "TovanText", "TovanCity"}) {
     EXPECT_TRUE(central->Find(name)->Visible()) << name;

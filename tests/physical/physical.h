@@ -20,6 +20,7 @@
 #include "map/moris_the_map.h"
 #include "prefs/the_preferences.h"
 #include "windows/physical/physical_windows.h"
+#include "input.h"
 
 namespace physical {
 
@@ -122,12 +123,8 @@ class PhysicalTest : public AppFixture {
     return own;
   }
 
-  // A typed key, with the keys the window asks about held down while it is handled.
-  void Key(fw::Window& w, const QString& text, std::initializer_list<int> held) {
-    fakes.keyboard->down = held;
-    w.DeliverKey(text);
-    fakes.keyboard->down.clear();
-  }
+  // A key typed on the window through Qt.
+  static void Key(fw::Window& w, Qt::Key key) { input::Type(w, key); }
 
   static void Hover(fw::Window& w, QPoint p) { w.DeliverMouseMove(p.x(), p.y()); }
   static void Hover(fw::Window& w, const fw::Control& c) { Hover(w, Centre(c)); }

@@ -113,7 +113,7 @@ TEST_P(PhysicalExplore, ThePictureDragsTheWindow) {
 TEST_P(PhysicalExplore, SpaceSwitchesToThePoliticalTwin) {
   auto w = Open(GetParam().map);
   const MapId twin = GetParam().politicalTwin;
-  Key(*w, " ", {fw::keycode::Space});
+  Key(*w, Qt::Key_Space);
   EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{maps::Info(twin).window});
   EXPECT_FALSE(application->PhysicalView);
   EXPECT_FALSE(w->Visible());
@@ -150,38 +150,38 @@ INSTANTIATE_TEST_SUITE_P(SevenMaps, PhysicalExplore, ::testing::ValuesIn(kMaps))
 // Where each arrow key leads from each physical map; none stays.
 struct Arrow {
   MapId from;
-  int key;
+  Qt::Key key;
   std::optional<MapId> to;
 };
 const Arrow kArrows[] = {
-    {MapId::EuropeGeoWindow, fw::keycode::Left, MapId::NorthAmericaGeoWindow},
-    {MapId::EuropeGeoWindow, fw::keycode::Right, MapId::MidEastGeoWindow},
-    {MapId::EuropeGeoWindow, fw::keycode::Down, MapId::AfricaGeoWindow},
-    {MapId::EuropeGeoWindow, fw::keycode::Up, std::nullopt},
-    {MapId::AsiaGeoWindow, fw::keycode::Left, MapId::MidEastGeoWindow},
-    {MapId::AsiaGeoWindow, fw::keycode::Right, MapId::NorthAmericaGeoWindow},
-    {MapId::AsiaGeoWindow, fw::keycode::Down, MapId::OceaniaGeoWindow},
-    {MapId::AsiaGeoWindow, fw::keycode::Up, MapId::SouthGeoWindow},
-    {MapId::OceaniaGeoWindow, fw::keycode::Left, MapId::AfricaGeoWindow},
-    {MapId::OceaniaGeoWindow, fw::keycode::Right, MapId::SouthGeoWindow},
-    {MapId::OceaniaGeoWindow, fw::keycode::Down, std::nullopt},
-    {MapId::OceaniaGeoWindow, fw::keycode::Up, MapId::AsiaGeoWindow},
-    {MapId::SouthGeoWindow, fw::keycode::Left, MapId::OceaniaGeoWindow},
-    {MapId::SouthGeoWindow, fw::keycode::Right, MapId::AfricaGeoWindow},
-    {MapId::SouthGeoWindow, fw::keycode::Down, std::nullopt},
-    {MapId::SouthGeoWindow, fw::keycode::Up, MapId::NorthAmericaGeoWindow},
-    {MapId::AfricaGeoWindow, fw::keycode::Left, MapId::SouthGeoWindow},
-    {MapId::AfricaGeoWindow, fw::keycode::Right, MapId::MidEastGeoWindow},
-    {MapId::AfricaGeoWindow, fw::keycode::Down, std::nullopt},
-    {MapId::AfricaGeoWindow, fw::keycode::Up, MapId::EuropeGeoWindow},
-    {MapId::NorthAmericaGeoWindow, fw::keycode::Left, MapId::AsiaGeoWindow},
-    {MapId::NorthAmericaGeoWindow, fw::keycode::Right, MapId::EuropeGeoWindow},
-    {MapId::NorthAmericaGeoWindow, fw::keycode::Down, MapId::SouthGeoWindow},
-    {MapId::NorthAmericaGeoWindow, fw::keycode::Up, std::nullopt},
-    {MapId::MidEastGeoWindow, fw::keycode::Left, MapId::EuropeGeoWindow},
-    {MapId::MidEastGeoWindow, fw::keycode::Right, MapId::AsiaGeoWindow},
-    {MapId::MidEastGeoWindow, fw::keycode::Down, std::nullopt},
-    {MapId::MidEastGeoWindow, fw::keycode::Up, std::nullopt},
+    {MapId::EuropeGeoWindow, Qt::Key_Left, MapId::NorthAmericaGeoWindow},
+    {MapId::EuropeGeoWindow, Qt::Key_Right, MapId::MidEastGeoWindow},
+    {MapId::EuropeGeoWindow, Qt::Key_Down, MapId::AfricaGeoWindow},
+    {MapId::EuropeGeoWindow, Qt::Key_Up, std::nullopt},
+    {MapId::AsiaGeoWindow, Qt::Key_Left, MapId::MidEastGeoWindow},
+    {MapId::AsiaGeoWindow, Qt::Key_Right, MapId::NorthAmericaGeoWindow},
+    {MapId::AsiaGeoWindow, Qt::Key_Down, MapId::OceaniaGeoWindow},
+    {MapId::AsiaGeoWindow, Qt::Key_Up, MapId::SouthGeoWindow},
+    {MapId::OceaniaGeoWindow, Qt::Key_Left, MapId::AfricaGeoWindow},
+    {MapId::OceaniaGeoWindow, Qt::Key_Right, MapId::SouthGeoWindow},
+    {MapId::OceaniaGeoWindow, Qt::Key_Down, std::nullopt},
+    {MapId::OceaniaGeoWindow, Qt::Key_Up, MapId::AsiaGeoWindow},
+    {MapId::SouthGeoWindow, Qt::Key_Left, MapId::OceaniaGeoWindow},
+    {MapId::SouthGeoWindow, Qt::Key_Right, MapId::AfricaGeoWindow},
+    {MapId::SouthGeoWindow, Qt::Key_Down, std::nullopt},
+    {MapId::SouthGeoWindow, Qt::Key_Up, MapId::NorthAmericaGeoWindow},
+    {MapId::AfricaGeoWindow, Qt::Key_Left, MapId::SouthGeoWindow},
+    {MapId::AfricaGeoWindow, Qt::Key_Right, MapId::MidEastGeoWindow},
+    {MapId::AfricaGeoWindow, Qt::Key_Down, std::nullopt},
+    {MapId::AfricaGeoWindow, Qt::Key_Up, MapId::EuropeGeoWindow},
+    {MapId::NorthAmericaGeoWindow, Qt::Key_Left, MapId::AsiaGeoWindow},
+    {MapId::NorthAmericaGeoWindow, Qt::Key_Right, MapId::EuropeGeoWindow},
+    {MapId::NorthAmericaGeoWindow, Qt::Key_Down, MapId::SouthGeoWindow},
+    {MapId::NorthAmericaGeoWindow, Qt::Key_Up, std::nullopt},
+    {MapId::MidEastGeoWindow, Qt::Key_Left, MapId::EuropeGeoWindow},
+    {MapId::MidEastGeoWindow, Qt::Key_Right, MapId::AsiaGeoWindow},
+    {MapId::MidEastGeoWindow, Qt::Key_Down, std::nullopt},
+    {MapId::MidEastGeoWindow, Qt::Key_Up, std::nullopt},
 };
 
 TEST_F(PhysicalTest, TheArrowKeysMoveBetweenThePhysicalMaps) {
@@ -189,7 +189,7 @@ TEST_F(PhysicalTest, TheArrowKeysMoveBetweenThePhysicalMaps) {
   for (const Arrow& a : kArrows) {
     auto from = Open(a.from);
     const MapId expected = a.to.value_or(a.from);
-    Key(*from, QString(QChar(28)), {a.key});
+    Key(*from, a.key);
     SCOPED_TRACE(std::string(maps::Info(a.from).window) + " key " + std::to_string(a.key));
     EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{maps::Info(expected).window});
     EXPECT_TRUE(application->PhysicalView);

@@ -176,9 +176,9 @@ TEST_F(WorldPhysicalTest, BackAndTheSpaceBar) {
   EXPECT_TRUE(w->Visible() && !w->IsClosed());
   EXPECT_TRUE(SoundsPlayed().empty());
   // No arrow leads anywhere from here; Space switches to the political world.
-  Key(*w, QString(QChar(28)), {fw::keycode::Left});
+  Key(*w, Qt::Key_Left);
   EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{"WorldPhysical"});
-  Key(*w, " ", {fw::keycode::Space});
+  Key(*w, Qt::Key_Space);
   EXPECT_EQ(FlagsSet(moris()), std::vector<std::string>{"World"});
   EXPECT_FALSE(application->PhysicalView);
   EXPECT_FALSE(w->Visible());

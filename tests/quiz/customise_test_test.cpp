@@ -15,6 +15,7 @@
 #include "quiz/test_sheet.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
+#include "input.h"
 #include "scores/rating_list.h"
 
 namespace {
@@ -200,12 +201,18 @@ TEST_F(Customise, TickingOneOfSeveralSelectedRowsTicksThemAll) {
 
 TEST_F(Customise, CommandASelectsEveryRowAndKeepsTheTicks) {
   auto& w = Open("PoliticalMapsAfrica");
-  w.ListBox1()->ToggleCellCheck(4, 1);
-  fakes.keyboard->command = true;
-  w.DeliverKey("a");
-  fakes.keyboard->command = false;
-  for (int row = 0; row < 55; ++row) EXPECT_TRUE(w.ListBox1()->Selected(row)) << row;
-  EXPECT_FALSE(w.ListBox1()->CellCheck(4, 1));
+  auto places = w.ListBox1();
+  places->ToggleCellCheck(4, 1);
+  // With the keyboard on the window itself or on the place list.
+  QWidget* const focus[] = {static_cast<QWidget*>(w.widget()), places->widget()};
+  for (QWidget* f : focus) {
+    SCOPED_TRACE(f->metaObject()->className());
+    for (int row = 0; row < places->ListCount(); ++row) places->SetSelected(row, false);
+    f->setFocus();
+    input::Type(w, Qt::Key_A, Qt::ControlModifier);
+    for (int row = 0; row < 55; ++row) EXPECT_TRUE(places->Selected(row)) << row;
+    EXPECT_FALSE(places->CellCheck(4, 1));
+  }
 }
 
 TEST_F(Customise, CitiesAndCountriesRenameTheRowsAndKeepTheTicks) {

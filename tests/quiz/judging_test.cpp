@@ -8,6 +8,7 @@
 #include "map/wally_the_window.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
+#include "input.h"
 
 namespace {
 
@@ -122,11 +123,7 @@ TEST_F(Judging, SkipRevealsTheAnswerAndCountsOneMissFromEveryEntry) {
       {"menu", [this] { application->MenuCommand("FileSkip"); }},
       {"toolbar", [this] { map().MainToolbar1()->Press("Skip"); }},
       {"space",
-       [this] {
-         fakes.keyboard->down = {fw::keycode::Space};
-         map().DeliverKey(" ");
-         fakes.keyboard->down.clear();
-       }},
+[this] { input::Type(map(), Qt::Key_Space); }},
   };
   for (const auto& e : entries)
     for (bool wrongFirst : {false, true}) {

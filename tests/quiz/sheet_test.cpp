@@ -13,6 +13,7 @@
 #include "quiz/test_sheet.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
+#include "input.h"
 #include "windows/world.h"
 
 namespace {
@@ -31,10 +32,10 @@ class Sheet : public QuizFixture {
     sheet.DeliverMousePress(arrows->Left() + 4, y);
     sheet.DeliverMouseRelease(arrows->Left() + 4, y);
   }
-  void Press(::Test& sheet, std::initializer_list<int> keys) {
-    fakes.keyboard->down = keys;
-    sheet.DeliverKey("x");
-    fakes.keyboard->down.clear();
+  // Test > Test by its shortcut, typed on the current map.
+  ::Test& OpenSheet() {
+    input::Type(map(), Qt::Key_T, Qt::ControlModifier);
+    return *::Test::Instance();
   }
 };
 
@@ -119,45 +120,91 @@ TEST_F(Sheet, LongWordsGetRoomAndTheSheetShrinksBackAfterwards) {
 
 TEST_F(Sheet, KeysTickKindsAndToggleOptions) {
   OpenMap("PoliticalMapsAfrica");
-  auto sheet = ::Test::Instance();
-  Press(*sheet, {28});  // main-row 8
-  EXPECT_TRUE(sheet->CheckBox4()->Value());
-  EXPECT_FALSE(sheet->CheckBox5()->Value());
-  Press(*sheet, {91});  // keypad 8
-  EXPECT_TRUE(sheet->CheckBox5()->Value());
-  Press(*sheet, {89, 22});  // keypad 7 and main-row 6
-  EXPECT_FALSE(sheet->CheckBox4()->Value());
-  EXPECT_TRUE(sheet->CheckBox3()->Value());
-  Press(*sheet, {19});  // 2: cities
-  EXPECT_TRUE(sheet->RadioButton2()->Value());
-  EXPECT_FALSE(sheet->RadioButton1()->Value());
-  Press(*sheet, {fw::keycode::Down});
-  EXPECT_EQ(sheet->Height(), 339);
-  Press(*sheet, {fw::keycode::Left, fw::keycode::Right});
-  EXPECT_EQ(sheet->Height(), 339) << "two arrows toggle twice";
+  auto& sheet = OpenSheet();
+  ASSERT_TRUE(sheet.Visible());
+  auto ticks = [&] {
+    return std::vector<bool>{sheet.RadioButton1()->Value(), sheet.RadioButton2()->Value(),
+                             sheet.RadioButtonFlags()->Value(), sheet.CheckBox2()->Value(),
+                             sheet.CheckBox3()->Value(), sheet.CheckBox4()->Value(),
+                             sheet.CheckBox5()->Value()};
+  };
+  // Each key typed in turn; the ticks afterwards: countries, cities, flags, "Reveal
+  // answer after", "Names disappear", "Full World Test", "Test until 100%".
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+    std::vector<bool> after;
+  };
+  const Step steps[] = {
+      {Qt::Key_8, Qt::NoModifier, "8", {1, 0, 0, 0, 0, 1, 0}},
+      {Qt::Key_8, Qt::KeypadModifier, "keypad 8", {1, 0, 0, 0, 0, 1, 1}},
+      {Qt::Key_7, Qt::KeypadModifier, "keypad 7", {1, 0, 0, 0, 0, 0, 1}},
+      {Qt::Key_7, Qt::NoModifier, "7", {1, 0, 0, 0, 0, 0, 0}},
+      {Qt::Key_6, Qt::NoModifier, "6", {1, 0, 0, 0, 1, 0, 0}},
+      {Qt::Key_5, Qt::KeypadModifier, "keypad 5", {1, 0, 0, 1, 1, 0, 0}},
+      {Qt::Key_2, Qt::NoModifier, "2", {0, 1, 0, 1, 1, 0, 0}},
+      {Qt::Key_3, Qt::KeypadModifier, "keypad 3", {0, 0, 1, 1, 1, 0, 0}},
+      {Qt::Key_1, Qt::KeypadModifier, "keypad 1", {1, 0, 0, 1, 1, 0, 0}},
+      {Qt::Key_9, Qt::NoModifier, "9", {1, 0, 0, 1, 1, 0, 0}},
+  };
+  for (auto box : {sheet.CheckBox2(), sheet.CheckBox3(), sheet.CheckBox4(), sheet.CheckBox5()})
+    box->SetValue(false);
+  for (const Step& step : steps) {
+    input::Type(sheet, step.key, step.modifiers);
+    EXPECT_EQ(ticks(), step.after) << "after " << step.name;
+  }
+  // The arrows open and close More Options, also while a button has the focus.
+  sheet.RadioButton2()->widget()->setFocus();
+  input::Type(sheet, Qt::Key_Down);
+  EXPECT_EQ(sheet.Height(), 339);
+  input::Press(sheet, Qt::Key_Left);
+  EXPECT_EQ(sheet.Height(), 182);
+  input::Press(sheet, Qt::Key_Right);
+  EXPECT_EQ(sheet.Height(), 182) << "two arrows held toggle twice";
+  input::Release(sheet, Qt::Key_Right);
+  input::Release(sheet, Qt::Key_Left);
+  EXPECT_TRUE(sheet.RadioButton1()->Value()) << "no arrow moves the tick along the radio group";
+}
+
+TEST_F(Sheet, MenuShortcutsWorkAndControlKeysAreNoReturnWhileItIsOpen) {
+  OpenMap("PoliticalMapsAfrica");
+  auto& sheet = OpenSheet();
+  ASSERT_TRUE(sheet.Visible());
+  // Control characters: Ctrl+M types 13 and Ctrl+C types 3, the texts of Return and
+  // Enter; neither pushes Go.
+  for (Qt::Key key : {Qt::Key_M, Qt::Key_C}) {
+    input::Type(sheet, key, Qt::ControlModifier);
+    EXPECT_FALSE(tom().IsTesting) << QKeySequence(key | Qt::ControlModifier).toString().toStdString();
+    EXPECT_TRUE(sheet.Visible());
+  }
+  // Best Scores opens over the sheet; Quick Test pushes Go.
+  input::Type(sheet, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_TRUE(fw::FindInstance("NewScoresWindow"));
+  input::Type(sheet, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(tom().IsTesting);
+  EXPECT_FALSE(sheet.Visible());
 }
 
 TEST_F(Sheet, AKindKeyDoesNothingWhereTheKindIsDisabled) {
   OpenMap("PoliticalMapsSolarSystem");
-  application->MenuCommand("FileTest");
-  auto sheet = ::Test::Instance();
-  ASSERT_FALSE(sheet->RadioButton2()->Enabled());
-  Press(*sheet, {19});
-  EXPECT_FALSE(sheet->RadioButton2()->Value());
-  EXPECT_TRUE(sheet->RadioButton1()->Value());
+  auto& sheet = OpenSheet();
+  ASSERT_FALSE(sheet.RadioButton2()->Enabled());
+  input::Type(sheet, Qt::Key_2);
+  EXPECT_FALSE(sheet.RadioButton2()->Value());
+  EXPECT_TRUE(sheet.RadioButton1()->Value());
 }
 
 TEST_F(Sheet, EscapeHidesTheSheetWithoutATestAndKeepsItsSettings) {
   OpenMap("PoliticalMapsAfrica");
-  application->MenuCommand("FileTest");
-  auto sheet = ::Test::Instance();
-  ASSERT_TRUE(sheet->Visible());
-  sheet->CheckBox3()->SetValue(true);
-  Press(*sheet, {fw::keycode::Escape});
-  EXPECT_FALSE(sheet->Visible());
+  auto& sheet = OpenSheet();
+  ASSERT_TRUE(sheet.Visible());
+  sheet.CheckBox3()->SetValue(true);
+  input::Type(sheet, Qt::Key_Escape);
+  EXPECT_FALSE(sheet.Visible());
   EXPECT_FALSE(tom().IsTesting);
-  application->MenuCommand("FileTest");
-  EXPECT_TRUE(sheet->CheckBox3()->Value());
+  OpenSheet();
+  EXPECT_TRUE(sheet.CheckBox3()->Value());
 }
 
 TEST_F(Sheet, ClosedByTheWindowManagerItCountsAsPutAway) {

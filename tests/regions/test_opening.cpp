@@ -3,6 +3,7 @@
 // language; and the window's life: hidden and kept, or closed and built again.
 
 #include "framework/services.h"
+#include "input.h"
 #include "language/lucy_the_languages.h"
 #include "map/map_dressing.h"
 #include "map/the_pointers.h"
@@ -168,25 +169,17 @@ TEST_F(RegionTest, TheQuestionLabelWaitsForItsBox) {
 TEST_F(RegionTest, TheArrowKeysTourTheRegions) {
   Start();
   const struct {
-    int key;
-    QChar typed;
+    Qt::Key key;
     MapId to;
-  } tour[] = {{fw::keycode::Right, QChar(29), MapId::Mideast},
-              {fw::keycode::Right, QChar(29), MapId::Asia},
-              {fw::keycode::Down, QChar(31), MapId::Oceania},
-              {fw::keycode::Left, QChar(28), MapId::Africa},
-              {fw::keycode::Left, QChar(28), MapId::Caribbean},
-              {fw::keycode::Left, QChar(28), MapId::Centralamerica},
-              {fw::keycode::Up, QChar(30), MapId::Northamerica},
-              {fw::keycode::Down, QChar(31), MapId::Centralamerica},
-              {fw::keycode::Down, QChar(31), MapId::SouthAmerica},
-              {fw::keycode::Right, QChar(29), MapId::Africa},
-              {fw::keycode::Up, QChar(30), MapId::Europe}};
+  } tour[] = {{Qt::Key_Right, MapId::Mideast},      {Qt::Key_Right, MapId::Asia},
+              {Qt::Key_Down, MapId::Oceania},       {Qt::Key_Left, MapId::Africa},
+              {Qt::Key_Left, MapId::Caribbean},     {Qt::Key_Left, MapId::Centralamerica},
+              {Qt::Key_Up, MapId::Northamerica},    {Qt::Key_Down, MapId::Centralamerica},
+              {Qt::Key_Down, MapId::SouthAmerica},  {Qt::Key_Right, MapId::Africa},
+              {Qt::Key_Up, MapId::Europe}};
   auto w = Open(MapId::Europe);
   for (const auto& step : tour) {
-    fakes.keyboard->down = {step.key};
-    w->DeliverKey(QString(step.typed));
-    fakes.keyboard->down.clear();
+    input::Type(*w, step.key);
     auto next = maps::ExistingWindow(step.to);
     ASSERT_TRUE(next) << maps::Info(step.to).window;
     EXPECT_TRUE(next->Visible()) << maps::Info(step.to).window;

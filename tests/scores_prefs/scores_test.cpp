@@ -14,6 +14,8 @@
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
 #include "places/the_countries.h"
+#include "input.h"
+#include "real_input.h"
 #include "program.h"
 #include "scores/new_scores_window.h"
 
@@ -235,10 +237,23 @@ TEST_F(Scores, ClosedWindowStaysClosedUntilItsCommand) {
 }
 
 TEST_F(Scores, BackClosesTheWindowWhileItIsInFront) {
-  Menu("ScoresScoresWindow");
-  ASSERT_TRUE(ScoresWindow()->HandleMenu("ViewBack"));
+  Menu("PoliticalMapsAsia");
+  auto asia = fw::FrontWindow();
+  ASSERT_TRUE(asia);
+  // Ctrl+B and Ctrl+W typed on the map, which keeps the keyboard.
+  input::Type(*asia, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_TRUE(ScoresWindow());
+  input::Type(*asia, Qt::Key_W, Qt::ControlModifier);
   EXPECT_FALSE(ScoresWindow());
   EXPECT_FALSE(sophie().ScoresVisible);
+  EXPECT_TRUE(asia->Visible()) << "the map stays";
+  EXPECT_TRUE(moris().ISAsia);
+  // Once the map is clicked it is in front again, and Back is the map's.
+  input::Type(*asia, Qt::Key_B, Qt::ControlModifier);
+  real_input::Click(*asia, QPoint(600, 150));  // the sea
+  input::Type(*asia, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(ScoresWindow()) << "the scores window stays";
+  EXPECT_FALSE(moris().ISAsia) << "Back left Asia for the world map";
 }
 
 TEST_F(Scores, ResetAsksAndClearsEveryScoreAndAverage) {

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Best Scores in front of the Asia map: Ctrl+W (Back) closes the scores window and the
+# map stays where it is.
+set -eu
+. "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
+e2e_key ctrl+8
+e2e_window Asia >/dev/null
+e2e_key ctrl+b
+e2e_window "Best Scores" >/dev/null
+e2e_key ctrl+w
+e2e_until "Back closes Best Scores" e2e_not_shown "Best Scores"
+sleep 0.5
+e2e_shown Asia || e2e_fail "the Asia map went away"
+e2e_not_shown Geomirra || e2e_fail "Back went to the world map"
+e2e_quit

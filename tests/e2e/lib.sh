@@ -1,0 +1,125 @@
+# The steps the end-to-end scenarios share. A scenario runs the real program on a virtual
+# X display (no window manager) and drives it with real input through xdotool.
+#
+#   . "$(dirname "$0")/lib.sh"
+#   e2e_begin "$@"          # binary and output folder; starts the program, sets $world
+#   ...                     # e2e_window, e2e_key, e2e_click, e2e_shot, e2e_fail
+#   e2e_quit                # Ctrl+Q; the program must end with exit code 0
+#
+# Screenshots and the program's error output go to the output folder.
+
+# Restarts the scenario inside xvfb-run the first time it is called.
+e2e_begin() {
+  if [ -z "${E2E_ON_DISPLAY:-}" ]; then
+    exec env E2E_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1440x900x24" sh -eu "$0" "$@"
+  fi
+  binary=$1
+  out=$2
+  mkdir -p "$out"
+  config=$(mktemp -d)
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config "$binary" 2>"$out/stderr.txt" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+  world=$(e2e_window Geomirra)
+  # The first map window takes the keyboard as it opens; wait until it has it.
+  e2e_until "the world map has the keyboard" e2e_has_focus "$world"
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# Runs a check up to 50 times a tenth of a second apart; fails with the description
+# when it never passes.
+e2e_until() {
+  what=$1
+  shift
+  for _ in $(seq 1 50); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "$what"
+}
+
+# The id of the visible window with exactly this title (waited for).
+e2e_window() {
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no window titled \"$1\""
+}
+
+e2e_shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ]; }
+e2e_not_shown() { ! e2e_shown "$1"; }
+e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
+e2e_title() { xdotool getwindowname "$1" 2>/dev/null || true; }
+e2e_height() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p'; }
+
+# Keys as xdotool names them ("Right", "space", "ctrl+w", "KP_8"), typed into whatever
+# window has the keyboard, one by one.
+e2e_key() {
+  for k in "$@"; do
+    xdotool key "$k"
+    sleep 0.2
+  done
+}
+
+# A click at a point of a window's content: window, content height, x, y. The content
+# lies below the menu bar and the toolbar, at the bottom of the window.
+e2e_click() {
+  height=$(e2e_height "$1")
+  xdotool mousemove --window "$1" "$3" $((height - $2 + $4)) click 1
+  sleep 0.3
+}
+
+# A screenshot of one window (or of the whole screen for "root"), kept as NAME.png.
+e2e_shot() {
+  import -window "$1" "$out/$2.png"
+}
+
+# Whether two screenshots of the output folder show the same pixels.
+e2e_same() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)" = 0 ]; }
+
+e2e_quit() {
+  import -window root "$out/end.png" 2>/dev/null || true
+  xdotool key ctrl+q
+  for _ in $(seq 1 50); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 $pid 2>/dev/null; then e2e_fail "the program did not quit on Ctrl+Q"; fi
+  code=0
+  wait $pid || code=$?
+  [ $code -eq 0 ] || e2e_fail "the program ended with exit code $code"
+}
+
+# A click at a point of a whole window, its menu bar and toolbar included.
+e2e_click_window() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
+
+e2e_titled() { [ "$(e2e_title "$1")" = "$2" ]; }
+e2e_not_titled() { [ "$(e2e_title "$1")" != "$2" ]; }
+e2e_not_height() { [ "$(e2e_height "$1")" != "$2" ]; }
+
+# The share (0 to 1) of a screenshot's pixels within a rectangle (x, y, width, height)
+# that show a colour.
+e2e_share() {
+  convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -fill black +opaque "$6" -fill white \
+    -opaque "$6" -format '%[fx:mean]' info:
+}
+
+# The colour of one pixel of a screenshot, as ImageMagick writes it.
+e2e_pixel() { convert "$out/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
+
+# Whether a number is above (gt) or below (lt) another, for shares.
+e2e_gt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+e2e_lt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
