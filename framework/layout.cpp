@@ -124,7 +124,7 @@ std::vector<DecodedEntry> DecodeRecord(std::string_view bytes, ControlKind kind)
     const auto name = in.Name();
     const auto prop = PropFromName(name);
     if (!prop) throw LayoutError("layout record: unknown property " + std::string(name));
-    DecodedEntry e{*prop, TypeOf(*prop, kind)};
+    DecodedEntry e{*prop, TypeOf(*prop, kind), 0, {}, {}};
     switch (e.type) {
       case ValueType::String: {
         const int32_t n = in.Int();

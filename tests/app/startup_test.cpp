@@ -70,14 +70,27 @@ TEST_F(Startup, ScreenChecks) {
 }
 
 TEST_F(Startup, ColourDialogComesAfterTheWorldIsShown) {
+  // Looks at the world map at the moment the dialog goes up.
+  struct Watching : fw::test::FakeDialogs {
+    App* app = nullptr;
+    std::vector<bool> worldShown;
+    fw::DialogButton ShowMessageDialog(const fw::MessageDialogSpec& spec) override {
+      auto world = fw::FindInstance(World::StaticClassName());
+      worldShown.push_back(world && world->Visible() && app->Moris && app->Moris->JustWorld &&
+                           world->Title() == "Geomirra");
+      return FakeDialogs::ShowMessageDialog(spec);
+    }
+  };
+  auto dialogs = std::make_shared<Watching>();
+  dialogs->app = application.get();
+  dialogs->dialogAnswers.push_back(fw::DialogButton::Action);
+  fw::services().dialogs = dialogs;
   fakes.screen->depth = 16;
-  bool worldShownFirst = false;
-  fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Action);
   Start();
-  worldShownFirst = World::Instance()->Visible() && fakes.dialogs->dialogs.size() == 1;
-  EXPECT_TRUE(worldShownFirst);
-  EXPECT_EQ(fakes.dialogs->dialogs[0].message.toStdString(),
+  ASSERT_EQ(dialogs->dialogs.size(), 1u);
+  EXPECT_EQ(dialogs->dialogs[0].message.toStdString(),
             "Geomirra requires Millions of Colors to function correctly.");
+  EXPECT_EQ(dialogs->worldShown, std::vector<bool>{true}) << "the world map was not on screen yet";
 }
 
 TEST_F(Startup, QuitSetsQuitNowAndAskedToQuit) {

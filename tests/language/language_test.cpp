@@ -43,7 +43,9 @@ TEST_F(LanguageSwitch, RelabelsMenusAndTheWorldPrompt) {
     EXPECT_EQ(MenuItemNamed("FileMenu").Text(), TheConstants::constants[14]) << c.code;
     EXPECT_EQ(MenuItemNamed("ViewFlags").Text(), TheConstants::constants[3] + "...") << c.code;
     EXPECT_EQ(MenuItemNamed("PoliticalMapsEurope").Text(), TheCountries::Continents[4]) << c.code;
-    if (c.europeItem) EXPECT_EQ(MenuItemNamed("PoliticalMapsEurope").Text(), c.europeItem) << c.code;
+    if (c.europeItem) {
+      EXPECT_EQ(MenuItemNamed("PoliticalMapsEurope").Text(), c.europeItem) << c.code;
+    }
     EXPECT_EQ(World::Instance()->StaticText12()->Text(), TheConstants::constants[75]) << c.code;
     EXPECT_EQ(World::Instance()->StaticText1(4)->Text(), TheCountries::Continents[4]) << c.code;
     // Kept captions.
@@ -93,7 +95,9 @@ TEST_F(LanguageSwitch, DisputedPlacesFollowThePreference) {
     lucy().CheckLanguage(c.code);
     EXPECT_EQ(TheCountries::MidEastCountries[8], c.israel);
     EXPECT_EQ(TheCountries::AsiaCountries[11], c.burma);
-    if (c.sea) EXPECT_EQ(TheTerrain::AsiaTerrain[11], c.sea);
+    if (c.sea) {
+      EXPECT_EQ(TheTerrain::AsiaTerrain[11], c.sea);
+    }
   }
   // A change of the choice rewrites the cells without reloading any table.
   ThePreferences::preferBurma = false;
@@ -150,7 +154,16 @@ TEST_F(LanguageSwitch, TheToolbarsOfBuiltMapsTakeTheNewWords) {
 }
 
 TEST_F(LanguageSwitch, WindowCodesWithoutAWindowDoNothing) {
-  for (int code : {0, 2, 3, 7, 11}) lucy().SetWordsForWindow(code);
+  auto windows = [] {
+    std::vector<QString> names;
+    for (auto& w : fw::AllWindows()) names.push_back(w->ClassName());
+    return names;
+  };
+  const auto before = windows();
+  for (int code : {0, 2, 3, 7, 11}) {
+    lucy().SetWordsForWindow(code);
+    EXPECT_EQ(windows(), before) << "window code " << code << " built a window";
+  }
   EXPECT_FALSE(application->preferencesVisible);
 }
 

@@ -81,9 +81,11 @@ TEST_P(ProvincialExplore, CapitalLabelsSpeakTheCityAndShowThePlacesFlag) {
 }
 
 TEST_P(ProvincialExplore, HotSpotsShowTheirPlacesFlagSilently) {
+  int spots = 0;
   for (int i = 0; i <= *info().count; ++i) {
     auto spot = window->Find("SmallCountry", i);
     if (!spot) continue;
+    ++spots;
     const auto p = PointOn(*window, *spot);
     ASSERT_TRUE(p) << "hot-spot " << i << " cannot be reached";
     fakes.speech->spoken.clear();
@@ -94,6 +96,7 @@ TEST_P(ProvincialExplore, HotSpotsShowTheirPlacesFlagSilently) {
     window->DeliverMouseLeave();
     EXPECT_FALSE(application->superLittle) << "the claim ends when the pointer leaves";
   }
+  if (spots == 0) GTEST_SKIP() << "the map has no hot-spots";
 }
 
 TEST_P(ProvincialExplore, AClickOnThePictureFindsThePlaceByItsColour) {

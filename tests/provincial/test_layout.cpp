@@ -70,8 +70,9 @@ TEST_P(ProvincialLayout, BuildsEveryControlOfItsDesignInOrder) {
       EXPECT_EQ(c.Width(), IntOf(r.record, Prop::Width));
       EXPECT_EQ(c.Height(), IntOf(r.record, Prop::Height));
     }
-    if (auto* label = dynamic_cast<const fw::StaticText*>(&c); label && r.textSize > 0)
+    if (auto* label = dynamic_cast<const fw::StaticText*>(&c); label && r.textSize > 0) {
       EXPECT_EQ(label->TextSize(), r.textSize);
+    }
   }
 }
 

@@ -97,10 +97,11 @@ TEST_P(ProvincialOpening, TheCloseBoxClearsItsFlagAndTheNextUseBuildsItAnew) {
     if (fw::RecordName(record.record) != "StaticText1") continue;
     const int index = fw::RecordIndex(record.record);
     for (const auto& e : record.record)
-      if (e.prop == fw::Prop::Text)
+      if (e.prop == fw::Prop::Text) {
         EXPECT_EQ(fresh->Find<fw::StaticText>("StaticText1", index)->Text(),
                   QString::fromUtf8(e.text.data(), qsizetype(e.text.size())))
             << index;
+      }
   }
   Open(GetParam().map);
   EXPECT_EQ(maps::ExistingWindow(GetParam().map), fresh);

@@ -62,8 +62,9 @@ TEST_P(RegionOpening, TheWindowMenuShowsTheMapNamedInEnglish) {
   for (const Sample& s : kSamples) {
     if (s.map != info.id) continue;
     EXPECT_EQ(w->Find<fw::StaticText>("StaticText1", s.place)->Text().toStdString(), s.name);
-    if (s.capital)
+    if (s.capital) {
       EXPECT_EQ(w->Find<fw::StaticText>("StaticText2", s.place)->Text().toStdString(), s.capital);
+    }
   }
 }
 

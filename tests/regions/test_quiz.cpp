@@ -108,8 +108,9 @@ TEST_P(WholeMapTest, EveryPlaceAnsweredRightScoresAHundred) {
     const auto p = kind == Kind::Flags ? LabelPointFor(*w, place) : PointFor(*w, place);
     ASSERT_TRUE(p) << "place " << place << " cannot be clicked";
     Click(*w, *p);
-    if (kind == Kind::Countries)
+    if (kind == Kind::Countries) {
       EXPECT_TRUE(w->Find("StaticText1", place)->Visible()) << "the answer shows: " << place;
+    }
   }
   EXPECT_FALSE(tom().IsTesting);
   EXPECT_EQ(int(asked.size()), *info.count + 1);

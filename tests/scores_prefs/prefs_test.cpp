@@ -385,9 +385,13 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
     WriteFile(PrefsPath(), c.file);
     Start();
     EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
-    if (c.sound) EXPECT_EQ(ThePreferences::likeSound, *c.sound);
+    if (c.sound) {
+      EXPECT_EQ(ThePreferences::likeSound, *c.sound);
+    }
     EXPECT_EQ(Read().records, c.records);
-    if (!c.version.isNull()) EXPECT_EQ(ThePreferences::version, c.version);
+    if (!c.version.isNull()) {
+      EXPECT_EQ(ThePreferences::version, c.version);
+    }
   }
   // Numbers too large for an Integer are no scores either.
   for (auto& w : fw::AllWindows()) w->Close();

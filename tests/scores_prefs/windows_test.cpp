@@ -101,7 +101,9 @@ TEST_F(PreferencesTest, LanguageButtonOrFlagSwitchesTheLanguageAtOnce) {
     EXPECT_EQ(w->CheckBox1()->Caption(), TheConstants::constants[78]);
     EXPECT_EQ(w->CheckBox2()->Caption(), TheConstants::constants[77]);
     EXPECT_EQ(w->StaticText14()->Text(), TheConstants::constants[150]);
-    if (c.toolbarCaption) EXPECT_EQ(w->CheckBox1()->Caption(), c.toolbarCaption);
+    if (c.toolbarCaption) {
+      EXPECT_EQ(w->CheckBox1()->Caption(), c.toolbarCaption);
+    }
     EXPECT_EQ(w->Title(), "Preferences") << "the title stays in every language";
     EXPECT_EQ(w->RadioButton1(0)->Caption(), "Burma");
     EXPECT_TRUE(w->Visible());

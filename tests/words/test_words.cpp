@@ -317,13 +317,16 @@ TEST_F(WordTable, WordsKeepTheFormTheirReadersRelyOn) {
   }
 }
 
-TEST_F(WordTable, FillersPointAtTheWordsInsteadOfCopyingThem) {
-  TheConstants::SetConstantsEnglish();
-  // Kept alive so that a copying filler could not be handed the same buffer again.
-  const QString first = TheConstants::constants[92];
+TEST_F(WordTable, AWordReadBeforeASwitchKeepsItsText) {
+  // A label keeps the words it was given until it is labelled again, whatever the table
+  // holds by then.
+  switchWords(TheConstants::SetConstantsEnglish);
+  const QString english = TheConstants::constants[92];
+  switchWords(TheConstants::SetConstantsFrench);
+  ASSERT_NE(TheConstants::constants[92], english);
+  EXPECT_EQ(english, "Where is");
   TheConstants::CreateArrays();
-  TheConstants::SetConstantsEnglish();
-  EXPECT_EQ(TheConstants::constants[92].constData(), first.constData());
+  EXPECT_EQ(english, "Where is");
 }
 
 }  // namespace
