@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMainWindow>
 
 #include "framework/application.h"
 #include "framework/controls.h"
@@ -71,6 +72,19 @@ class ProbeWindow : public Window {
     if (name.compare("Labels", Qt::CaseInsensitive) == 0) return std::make_shared<ProbeLabel>();
     return Window::MakeControl(r, name, index);
   }
+};
+
+// A floating window that never chooses its place, as the flags window.
+constexpr LayoutEntry kFloatingRecord[] = {I(Prop::Width, 120), I(Prop::Height, 80),
+                                           S(Prop::Title, "Floating"), I(Prop::Frame, 3),
+                                           B(Prop::Visible, false)};
+class FloatingWindow : public Window {
+ public:
+  static QString StaticClassName() { return "FloatingWindow"; }
+  QString ClassName() const override { return StaticClassName(); }
+
+ protected:
+  void Layout() override { ApplyWindowRecord(kFloatingRecord); }
 };
 
 class WindowTest : public ::testing::Test {
@@ -243,6 +257,18 @@ class ProbeApp : public Application {
     return false;
   }
 };
+
+TEST_F(WindowTest, AWindowWithNoPlaceOfItsOwnIsLeftWhereThePlatformPutsIt) {
+  auto w = SingleInstance<FloatingWindow>();
+  w->Show();
+  // Qt marks a window moved once the program sets its position; a window manager then
+  // keeps it there, title bar above the screen included at 0,0.
+  EXPECT_FALSE(w->widget()->testAttribute(Qt::WA_Moved));
+  w->SetLeft(40);
+  w->SetTop(30);
+  EXPECT_TRUE(w->widget()->testAttribute(Qt::WA_Moved));
+  EXPECT_EQ(w->widget()->geometry().topLeft(), QPoint(40, 30));
+}
 
 TEST_F(WindowTest, MenuCommandGoesToTheFrontWindowFirst) {
   ProbeApp app;
