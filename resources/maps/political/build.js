@@ -407,7 +407,7 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       }
       for (const [key, { o, v, q, side }] of bins) {
         const d = [[o, 0], [-o, 0], [0, o], [0, -o]][side];
-        frameControls.set(`${i}:${key}`, { src: v, dst: [q[0] + d[0], q[1] + d[1]], soft: 0.01, yields: true });
+        frameControls.set(`${i}:${key}`, { src: v, dst: [q[0] + d[0], q[1] + d[1]], soft: 0.01 });
       }
     }
     controls.push(...frameControls.values());
@@ -450,7 +450,7 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
     if (process.env.VERBOSE) {
       const capOff = caps.map((l) => { const q = f(toPx(shift(cities[l.i]))), b = bulletPoint(l); return [l.text, Math.hypot(q[0] - b[0], q[1] - b[1])]; })
         .sort((a, b) => b[1] - a[1]).slice(0, 4).map(([t, d]) => `${t} ${d.toFixed(1)}`).join(', ');
-      console.log(`  round ${round}: ${controls.length} controls, ${k} stiffenings, labels ${labelControls.size}, missing ${missing}, worst capitals ${capOff}`);
+      console.log(`  round ${round}: ${controls.length} controls, ${k} stiffenings, labels ${labelControls.size}, frame ${frameControls.size}, missing ${missing}, worst capitals ${capOff}`);
     }
   }
   // The round kept: fewest labels off their places, capitals held within a

@@ -46,7 +46,6 @@ const FRANCE_REGIONS = [
 
 export const MAPS = {
   Europe: {
-    pending: ['frame'],
     frameReach: 60, // the North Cape runs well past the top edge
     runsOn: [34], // Russia runs on beyond the map
     bbox: [-32, 26, 66, 73],
@@ -71,7 +70,8 @@ export const MAPS = {
   },
 
   Africa: {
-    pending: ['labels', 'capitals', 'frame'],
+    pending: ['labels', 'capitals'],
+    frameReach: 60, // South Africa's southern coast runs well past the bottom edge
     bbox: [-30, -40, 66, 40],
     scale: 7,
     lakeMinKm2: 400,
