@@ -155,8 +155,9 @@ export const MAPS = {
   },
 
   Northamerica: {
-    pending: ['frame'],
-    runsOn: [1], // Canada runs on beyond the map
+    // Canada runs on beyond the map; so do Alaska west of its panhandle and
+    // Greenland's north and east: the design shows only their edges.
+    runsOn: [0, 1, 2],
     bbox: [-180, 12, -8, 84],
     scale: 4,
     lakeMinKm2: 800,
