@@ -51,11 +51,11 @@ void Splitview::CreateDividerImage() {
   const int d = source->Height();
   auto dot = std::make_shared<fw::Picture>(d, d);
   {
-    QPainter p(&dot->image());
+    QPainter p(&dot->EditImage());
     p.drawImage(0, 0, source->image(), 0, 0, d, d);
   }
   {
-    QPainter p(&dot->Mask().image());
+    QPainter p(&dot->Mask().EditImage());
     p.drawImage(0, 0, source->image(), d, 0, d, d);
   }
   mDotPicture = dot;

@@ -6,27 +6,13 @@
 
 #include <QApplication>
 
-#include "app/app.h"
 #include "framework/picture.h"
-#include "framework/testing/fakes.h"
-#include "framework/window.h"
 #include "map/maps.h"
-#include "windows/world.h"
+#include "started_program.h"
 
 namespace {
 
-// A started program, as the user finds it: the world map showing.
-struct Program {
-  fw::test::Fakes fakes = fw::test::InstallFakes();
-  std::unique_ptr<App> application = startup::MakeApplication();
-  Program() {
-    World::Instance();
-    application->Event_Open();
-    QApplication::processEvents();
-  }
-  ~Program() {
-    for (auto& w : fw::AllWindows()) w->Close();
-  }
+struct Program : StartedProgram {
   void Choose(const char* menuItem) {
     application->MenuCommand(menuItem);
     QApplication::processEvents();  // the first paint

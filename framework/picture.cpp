@@ -1,10 +1,12 @@
 #include "framework/picture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 
 #include "framework/services.h"
 
@@ -21,19 +23,71 @@ Cache& cache() {
   return c;
 }
 
+// Pixel reads and key colours want plain 32-bit pixels.
+QImage Normalised(QImage image) {
+  image.setDevicePixelRatio(1.0);
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                          : QImage::Format_RGB32);
+  return image;
+}
+
+QImage Decode(const QByteArray& file) {
+  QBuffer buffer;
+  buffer.setData(file);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(false);
+  return reader.read();
+}
+
+// A flat-coloured map compresses to a few runs of one colour each, which expand back in
+// a fraction of the time its file takes to decode. Pictures that do not shrink to a
+// tenth this way (photographs, small flags) have no runs and decode from their file.
+std::vector<Picture::Run> RunsOf(const QImage& image) {
+  // 32-bit lines have no padding: the pixels are one array.
+  const auto* pixel = reinterpret_cast<const QRgb*>(image.constBits());
+  const qsizetype count = qsizetype(image.width()) * image.height();
+  const size_t most = size_t(count) * sizeof(QRgb) / 10 / sizeof(Picture::Run);
+  std::vector<Picture::Run> runs;
+  for (qsizetype i = 0; i < count; ++i) {
+    if (!runs.empty() && runs.back().colour == pixel[i]) {
+      ++runs.back().length;
+      continue;
+    }
+    if (runs.size() == most) return {};
+    runs.push_back({1, pixel[i]});
+  }
+  runs.shrink_to_fit();
+  return runs;
+}
+
+QImage FromRuns(const std::vector<Picture::Run>& runs, int width, int height,
+                QImage::Format format) {
+  QImage image(width, height, format);
+  auto* pixel = reinterpret_cast<QRgb*>(image.bits());
+  for (const auto& run : runs) pixel = std::fill_n(pixel, run.length, run.colour);
+  return image;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height)
-    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+      width_(image_.width()),
+      height_(image_.height()),
+      format_(image_.format()) {
   image_.fill(Qt::white);
 }
 
-Picture::Picture(QImage image) : image_(std::move(image)) {
-  image_.setDevicePixelRatio(1.0);
-  // Pixel reads and key colours want plain 32-bit pixels.
-  if (image_.format() != QImage::Format_RGB32 && image_.format() != QImage::Format_ARGB32)
-    image_ = image_.convertToFormat(image_.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                              : QImage::Format_RGB32);
+Picture::Picture(QImage image)
+    : image_(Normalised(std::move(image))),
+      width_(image_.width()),
+      height_(image_.height()),
+      format_(image_.format()) {}
+
+Picture::Picture(QImage image, QByteArray file) : Picture(std::move(image)) {
+  file_ = std::move(file);
 }
 
 Ref<Picture> Picture::Named(const QString& fileName) {
@@ -42,14 +96,14 @@ Ref<Picture> Picture::Named(const QString& fileName) {
     return Ref<Picture>(it.value());
   const QString folder = folders().Resources();
   if (folder.isEmpty()) return nullptr;
-  const QString path = QDir(folder).filePath(fileName);
-  if (!QFile::exists(path)) return nullptr;
-  QImageReader reader(path);
-  reader.setAutoTransform(false);
-  QImage image = reader.read();
+  QFile file(QDir(folder).filePath(fileName));
+  if (!file.exists()) return nullptr;
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   c.loads[fileName]++;
+  QImage image = Decode(bytes);
   if (image.isNull()) return nullptr;
-  auto picture = std::make_shared<Picture>(std::move(image));
+  // Private constructor: make_shared cannot reach it.
+  std::shared_ptr<Picture> picture(new Picture(std::move(image), bytes));
   c.pictures.insert(fileName, picture);
   return Ref<Picture>(picture);
 }
@@ -61,38 +115,74 @@ void Picture::ClearCache() {
 
 int Picture::LoadCount(const QString& fileName) { return cache().loads.value(fileName); }
 
+void Picture::ReleaseUnused(const std::unordered_set<const Picture*>& inUse) {
+  for (const auto& picture : std::as_const(cache().pictures))
+    if (picture && !inUse.count(picture.get())) picture->Release();
+}
+
+void Picture::Release() {
+  if (file_.isEmpty() || image_.isNull()) return;
+  if (!runsTried_) {
+    runs_ = RunsOf(image_);
+    runsTried_ = true;
+  }
+  image_ = QImage();
+}
+
+const QImage& Picture::image() const {
+  if (!image_.isNull() || file_.isEmpty()) return image_;
+  if (!runs_.empty()) {
+    image_ = FromRuns(runs_, width_, height_, format_);
+  } else {
+    image_ = Normalised(Decode(file_));
+    // The bytes decoded once already; should they ever fail, the picture stays its size.
+    if (image_.size() != QSize(width_, height_)) {
+      image_ = QImage(width_, height_, QImage::Format_RGB32);
+      image_.fill(Qt::white);
+    }
+  }
+  return image_;
+}
+
+QImage& Picture::EditImage() {
+  image();
+  file_.clear();
+  runs_.clear();
+  return image_;
+}
+
 Color Picture::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return kBlack;
-  const QRgb p = reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x];
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return kBlack;
+  const QRgb p = reinterpret_cast<const QRgb*>(image().constScanLine(y))[x];
   return Color(uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p)));
 }
 
 void Picture::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  image_.setPixel(x, y, qRgb(c.r, c.g, c.b));
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  EditImage().setPixel(x, y, qRgb(c.r, c.g, c.b));
 }
 
 void Picture::DrawPicture(const Picture& other, int x, int y) {
-  QPainter p(&image_);
+  QPainter p(&EditImage());
   p.drawImage(x, y, other.ToImage());
 }
 
 void Picture::FillRect(int x, int y, int w, int h, Color c) {
-  QPainter p(&image_);
+  QPainter p(&EditImage());
   p.fillRect(x, y, w, h, QColor(c.r, c.g, c.b));
 }
 
 Picture& Picture::Mask() {
   if (!mask_) {
-    mask_ = std::make_unique<Picture>(image_.width(), image_.height());
+    mask_ = std::make_unique<Picture>(width_, height_);
     mask_->image_.fill(Qt::black);
   }
   return *mask_;
 }
 
 QImage Picture::ToImage() const {
-  if (!mask_) return image_;
-  QImage out = image_.convertToFormat(QImage::Format_ARGB32);
+  if (!mask_) return image();
+  QImage out = image().convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < out.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     for (int x = 0; x < out.width(); ++x) {

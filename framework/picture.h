@@ -2,10 +2,17 @@
 // Pictures: images loaded by file name from the resources folder and kept for the run,
 // and new 32-bit pictures drawn into by the program. Window coordinates are picture
 // pixels: pictures always draw at their natural size.
+//
+// A picture loaded from a file keeps the file's bytes, which are small, and holds its
+// pixels only while something draws or reads it: the windows let go of the pixels that
+// no shown window draws (ReleaseUnused), and the next reader decodes them again.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "framework/color.h"
 #include "framework/ref.h"
@@ -14,6 +21,12 @@ namespace fw {
 
 class Picture {
  public:
+  // Pixels of one colour in a row, lines following on from each other.
+  struct Run {
+    uint32_t length;
+    QRgb colour;
+  };
+
   // A new 32-bit picture, filled white.
   Picture(int width, int height);
   explicit Picture(QImage image);
@@ -25,9 +38,14 @@ class Picture {
   static void ClearCache();
   // How many times a file was read from disk (to check that pictures are loaded once).
   static int LoadCount(const QString& fileName);
+  // Lets go of the decoded pixels of every loaded picture that is not in `inUse`; they
+  // come back, the same, when the picture is next drawn or read.
+  static void ReleaseUnused(const std::unordered_set<const Picture*>& inUse);
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Whether the pixels are decoded now (a loaded picture that was let go of is not).
+  bool HoldsPixels() const { return !image_.isNull(); }
   // The colour at (x, y); black outside the picture.
   Color Pixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
@@ -43,14 +61,26 @@ class Picture {
 
   // The picture with its mask applied as alpha.
   QImage ToImage() const;
-  const QImage& image() const { return image_; }
-  QImage& image() { return image_; }
+  const QImage& image() const;
+  // The pixels to draw into. A loaded picture that is drawn into keeps its pixels from
+  // then on, since its file no longer holds them.
+  QImage& EditImage();
 
   // Writes the picture to a file in the format that the suffix names (png, jpg, bmp, tif).
   bool Save(const QString& path, const char* format) const;
 
  private:
-  QImage image_;
+  Picture(QImage image, QByteArray file);
+  void Release();
+
+  mutable QImage image_;
+  QByteArray file_;  // the file's bytes, while the pixels can be decoded again from them
+  // The pixels of a released picture, run-length coded where that is much smaller.
+  std::vector<Run> runs_;
+  bool runsTried_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  QImage::Format format_ = QImage::Format_RGB32;
   std::unique_ptr<Picture> mask_;
 };
 

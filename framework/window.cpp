@@ -8,9 +8,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <unordered_set>
 
 #include "framework/application.h"
 #include "framework/controls.h"
@@ -32,6 +35,23 @@ struct Registry {
 Registry& registry() {
   static Registry r;
   return r;
+}
+
+// How long hidden windows keep their pixels: long enough that switching on through a
+// few maps never waits for memory being given back, and the frame that shows the next
+// map is not held up by it.
+constexpr int kReleaseDelayMs = 1500;
+
+void ScheduleRelease() {
+  static QPointer<QTimer> timer;
+  if (!qApp) return;
+  if (!timer) {
+    timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    timer->setInterval(kReleaseDelayMs);
+    QObject::connect(timer, &QTimer::timeout, [] { ReleaseHiddenPixels(); });
+  }
+  timer->start();
 }
 
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -92,6 +112,20 @@ void BroughtToFront(Window* w) {
   z.push_back(w);
 }
 }  // namespace detail
+
+void ReleaseHiddenPixels() {
+  std::unordered_set<const Picture*> drawn;
+  for (const Window* w : registry().zorder) {
+    if (!w->Visible()) continue;
+    if (auto b = w->Backdrop()) drawn.insert(b.get());
+    for (const auto& c : w->Controls())
+      if (const auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas->Backdrop())
+        drawn.insert(canvas->Backdrop().get());
+  }
+  Picture::ReleaseUnused(drawn);
+  for (const auto& w : AllWindows())
+    if (!w->Visible()) w->ReleasePixels();
+}
 
 // --- Window ---
 
@@ -345,6 +379,11 @@ void Window::Hide() {
   // the release of a press begun here never reaches it.
   auto self = weak_from_this().lock();
   EndMouseTracking();
+  ScheduleRelease();
+}
+
+void Window::ReleasePixels() {
+  if (releasesPixelsWhenHidden_ && widget_ && !visible_) widget_->ReleasePlatformWindow();
 }
 
 void Window::Close() {
@@ -361,6 +400,7 @@ void Window::Close() {
         if (auto* t = dynamic_cast<Timer*>(c.get())) t->SetMode(0);
       w->pressed_.reset();
       w->hovered_.reset();
+      ScheduleRelease();
     }
   } finish{this};
   Event_Close();
@@ -376,7 +416,7 @@ void Window::Refresh() {
 
 Ref<Picture> Window::Snapshot() {
   auto picture = std::make_shared<Picture>(width_, height_);
-  QPainter painter(&picture->image());
+  QPainter painter(&picture->EditImage());
   PaintContent(painter, QRect(0, 0, width_, height_));
   // Native widgets are drawn over the content where they are on screen.
   if (widget_) {
@@ -780,6 +820,15 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void WindowWidget::ReleasePlatformWindow() {
+  if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isWindow() && child->isVisible()) return;
+  programmatic = true;
+  destroy();
+  programmatic = false;
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {

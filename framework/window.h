@@ -83,7 +83,15 @@ class Window : public std::enable_shared_from_this<Window> {
   // Shows the window modally (over `parent` as a sheet when it is one) and returns when
   // the window is hidden or closed.
   void ShowModal(Window* parent = nullptr);
+  // Hides the window. A moment later its pixels go (see SetReleasesPixelsWhenHidden),
+  // and so do those of every loaded picture that no shown window draws
+  // (ReleaseHiddenPixels); all come back when drawn again.
   void Hide();
+  // A window left hidden for long, and shown again as it was, gives back its platform
+  // window and the pixels behind it while hidden. Off by default.
+  void SetReleasesPixelsWhenHidden(bool v) { releasesPixelsWhenHidden_ = v; }
+  // Gives them back now, when the window allows it and is hidden.
+  void ReleasePixels();
   // Closes the window: Event_Close runs before this returns, the Qt window goes and
   // the single instance is forgotten. Closing a closed window does nothing.
   void Close();
@@ -194,6 +202,7 @@ class Window : public std::enable_shared_from_this<Window> {
   int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
   bool closeButton_ = true;
   bool minimizeButton_ = true;
+  bool releasesPixelsWhenHidden_ = false;
   std::shared_ptr<MenuBar> menuBar_;
   std::vector<std::shared_ptr<Control>> controls_;
   std::multimap<QString, Control*> byName_;  // lower-cased name
@@ -209,6 +218,10 @@ class Window : public std::enable_shared_from_this<Window> {
   bool windowTracking_ = false;
   std::shared_ptr<Control> hovered_;
 };
+
+// Gives back the pixels of the hidden windows that allow it and of the loaded pictures
+// that no shown window draws. Runs by itself a moment after a window was hidden or closed.
+void ReleaseHiddenPixels();
 
 // --- Single instances ---
 // The window of a class if one exists; nil otherwise.

@@ -37,6 +37,9 @@ class WindowWidget : public QMainWindow {
   std::shared_ptr<Window> model() const { return window_.lock(); }
   // Set while the program itself moves or closes the window.
   bool programmatic = false;
+  // Gives back the platform window and its backing store of a hidden window; showing it
+  // again makes new ones. Left alone while a sheet or dialog of the window is showing.
+  void ReleasePlatformWindow();
 
  signals:
   void hiddenOrClosed();

@@ -20,6 +20,8 @@
 // --- Construction ---
 
 void WallyTheWindow::Layout() {
+  // Most maps wait hidden for most of the run; their pixels come back when shown.
+  SetReleasesPixelsWhenHidden(true);
   SetBackdrop(fw::Picture::Named(Info().picture));
   SetMenuBar(TheMenuBar());
   ApplyWindowRecord(Info().layout->window);

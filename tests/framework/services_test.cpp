@@ -36,6 +36,75 @@ TEST(Picture, MissingFileIsNilAndTriedAgain) {
   Picture::ClearCache();
 }
 
+// A picture let go of comes back pixel for pixel, from its runs (a flat-coloured map)
+// or from its file's bytes (a photograph), without reading the disk again.
+struct ReleaseCase {
+  const char* name;
+  bool flat;
+};
+
+// Pictures loaded from a resources folder of the test's own.
+class PictureFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fakes.folders->resources = dir.path();
+    Picture::ClearCache();
+  }
+  void TearDown() override { Picture::ClearCache(); }
+  test::Fakes fakes = test::InstallFakes();
+  QTemporaryDir dir;
+};
+
+class PictureRelease : public PictureFolder, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(PictureRelease, ReleasedPixelsComeBackTheSameWithoutTheDisk) {
+  QImage img(300, 200, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      img.setPixel(x, y, GetParam().flat ? (x < 120 ? qRgb(200, 10, 10) : qRgb(10, 10, 200))
+                                         : qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+  const QString file = QString::fromUtf8(GetParam().name) + ".png";
+  ASSERT_TRUE(img.save(dir.filePath(file)));
+  auto p = Picture::Named(file);
+  ASSERT_TRUE(p);
+  const QImage before = p->image().copy();
+  Picture::ReleaseUnused({});
+  EXPECT_FALSE(p->HoldsPixels());
+  EXPECT_EQ(p->Width(), 300);
+  EXPECT_EQ(p->Height(), 200);
+  EXPECT_FALSE(p->HoldsPixels()) << "the size needs no pixels";
+  ASSERT_TRUE(QFile::remove(dir.filePath(file)));
+  EXPECT_EQ(p->Pixel(119, 5), Color(uint8_t(qRed(before.pixel(119, 5))),
+                                    uint8_t(qGreen(before.pixel(119, 5))),
+                                    uint8_t(qBlue(before.pixel(119, 5)))));
+  EXPECT_TRUE(p->HoldsPixels());
+  EXPECT_EQ(p->image(), before);
+  Picture::ReleaseUnused({});
+  EXPECT_EQ(p->image(), before) << "released a second time";
+  EXPECT_EQ(Picture::Named(file).get(), p.get()) << "the same picture for the run";
+  EXPECT_EQ(Picture::LoadCount(file), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureRelease,
+                         ::testing::Values(ReleaseCase{"flat", true}, ReleaseCase{"photo", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureFolder, PicturesInUseOrDrawnIntoKeepTheirPixels) {
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(qRgb(1, 2, 3));
+  for (const char* file : {"shown.png", "drawn.png", "idle.png"})
+    ASSERT_TRUE(img.save(dir.filePath(file)));
+  auto shown = Picture::Named("shown.png");
+  auto drawn = Picture::Named("drawn.png");
+  auto idle = Picture::Named("idle.png");
+  drawn->SetPixel(0, 0, Color(9, 9, 9));
+  Picture::ReleaseUnused({shown.get()});
+  EXPECT_TRUE(shown->HoldsPixels());
+  EXPECT_TRUE(drawn->HoldsPixels()) << "its file no longer holds what was drawn";
+  EXPECT_EQ(drawn->Pixel(0, 0), Color(9, 9, 9));
+  EXPECT_FALSE(idle->HoldsPixels());
+}
+
 TEST(Picture, MaskGivesTransparency) {
   Picture p(2, 1);
   p.Mask().SetPixel(1, 0, kWhite);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMainWindow>
+#include <QTest>
 
 #include "framework/application.h"
 #include "framework/controls.h"
@@ -210,6 +213,49 @@ TEST_F(WindowTest, OpenEventsWaitForFirstShowAndRunOnce) {
   w->Hide();
   w->Show();
   EXPECT_EQ(opens, 1);
+}
+
+// A press through the window system, at window content coordinates.
+void ClickThroughWindowSystem(Window& w, QPoint p) {
+  QWidget* content = w.widget()->centralWidget();
+  QTest::mouseClick(w.widget()->windowHandle(), Qt::LeftButton, {}, content->mapTo(w.widget(), p));
+}
+
+TEST_F(WindowTest, HiddenWindowGivesBackItsPixelsAMomentLaterAndComesBackTheSame) {
+  auto w = SingleInstance<ProbeWindow>();
+  w->SetReleasesPixelsWhenHidden(true);
+  w->label(0).SetText("Lower");
+  w->Show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w->widget()->backingStore());
+  const QImage before = w->widget()->grab().toImage();
+  w->Hide();
+  EXPECT_TRUE(w->widget()->backingStore()) << "kept while the handler that hid it runs";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->widget()->backingStore(); }, 5000))
+      << "the pixels go by themselves a moment later";
+  EXPECT_FALSE(w->widget()->windowHandle());
+  EXPECT_EQ(w->label(0).Text(), "Lower") << "the controls stay";
+  w->Show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w->widget()->backingStore());
+  EXPECT_TRUE(w->widget()->isVisible());
+  EXPECT_EQ(w->widget()->grab().toImage(), before);
+  w->label(0).claim = true;
+  ClickThroughWindowSystem(*w, QPoint(20, 20));
+  EXPECT_EQ(w->label(0).events, (std::vector<std::string>{"enter", "down 10,10", "up"}));
+}
+
+TEST_F(WindowTest, HiddenWindowKeepsItsPixelsUnlessItAllowsGivingThemBack) {
+  auto w = SingleInstance<ProbeWindow>();
+  w->Show();
+  QApplication::processEvents();
+  w->Hide();
+  ReleaseHiddenPixels();
+  EXPECT_TRUE(w->widget()->backingStore());
+  w->SetReleasesPixelsWhenHidden(true);
+  w->Show();
+  ReleaseHiddenPixels();
+  EXPECT_TRUE(w->widget()->backingStore()) << "a shown window keeps them";
 }
 
 TEST_F(WindowTest, DispatchHandsAThrowToTheSink) {

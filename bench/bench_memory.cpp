@@ -1,0 +1,110 @@
+// What a visited map costs once it is hidden, and what showing it again costs.
+//
+// BM_ResidentAfterEachMap visits every map once through the map controller, the way the
+// menus and keys do (hide the other maps, flag the map, GoInto, first paint), and reports
+// the process's resident memory after each one: the counters "rss_NN_<window>" (MB) in
+// visiting order, with the ten political region maps and their eight physical twins
+// first, then the twelve provincial maps and last the world map again. Budgets: at most
+// 90 MB after the first eighteen ("rss_after_18"), at most 110 MB after all 31 and back
+// on the world map ("rss_after_31"), for the real program under X (the benchmark runs
+// headless, without a window manager, so read its figures as the growth per map).
+//
+// BM_ShowVisitedMap shows maps that were all visited and hidden, one after another,
+// each with its first paint, after a pause in which the hidden maps gave back their
+// pixels. Budget: one 16 ms frame ("slowest_ms" is the slowest showing).
+// Run each on its own (--benchmark_filter) so that no other benchmark's windows count.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <algorithm>
+#include <chrono>
+#include <unistd.h>
+
+#include "map/maps.h"
+#include "map/moris_the_map.h"
+#include "map/wally_the_window.h"
+#include "started_program.h"
+
+namespace {
+
+double ResidentMegabytes() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  if (fields.size() < 2) return 0;
+  return double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The order the figures were taken in: regions, physical twins, provinces, world.
+constexpr MapId kVisits[] = {
+    MapId::Northamerica, MapId::Centralamerica, MapId::Caribbean, MapId::SouthAmerica,
+    MapId::Europe, MapId::Africa, MapId::Mideast, MapId::Asia, MapId::Oceania, MapId::Solar,
+    MapId::WorldPhysical, MapId::NorthAmericaGeoWindow, MapId::SouthGeoWindow,
+    MapId::EuropeGeoWindow, MapId::AfricaGeoWindow, MapId::MidEastGeoWindow,
+    MapId::AsiaGeoWindow, MapId::OceaniaGeoWindow,
+    MapId::Canada, MapId::USA, MapId::FranceWindow, MapId::GermanyWindow, MapId::ItalyWindow,
+    MapId::AustraliaWindow, MapId::SpainWindow, MapId::ChinaWindow, MapId::NorwayWindow,
+    MapId::SwitzerlandWindow, MapId::JapanWindow, MapId::BrazilWindow,
+    MapId::World,
+};
+constexpr int kRegionsAndTwins = 18;
+
+struct Program : StartedProgram {
+  // Leaves the current map for another, as the menus do, and paints it.
+  void Visit(MapId id) {
+    auto& moris = *application->Moris;
+    moris.HideOtherMaps();
+    application->PhysicalView = maps::Info(id).IsPhysical();
+    moris.Flag(id) = true;
+    moris.GoInto(false);
+    if (auto* widget = maps::Window(id)->widget()) widget->repaint();
+    QApplication::processEvents();
+  }
+  // What a moment's pause after a switch does: the hidden maps give back their pixels.
+  static void Settle() { fw::ReleaseHiddenPixels(); }
+};
+
+void BM_ResidentAfterEachMap(benchmark::State& state) {
+  for (auto _ : state) {
+    Program program;
+    state.counters["rss_start"] = ResidentMegabytes();
+    int n = 0;
+    for (MapId id : kVisits) {
+      program.Visit(id);
+      Program::Settle();
+      ++n;
+      const double rss = ResidentMegabytes();
+      state.counters[QStringLiteral("rss_%1_%2")
+                         .arg(n, 2, 10, QChar('0'))
+                         .arg(QString::fromUtf8(maps::Info(id).window))
+                         .toStdString()] = rss;
+      if (n == kRegionsAndTwins) state.counters["rss_after_18"] = rss;
+    }
+    state.counters["rss_after_31"] = ResidentMegabytes();
+  }
+}
+BENCHMARK(BM_ResidentAfterEachMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ShowVisitedMap(benchmark::State& state) {
+  Program program;
+  for (MapId id : kVisits) program.Visit(id);
+  double slowest = 0;
+  size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Program::Settle();
+    state.ResumeTiming();
+    const MapId id = kVisits[next++ % std::size(kVisits)];
+    const auto start = std::chrono::steady_clock::now();
+    program.Visit(id);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took.count());
+  }
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_ShowVisitedMap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
