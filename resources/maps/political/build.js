@@ -178,9 +178,14 @@ function placeGeometry(name, cfg, layout, data, fit) {
   for (const i of cfg.rigid || []) {
     const cap = capital(i), city = CITIES[name] && CITIES[name][i];
     if (!cap || cap.parked || !city || !placesPx.get(i)) continue;
-    const q = toPx(data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city), t = bulletPoint(cap);
+    const q = toPx(data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city), b = bulletPoint(cap);
+    // An island whose design sets its label, bullet and probe further apart
+    // than the island reaches is stretched about its capital, and the
+    // capital may stand a few pixels off its bullet.
+    const { scale: [sx, sy] = [1, 1], shift: [ox, oy] = [0, 0] } = (cfg.rigidShape || {})[i] || {};
+    const t = [b[0] + ox, b[1] + oy];
     const d = [t[0] - q[0], t[1] - q[1]];
-    placesPx.set(i, mapUnit(placesPx.get(i), ([x, y]) => [x + d[0], y + d[1]]));
+    placesPx.set(i, mapUnit(placesPx.get(i), ([x, y]) => [t[0] + (x - q[0]) * sx, t[1] + (y - q[1]) * sy]));
     rigid.set(i, d);
     // The land layer under it stays behind otherwise, as a grey ghost.
     const own = data.places.find((p) => p.i === i).polygons;

@@ -70,7 +70,7 @@ export const MAPS = {
   },
 
   Africa: {
-    pending: ['labels', 'capitals'],
+    pending: ['capitals'],
     frameReach: 60, // South Africa's southern coast runs well past the bottom edge
     bbox: [-30, -40, 66, 40],
     scale: 7,
@@ -91,6 +91,10 @@ export const MAPS = {
     ],
     // Island groups far from the mainland stand on their click areas.
     toHotspot: [49, 50, 51, 52, 53, 54],
+    maxWarp: 70, // West Africa's labels need a little more bend than other maps
+    rigid: [41], // Madagascar
+    // Its label stands over the north, its probe well east of the capital.
+    rigidShape: { 41: { scale: [1.45, 1.1], shift: [9, 2] } },
   },
 
   Mideast: {
