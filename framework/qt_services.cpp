@@ -19,10 +19,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include "framework/dispatch.h"
 #include "framework/services.h"
@@ -183,7 +184,18 @@ class QtKeyboard : public QObject, public Keyboard {
               if (state != Qt::ApplicationActive) down_.clear();
             });
   }
-  bool IsKeyDown(int code) const override { return down_.contains(code); }
+  bool IsKeyDown(int code) const override {
+    auto held = down_.constFind(code);
+    if (held == down_.cend()) return false;
+    // A key tapped while its window was being hidden can have its release sent to no
+    // window of ours (the X focus falls back to the root until the next window maps).
+    // On X the server knows which keys are down: a key it says is up is up.
+    if (held.value() != 0 && !ServerSaysDown(held.value())) {
+      down_.erase(held);
+      return false;
+    }
+    return true;
+  }
   bool CommandDown() const override {
     return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
   }
@@ -195,14 +207,34 @@ class QtKeyboard : public QObject, public Keyboard {
       const int code = MacKeyCode(k->key(), k->modifiers());
       // An auto-repeated press marks its key down again, should its release have
       // gone missing while the application was away.
-      if (code >= 0 && event->type() == QEvent::KeyPress) down_.insert(code);
+      if (code >= 0 && event->type() == QEvent::KeyPress)
+        down_.insert(code, X11() ? k->nativeScanCode() : 0);
       else if (code >= 0 && !k->isAutoRepeat()) down_.remove(code);
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  QSet<int> down_;
+  static xcb_connection_t* X11() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+  }
+
+  // Asks the X server whether the key with this X key code is down; true where no
+  // server can be asked.
+  static bool ServerSaysDown(quint32 xKeyCode) {
+    xcb_connection_t* connection = X11();
+    if (!connection || xKeyCode > 255) return true;
+    xcb_query_keymap_reply_t* reply =
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (!reply) return true;
+    const bool down = reply->keys[xKeyCode / 8] & (1u << (xKeyCode % 8));
+    free(reply);
+    return down;
+  }
+
+  // Each held key with the X key code that pressed it (0 where there is no X server).
+  mutable QHash<int, quint32> down_;
 };
 
 // --- Clock ---
