@@ -173,6 +173,8 @@ export const MAPS = {
 
   Centralamerica: {
     pending: ['labels'],
+    labelsFirst: true, // Honduras' label stands on its north coast
+    maxWarp: 70, // the isthmus bends further to bring Honduras' coast under its label
     bbox: [-120, 5, -58, 34],
     scale: 14,
     lakeMinKm2: 150,
