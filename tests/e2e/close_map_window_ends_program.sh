@@ -47,12 +47,5 @@ e2e_window "Custom Test" >/dev/null
 e2e_shot root before-close
 
 close_box "$europe"
-for _ in $(seq 1 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then e2e_fail "the program went on after its map window was closed"; fi
-code=0
-wait $pid || code=$?
-[ $code -eq 0 ] || e2e_fail "the program ended with exit code $code"
+e2e_ends_cleanly "the program went on after its map window was closed"
 [ -s "$config/Geomirra Preferences" ] || e2e_fail "the preferences and scores were not written"

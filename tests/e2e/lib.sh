@@ -90,11 +90,17 @@ e2e_same() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || t
 e2e_quit() {
   import -window root "$out/end.png" 2>/dev/null || true
   xdotool key ctrl+q
+  e2e_ends_cleanly "the program did not quit on Ctrl+Q"
+}
+
+# Waits up to five seconds for the program to end, which it must do with exit code 0;
+# fails with the description when it goes on.
+e2e_ends_cleanly() {
   for _ in $(seq 1 50); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 $pid 2>/dev/null; then e2e_fail "the program did not quit on Ctrl+Q"; fi
+  if kill -0 $pid 2>/dev/null; then e2e_fail "$1"; fi
   code=0
   wait $pid || code=$?
   [ $code -eq 0 ] || e2e_fail "the program ended with exit code $code"
