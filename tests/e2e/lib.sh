@@ -17,7 +17,11 @@ e2e_begin() {
   out=$2
   mkdir -p "$out"
   config=$(mktemp -d)
-  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config "$binary" 2>"$out/stderr.txt" &
+  # A scenario may lay files in the configuration folder first (e2e_setup FOLDER) and
+  # start the program under another command ($E2E_WRAPPER, e.g. strace).
+  if command -v e2e_setup >/dev/null 2>&1; then e2e_setup "$config"; fi
+  # shellcheck disable=SC2086
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config ${E2E_WRAPPER:-} "$binary" 2>"$out/stderr.txt" &
   pid=$!
   trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
   world=$(e2e_window Geomirra)
