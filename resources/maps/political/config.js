@@ -331,7 +331,9 @@ export const MAPS = {
   },
 
   Norway: {
-    pending: ['labels'],
+    // "Svalbard" is the inset's caption in its top-left corner, partly outside
+    // the picture: it names the inset, it is no label on the island.
+    captions: [18],
     bbox: [3, 57.7, 32, 71.5],
     scale: 48,
     lakeMinKm2: 40,
