@@ -47,8 +47,8 @@ void About::Event_Open() {
 void About::StaticText2_Open(fw::StaticText& label) { label.SetText("Version " + app().version); }
 
 bool About::StaticText5_MouseDown() {
-  fw::desktop().OpenUrl(QUrl(QString::fromLatin1(contact::kHomePage.data(),
-                                                 qsizetype(contact::kHomePage.size()))));
+  contact::OpenWebPage(QUrl(QString::fromLatin1(contact::kHomePage.data(),
+                                                qsizetype(contact::kHomePage.size()))));
   return false;
 }
 

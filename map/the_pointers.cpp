@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/contact.h"
 #include "framework/services.h"
 #include "map/moris_the_map.h"
 #include "map/the_values.h"
@@ -64,7 +65,7 @@ void ShowContextualMenu() {
     if (place >= 0 && place <= std::min(app().Moris->CurrentNumber, kSlots - 1))
       app().Moris->ShowFlag(TheValues::VoidUselessClick, true, place, text);
   } else if (item == kLookUpCaption) {
-    fw::desktop().OpenUrl(ReferenceUrl(text));
+    contact::OpenWebPage(ReferenceUrl(text));
   } else if (item == "Hide Name") {
     control->SetVisible(false);
   }

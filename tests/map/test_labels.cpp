@@ -131,6 +131,14 @@ TEST_F(Labels, TheContextMenuShowsTheFlagAndLooksTheNameUp) {
   EXPECT_EQ(fakes.desktop->opened[0], ThePointers::ReferenceUrl("Costa Rica"));
   EXPECT_EQ(fakes.desktop->opened[0].toString(QUrl::FullyEncoded).toStdString(),
             "https://en.wikipedia.org/wiki/costa%20rica");
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+
+  fakes.desktop->canOpen = false;  // a desktop with no browser
+  fakes.dialogs->popupAnswers = {0};
+  Click(*Current(), Centre(*CountryText[6]), true);
+  EXPECT_EQ(fakes.dialogs->messageBoxes,
+            std::vector<QString>{"No web browser could be started. Please visit "
+                                 "https://en.wikipedia.org/wiki/costa%20rica."});
 }
 
 // The look-up page is built from a label's text; no text can take it to another site,

@@ -230,6 +230,12 @@ TEST_F(AboutTest, ShowsNameVersionAndTextsAndOpensTheHomePage) {
   Click(*w, *w->StaticText5());
   ASSERT_EQ(fakes.desktop->opened.size(), 2u) << "every press asks again";
   EXPECT_EQ(fakes.desktop->opened[0], QUrl("https://geomirra.org"));
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+
+  fakes.desktop->canOpen = false;  // a desktop with no browser
+  Click(*w, *w->StaticText5());
+  EXPECT_EQ(fakes.dialogs->messageBoxes,
+            std::vector<QString>{"No web browser could be started. Please visit https://geomirra.org."});
 }
 
 TEST_F(AboutTest, ChosenAgainItKeepsItsPlaceAndTakesTheCurrentLanguage) {
