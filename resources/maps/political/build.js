@@ -345,6 +345,11 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
           for (let x = Math.max(0, Math.floor(x0)); x < Math.min(W, Math.ceil(x1)); x++) { total++; if (codes[y * W + x] === FIRST_PLACE + l.i) own++; }
       if (total && own / total < 0.5) missing++;
       if (total && own / total >= 0.7) continue;
+      if ((cfg.labelBorders || []).includes(l.i)) {
+        // Only once the capitals stand on their bullets is it clear which stretch of border lies under the text.
+        if (round) for (const [key, c] of borderControls(l.i, tb, codes, W, H, f)) labelControls.set(key, { ...c, yields: !cfg.labelsFirst });
+        continue;
+      }
       // The nearest point of the place deep enough to hold the text's middle.
       const cx = (tb[0][0] + tb[0][2]) / 2, cy = (tb[0][1] + tb[tb.length - 1][3]) / 2;
       let maxDepth = 0;
@@ -464,6 +469,40 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
   f = tried.reduce((a, b) => (cost(b) <= cost(a) ? b : a)).f;
   const most = largestShift(f, W, H);
   return most > 0.5 ? { f, most } : null;
+}
+
+// Where a label stands just across its place's border, next to the capital
+// (Ashgabat a few kilometres from Iran, the label south of it), pulling a deep
+// point of the place under the text would drag it across the capital and fold
+// the plane. Instead the place's border is pushed out under the text, column
+// by column, to a few pixels past the text's far edge: the neighbour gives
+// way and the capital stays.
+function borderControls(i, tb, codes, W, H, f) {
+  const code = FIRST_PLACE + i, margin = 3, reach = 40, step = 8;
+  const x0 = Math.min(...tb.map((b) => b[0])), x1 = Math.max(...tb.map((b) => b[2]));
+  const y0 = tb[0][1], y1 = tb[tb.length - 1][3];
+  const own = (x, y) => y >= 0 && y < H && codes[y * W + x] === code;
+  const out = [];
+  const n = Math.max(1, Math.round((x1 - x0) / step));
+  for (let k = 0; k <= n; k++) {
+    const x = Math.min(W - 1, Math.max(0, Math.floor(x0 + ((x1 - x0) * k) / n)));
+    const bottom = Math.ceil(y1) + margin, top = Math.floor(y0) - margin;
+    let covered = true;
+    for (let y = top; y <= bottom && covered; y++) covered = own(x, y);
+    if (covered) continue;
+    // The place's nearest edge above the text's bottom side or below its top
+    // side; a place reaching in from below is pushed up past the top.
+    let up = null, down = null;
+    if (!own(x, bottom)) for (let y = bottom; y >= top - reach && up === null; y--) if (own(x, y)) up = y;
+    if (!own(x, top)) for (let y = top; y <= bottom + reach && down === null; y++) if (own(x, y)) down = y;
+    const above = up !== null && (down === null || bottom - up <= down - top);
+    if (up === null && down === null) continue;
+    const from = [x + 0.5, (above ? up : down) + 0.5];
+    const to = [x + 0.5, (above ? bottom : top) + 0.5];
+    if (Math.abs(to[1] - from[1]) < 1) continue;
+    out.push([`${i}:${k}`, { src: invert(f, from), dst: to, soft: 0.003 }]);
+  }
+  return out;
 }
 
 // The point that the warp takes to q, found by fixed-point iteration.

@@ -98,8 +98,11 @@ export const MAPS = {
   },
 
   Mideast: {
-    pending: ['labels', 'capitals'],
     labelsFirst: true, // Central Asia's labels stand far from its capitals: the labels win
+    // Jordan's, Turkmenistan's and Tajikistan's labels stand across the border
+    // a few kilometres from Amman, Ashgabat and Dushanbe, and Uzbekistan's on
+    // its Turkmen border: those borders are pushed out under the text.
+    labelBorders: [9, 18, 19, 22],
     runsOn: [0, 20], // Russia and Kazakhstan run on beyond the map
     bbox: [20, 5, 90, 62],
     scale: 9,
