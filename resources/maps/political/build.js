@@ -382,20 +382,32 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       const k0 = pr.y * W + pr.x;
       const held = (cfg.hardProbes || []).includes(pr.i);
       const deep = Math.min(held ? 6 : 5, (held ? 0.8 : 0.6) * (deepest.get(pr.i) || 0));
+      // Where the projection puts a capital on the far side of its own
+      // probe, pinning the land under the probe would fold the plane as the
+      // capital crosses it: the probe takes the land that stands to the
+      // capital as the probe stands to the bullet (or the nearest deep
+      // enough land), so it travels with its capital.
+      const cap = (cfg.probesWithCapital || []).includes(pr.i) && caps.find((l) => l.i === pr.i);
+      if (round === 0 && cap) {
+        const c = toPx(shift(cities[pr.i])), b = bulletPoint(cap);
+        const best = nearestDeep(codes, depth, W, code, deep, [c[0] + x0 - b[0], c[1] + y0 - b[1]]);
+        if (best) {
+          probeControls.set(pr.i, { src: [best.x, best.y], dst: [x0, y0], soft: held ? 1e-5 : 0.003, firm: true });
+          continue;
+        }
+      }
       if (codes[k0] === code && depth[k0] >= deep) {
         if (!probeControls.has(pr.i)) probeControls.set(pr.i, { src: invert(f, [x0, y0]), dst: [x0, y0], soft: held ? 1e-5 : 0.01 });
         continue;
       }
-      let best = null;
-      for (let k = 0; k < codes.length; k++) {
-        if (codes[k] !== code || depth[k] < deep) continue;
-        const d = Math.hypot((k % W) + 0.5 - x0, Math.floor(k / W) + 0.5 - y0);
-        if (!best || d < best.d) best = { x: (k % W) + 0.5, y: Math.floor(k / W) + 0.5, d };
-      }
+      const best = nearestDeep(codes, depth, W, code, deep, [x0, y0]);
       if (best && best.d < 40) probeControls.set(pr.i, { src: invert(f, [best.x, best.y]), dst: [x0, y0], soft: held ? 1e-5 : 0.001 });
     }
     const controls = [...probeControls.values()];
-    for (const l of caps) controls.push({ src: toPx(shift(cities[l.i])), dst: bulletPoint(l), soft: 0.003 });
+    for (const l of caps) {
+      const src = toPx(shift(cities[l.i]));
+      controls.push({ src, dst: capitalTarget(cfg, l, src), soft: 0.003, firm: (cfg.probesWithCapital || []).includes(l.i) });
+    }
     for (const c of labelControls.values()) controls.push(c);
     // Places of the map's own list come off the frame (a few pixels inside
     // it), unless they run on beyond the map; one control per stretch of
@@ -433,8 +445,10 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
     // The frame stays where it is.
     for (const [x, y] of [[0, 0], [W / 2, 0], [W, 0], [0, H / 2], [W, H / 2], [0, H], [W / 2, H], [W, H]])
       controls.push({ src: [x, y], dst: [x, y], soft: 0.5 });
-    // Controls near a fold are stiffened until nothing folds.
-    const stiff = controls.map(() => 1);
+    // Controls near a fold are stiffened until nothing folds. A map may
+    // start every control but its firm ones (capitals that travel with their
+    // probes) stiffer, so those win where they conflict with the rest.
+    const stiff = controls.map((c) => (c.firm ? 1 : cfg.warpStiffness ?? 1));
     let g = null, k = 0;
     for (; k < 16; k++) {
       g = thinPlate(controls.map((c, j) => ({ ...c, soft: c.soft * stiff[j] })));
@@ -503,6 +517,26 @@ function borderControls(i, tb, codes, W, H, f) {
     out.push([`${i}:${k}`, { src: invert(f, from), dst: to, soft: 0.003 }]);
   }
   return out;
+}
+
+// The pixel of a place's code at least `deep` inside it nearest to a point.
+function nearestDeep(codes, depth, W, code, deep, [x0, y0]) {
+  let best = null;
+  for (let k = 0; k < codes.length; k++) {
+    if (codes[k] !== code || depth[k] < deep) continue;
+    const d = Math.hypot((k % W) + 0.5 - x0, Math.floor(k / W) + 0.5 - y0);
+    if (!best || d < best.d) best = { x: (k % W) + 0.5, y: Math.floor(k / W) + 0.5, d };
+  }
+  return best;
+}
+
+// Where a capital's city is taken: its bullet, or for a capital given some
+// leeway, the point that far short of the bullet on the way from the city.
+function capitalTarget(cfg, label, city) {
+  const b = bulletPoint(label), leeway = (cfg.capitalLeeway || {})[label.i] || 0;
+  const d = Math.hypot(city[0] - b[0], city[1] - b[1]);
+  if (d <= leeway) return city;
+  return [b[0] + ((city[0] - b[0]) * leeway) / d, b[1] + ((city[1] - b[1]) * leeway) / d];
 }
 
 // The point that the warp takes to q, found by fixed-point iteration.

@@ -70,7 +70,6 @@ export const MAPS = {
   },
 
   Africa: {
-    pending: ['capitals'],
     frameReach: 60, // South Africa's southern coast runs well past the bottom edge
     bbox: [-30, -40, 66, 40],
     scale: 7,
@@ -92,6 +91,16 @@ export const MAPS = {
     // Island groups far from the mainland stand on their click areas.
     toHotspot: [49, 50, 51, 52, 53, 54],
     maxWarp: 70, // West Africa's labels need a little more bend than other maps
+    // The projection leaves Rabat, Dakar and Banjul 20-40 px from their
+    // bullets, on the far side of their probes: their land travels with them.
+    probesWithCapital: [0, 3, 4],
+    // Gambia's probe stands 16 px west of Banjul's bullet, yet Banjul lies
+    // on Gambia's coast; Dakar's bullet stands as far east of Cap-Vert.
+    // Both stop 12 px short (within 15), or Senegal's coast would buckle.
+    capitalLeeway: { 3: 12, 4: 12 },
+    // The rest of the warp as stiff as before those three moved freely, so
+    // Benin, Uganda and Guinea-Bissau keep their size.
+    warpStiffness: 16,
     rigid: [41], // Madagascar
     // Its label stands over the north, its probe well east of the capital.
     rigidShape: { 41: { scale: [1.45, 1.1], shift: [9, 2] } },
