@@ -376,7 +376,25 @@ bool StaticText::OnText(int x, int y) const {
   return metrics.boundingRect(p.rect, p.flags, p.text).contains(x, y);
 }
 
+QRect StaticText::TextBounds() const {
+  if (text_.trimmed().isEmpty()) return {};
+  const QFontMetrics metrics(Font());
+  const Placement p = Place(metrics);
+  return metrics.boundingRect(p.rect, p.flags, p.text).translated(Left(), Top());
+}
+
 // --- RoundRectangle ---
+
+void RoundRectangle::GrowToCover(const QRect& area, const QMargins& margins) {
+  if (!laidOut_) laidOut_ = QRect(Left(), Top(), Width(), Height());
+  QRect box = *laidOut_;
+  if (!area.isEmpty()) box |= area.marginsAdded(margins);
+  if (auto w = window()) box &= QRect(0, 0, w->Width(), w->Height()) | *laidOut_;
+  SetLeft(box.left());
+  SetTop(box.top());
+  SetWidth(box.width());
+  SetHeight(box.height());
+}
 
 void RoundRectangle::SetFillColor(Color c) {
   if (fill_ == c) return;

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QMargins>
 #include <QRect>
 #include <QPointer>
 #include <QWidget>
@@ -204,6 +205,8 @@ class StaticText : public Control {
   // the rest of their box to what lies under them. A label without text to draw (a
   // hot-spot) has its whole box.
   bool OnText(int x, int y) const;
+  // The box the text covers as drawn, in window coordinates; empty without text.
+  QRect TextBounds() const;
 
  private:
   QString text_;
@@ -235,6 +238,11 @@ class RoundRectangle : public Control {
   int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int w);
   void SetOval(int w, int h);
+  // Stretches the rectangle from its laid-out box so that it reaches `margins` past every
+  // side of `area` (window coordinates), never past the window's edges: a highlight
+  // behind a name longer in one language than the design allowed for. An area inside the
+  // laid-out box brings the box back.
+  void GrowToCover(const QRect& area, const QMargins& margins);
 
   void SetProperty(const LayoutEntry& e) override;
   bool TakesMouse() const override { return true; }
@@ -242,6 +250,7 @@ class RoundRectangle : public Control {
   void Paint(QPainter& painter) override;
 
  private:
+  std::optional<QRect> laidOut_;  // the box before any growing
   Color fill_{255, 255, 255};
   Color border_{};
   int borderWidth_ = 1;

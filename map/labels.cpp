@@ -115,6 +115,7 @@ void StaticTextCountry::Linkage(int place, int action) {
   auto& rect = ThePointers::RoundRectangleLink[size_t(place)];
   auto& label = ThePointers::CountryText[size_t(place)];
   rect->SetFillColor(kLinkIdle);
+  if (action == 2) rect->GrowToCover(label->TextBounds(), kPillMargins);
   rect->SetVisible(action == 2);
   label->SetTextColor(action == 2 ? fw::kWhite : fw::kBlack);
   if (action != 4) return;

@@ -4,6 +4,7 @@
 // link countries and link labels, its test categories, and the places whose capital is
 // shown through the place label itself.
 
+#include <QMargins>
 #include <QString>
 #include <span>
 #include <vector>
@@ -15,6 +16,10 @@ struct LinkCountry {
   int place;
   MapId opens;
 };
+
+// How far the lit pill behind a link label or link country reaches past a name longer
+// (or, wrapped, taller) than the pill was laid out for.
+inline constexpr QMargins kPillMargins{6, 2, 6, 2};
 
 // A label that leads to a neighbouring region map, named after that map.
 struct LinkLabel {

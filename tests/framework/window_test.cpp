@@ -490,3 +490,33 @@ TEST_F(WindowTest, JapaneseLabelsBreakOnlyBetweenWords) {
 }
 
 }  // namespace
+
+// A highlight grows round a longer text, never past the window's edges, and comes back
+// to its laid-out box for a text that fits it again (a language switch back).
+TEST_F(WindowTest, AHighlightGrowsRoundItsTextAndBackToItsLaidOutBox) {
+  auto w = SingleInstance<PaintWindow>();  // 200 wide
+  auto pill = std::make_shared<RoundRectangle>();
+  pill->SetName("Pill");
+  w->AddControl(pill);
+  pill->SetLeft(60);
+  pill->SetTop(40);
+  pill->SetWidth(80);
+  pill->SetHeight(30);
+  const QMargins margins(6, 2, 6, 2);
+  const auto box = [&] { return QRect(pill->Left(), pill->Top(), pill->Width(), pill->Height()); };
+  const struct {
+    const char* what;
+    QRect text, expected;
+  } cases[] = {
+      {"wider both ways", QRect(40, 45, 120, 20), QRect(34, 40, 132, 30)},
+      {"taller", QRect(70, 35, 60, 40), QRect(60, 33, 80, 44)},
+      {"running off the window", QRect(-20, 45, 250, 20), QRect(0, 40, 200, 30)},
+      {"fitting again", QRect(70, 45, 60, 20), QRect(60, 40, 80, 30)},
+      {"no text", QRect(), QRect(60, 40, 80, 30)},
+  };
+  for (const auto& c : cases) {
+    pill->GrowToCover(c.text, margins);
+    EXPECT_EQ(box(), c.expected) << c.what;
+  }
+  w->Close();
+}

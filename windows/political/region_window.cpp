@@ -58,6 +58,7 @@ fw::Ref<fw::RoundRectangle> RegionWindow::HighlightOf(const fw::Control& label) 
 
 void RegionWindow::Link_MouseEnter(fw::StaticText& label) {
   auto highlight = HighlightOf(label);
+  highlight->GrowToCover(label.TextBounds(), kPillMargins);
   highlight->SetFillColor(kHighlight);
   highlight->SetVisible(true);
   label.SetTextColor(fw::kWhite);
