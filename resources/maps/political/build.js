@@ -176,17 +176,15 @@ function placeGeometry(name, cfg, layout, data, fit) {
   // no neighbour shares its coast, and the warp below leaves it alone.
   const rigid = new Map();
   for (const i of cfg.rigid || []) {
-    const cap = capital(i), city = CITIES[name] && CITIES[name][i];
+    // Two countries sharing an island move as one, on the first one's capital.
+    const a = ((cfg.rigidShape || {})[i] || {}).with ?? i;
+    const cap = capital(a), city = CITIES[name] && CITIES[name][a];
     if (!cap || cap.parked || !city || !placesPx.get(i)) continue;
     const q = toPx(data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city), b = bulletPoint(cap);
-    // An island whose design sets its label, bullet and probe further apart
-    // than the island reaches is stretched about its capital, and the
-    // capital may stand a few pixels off its bullet.
-    const { scale: [sx, sy] = [1, 1], shift: [ox, oy] = [0, 0] } = (cfg.rigidShape || {})[i] || {};
-    const t = [b[0] + ox, b[1] + oy];
-    const d = [t[0] - q[0], t[1] - q[1]];
-    placesPx.set(i, mapUnit(placesPx.get(i), ([x, y]) => [t[0] + (x - q[0]) * sx, t[1] + (y - q[1]) * sy]));
-    rigid.set(i, d);
+    const move = rigidMove(cfg, a, q, b);
+    const d = [move(q)[0] - q[0], move(q)[1] - q[1]];
+    placesPx.set(i, mapUnit(placesPx.get(i), move));
+    rigid.set(i, move);
     // The land layer under it stays behind otherwise, as a grey ghost.
     const own = data.places.find((p) => p.i === i).polygons;
     data.neutral = data.neutral.filter((poly) => {
@@ -276,6 +274,21 @@ function placeGeometry(name, cfg, layout, data, fit) {
   return { placesPx, toPx: out, notes, designShift: design ? design.most : 0, rigid };
 }
 
+// How a rigid island moves: its capital city q onto its bullet b. An island
+// whose design sets its label, bullet and probe further apart than the
+// island reaches is stretched (or turned a few degrees) about its capital,
+// and the capital may stand a few pixels off its bullet.
+export function rigidMove(cfg, i, q, b) {
+  const { scale: [sx, sy] = [1, 1], shift: [ox, oy] = [0, 0], rotate = 0 } = (cfg.rigidShape || {})[i] || {};
+  const t = [b[0] + ox, b[1] + oy];
+  if (!rotate) return ([x, y]) => [t[0] + (x - q[0]) * sx, t[1] + (y - q[1]) * sy];
+  const cos = Math.cos((rotate * Math.PI) / 180), sin = Math.sin((rotate * Math.PI) / 180);
+  return ([x, y]) => {
+    const u = (x - q[0]) * sx, v = (y - q[1]) * sy;
+    return [t[0] + cos * u - sin * v, t[1] + sin * u + cos * v];
+  };
+}
+
 // Each place's code over the picture and, for every pixel, how deep inside
 // its own code it lies (chamfer distance to the nearest other code).
 function depthMap(W, H, placesPx, skip) {
@@ -316,7 +329,7 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
   const caps = layout.labels.filter((l) => l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] &&
     !skip.has(l.i) && !(cfg.ignoreCapitals || []).includes(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length);
   const placeLabels = layout.labels.filter((l) => l.kind === 'place' && !skip.has(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length &&
-    !(cfg.hardProbes || []).includes(l.i) && !(cfg.captions || []).includes(l.i));
+    !(cfg.hardProbes || []).includes(l.i) && !(cfg.captions || []).includes(l.i) && !(cfg.trueShape || []).includes(l.i));
   const labelControls = new Map(), probeControls = new Map(), frameControls = new Map();
   let f = (p) => p;
   const tried = [];
@@ -407,6 +420,17 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
     for (const l of caps) {
       const src = toPx(shift(cities[l.i]));
       controls.push({ src, dst: capitalTarget(cfg, l, src), soft: 0.003, firm: (cfg.probesWithCapital || []).includes(l.i) });
+    }
+    // A small place whose label stands beside it by design keeps its own
+    // shape and size: points of its outline move with its capital.
+    for (const i of cfg.trueShape || []) {
+      const l = caps.find((c) => c.i === i);
+      if (!l) continue;
+      const q = toPx(shift(cities[i])), b = capitalTarget(cfg, l, q);
+      const ring = largestPolygon(placesPx.get(i))[0];
+      const step = Math.max(1, Math.floor(ring.length / 12));
+      for (let k = 0; k < ring.length; k += step)
+        controls.push({ src: ring[k], dst: [ring[k][0] + b[0] - q[0], ring[k][1] + b[1] - q[1]], soft: 0.01 });
     }
     for (const c of labelControls.values()) controls.push(c);
     // Places of the map's own list come off the frame (a few pixels inside
@@ -757,9 +781,9 @@ function buildMapWith(name, cfg) {
   fs.writeFileSync(path.join(RESOURCES, layout.file), encodePNG(layout.width, layout.height, rgb));
   const skipCities = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
   const cityPx = Object.fromEntries(Object.entries(CITIES[name] || {}).filter(([i]) => !skipCities.has(+i)).map(([i, ll]) => {
-    const d = placed.rigid.get(+i);
-    const q = d ? toPx.unwarped(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll) : toPx(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
-    return [i, (d ? [q[0] + d[0], q[1] + d[1]] : q).map((v) => +v.toFixed(1))];
+    const move = placed.rigid.get(+i);
+    const q = move ? toPx.unwarped(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll) : toPx(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
+    return [i, (move ? move(q) : q).map((v) => +v.toFixed(1))];
   }));
   const stats = measure(layout, placesPx, cityPx, name, cfg);
   const failed = probeReport.filter((r) => !r.own).map((r) => r.i);

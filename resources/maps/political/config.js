@@ -184,7 +184,6 @@ export const MAPS = {
   },
 
   Centralamerica: {
-    pending: ['labels'],
     labelsFirst: true, // Honduras' label stands on its north coast
     maxWarp: 70, // the isthmus bends further to bring Honduras' coast under its label
     bbox: [-120, 5, -58, 34],
@@ -197,6 +196,17 @@ export const MAPS = {
       a0('Costa Rica'), a0('Panama'), a0('Cuba', 'USNB Guantanamo Bay'), a0('Jamaica'), a0('Haiti'),
       a0('Dominican Rep.'), a0('Bahamas'), a0('Cayman Is.'),
     ],
+    // The Greater Antilles move whole, so the warp cannot bend them under
+    // their labels. Cuba turns 2 degrees anticlockwise about Havana to reach
+    // its label; Hispaniola 10 degrees clockwise about Port-au-Prince, the
+    // design setting Santo Domingo's bullet lower than the real city, both
+    // capitals a few pixels off.
+    rigid: [8, 9, 10, 11],
+    rigidShape: { 8: { rotate: -2 }, 10: { rotate: 10, shift: [4, 6] }, 11: { with: 10 } },
+    // Belize and Costa Rica are too small for their labels, which stand
+    // beside them by design (over Yucatán and the sea, over the Nicaraguan
+    // border): the warp does not swell them to fill the labels.
+    trueShape: [2, 6],
   },
 
   Caribbean: {
