@@ -16,7 +16,7 @@ import { CodeBuffer, traceBorders, adjacency, encodePNG, encodeGIF, SEA, NEUTRAL
 import { assignColours, STYLE } from './colours.js';
 import { bulletPoint, labelCentre } from './labels.js';
 import { textBoxes } from './measures.js';
-import { thinPlate, foldedPoints, largestShift } from './warp.js';
+import { thinPlate, foldedPoints, largestShift, distortion } from './warp.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const MAPS_DIR = path.join(here, '..');
@@ -200,6 +200,7 @@ function placeGeometry(name, cfg, layout, data, fit) {
     design = designWarp(name, cfg, layout, data, placesPx, toPx);
     if (design) {
       const moved = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places), ...(cfg.rigid || [])]);
+      design.distortion = distortion(design.f, landPoints(layout.width, layout.height, placesPx, moved));
       for (const [i, px] of placesPx) if (!moved.has(i)) placesPx.set(i, mapUnit(px, design.f));
       notes.push(`design warp of at most ${design.most.toFixed(0)} px`);
     }
@@ -271,7 +272,17 @@ function placeGeometry(name, cfg, layout, data, fit) {
   const warped = (pt) => warp(placed(pt));
   const out = shifts.length ? warped : placed;
   out.unwarped = toPx;
-  return { placesPx, toPx: out, notes, designShift: design ? design.most : 0, rigid };
+  return { placesPx, toPx: out, notes, designShift: design ? design.most : 0, distortion: design ? design.distortion : null, rigid };
+}
+
+// Points every 4 pixels over the map's own land that the warp bends (the
+// picture before the warp), where its distortion is measured.
+function landPoints(W, H, placesPx, skip) {
+  const buf = new CodeBuffer(W, H);
+  for (const [i, polys] of placesPx) if (!skip.has(i)) buf.fill(polys, FIRST_PLACE + i);
+  const points = [];
+  for (let y = 2; y < H; y += 4) for (let x = 2; x < W; x += 4) if (buf.codes[y * W + x] >= FIRST_PLACE) points.push([x + 0.5, y + 0.5]);
+  return points;
 }
 
 // How a rigid island moves: its capital city q onto its bullet b. An island
@@ -793,7 +804,7 @@ function buildMapWith(name, cfg) {
     transform: fit.transform.map((v) => +v.toFixed(4)),
     ...stats,
     probes: probeReport.length, probesMissed: failed, probeDisks: probeReport.filter((r) => r.disk).map((r) => r.i),
-    designWarpPx: +(placed.designShift || 0).toFixed(1), cityPx, notes, seconds: +((Date.now() - t0) / 1000).toFixed(1),
+    designWarpPx: +(placed.designShift || 0).toFixed(1), warpDistortion: placed.distortion, cityPx, notes, seconds: +((Date.now() - t0) / 1000).toFixed(1),
     colours: Object.fromEntries([...colours].map(([i, c]) => [i, c])),
   };
   if (name === 'Centralamerica') writePellinor(layout, rgb);
@@ -877,7 +888,8 @@ function main() {
     const miss = r.probesMissed && r.probesMissed.length ? ` MISSED PROBES ${r.probesMissed}` : '';
     if (miss) bad++;
     console.log(`${n.padEnd(15)} ${String(r.family).padEnd(19)} capitals ${r.capitalMedianPx ?? '-'} / ${r.capitalMaxPx ?? '-'} px, ` +
-      `labels off-place ${r.labelOutsideMedianPx ?? '-'} / ${r.labelOutsideMaxPx ?? '-'} px, disks ${(r.probeDisks || []).length}${miss} (${r.seconds} s)`);
+      `labels off-place ${r.labelOutsideMedianPx ?? '-'} / ${r.labelOutsideMaxPx ?? '-'} px, disks ${(r.probeDisks || []).length}${miss}, ` +
+      `warp ${r.designWarpPx ?? 0} px${r.warpDistortion ? ` area ${r.warpDistortion.areaMin}-${r.warpDistortion.areaMax} anisotropy ${r.warpDistortion.anisotropy} (95% ${r.warpDistortion.anisotropy95})` : ''} (${r.seconds} s)`);
   }
   fs.writeFileSync(reportFile, JSON.stringify(report, null, 1) + '\n');
   console.log(`done in ${((Date.now() - t0) / 1000).toFixed(0)} s`);

@@ -73,3 +73,33 @@ export function largestShift(f, width, height, step = 4) {
   }
   return most;
 }
+
+// How much the warp bends shapes where it counts: over the given points
+// (the map's own land), the range of its local area scale and the largest
+// ratio of its local stretch in one direction to that in another, both from
+// the Jacobian. A similarity has area 1 and anisotropy 1 everywhere; a place
+// squeezed to a band shows as a large anisotropy.
+export function distortion(f, points) {
+  let areaMin = Infinity, areaMax = -Infinity;
+  const ratios = [];
+  const h = 0.5;
+  for (const [x, y] of points) {
+    const a = f([x + h, y]), b = f([x - h, y]), c = f([x, y + h]), d = f([x, y - h]);
+    const j11 = (a[0] - b[0]) / (2 * h), j21 = (a[1] - b[1]) / (2 * h);
+    const j12 = (c[0] - d[0]) / (2 * h), j22 = (c[1] - d[1]) / (2 * h);
+    const det = j11 * j22 - j12 * j21;
+    // Singular values from the Frobenius norm and the determinant.
+    const fro = j11 * j11 + j12 * j12 + j21 * j21 + j22 * j22;
+    const root = Math.sqrt(Math.max(0, fro * fro - 4 * det * det));
+    const s1 = Math.sqrt((fro + root) / 2), s2 = Math.sqrt(Math.max(0, (fro - root) / 2));
+    areaMin = Math.min(areaMin, det);
+    areaMax = Math.max(areaMax, det);
+    ratios.push(s2 > 0 ? s1 / s2 : 1e9);
+  }
+  if (!points.length) return null;
+  ratios.sort((p, q) => p - q);
+  const r = (v) => +v.toFixed(2);
+  // The largest ratio sits on a pixel or two; the 95th percentile says how
+  // much of the land is bent.
+  return { areaMin: r(areaMin), areaMax: r(areaMax), anisotropy: r(ratios[ratios.length - 1]), anisotropy95: r(ratios[Math.floor(0.95 * (ratios.length - 1))]) };
+}
