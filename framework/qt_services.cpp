@@ -181,12 +181,19 @@ class QtKeyboard : public QObject, public Keyboard {
     // keys held across it stay down (an arrow and Space together make two moves).
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-              if (state != Qt::ApplicationActive) down_.clear();
+              if (state != Qt::ApplicationActive) {
+                down_.clear();
+                latest_ = -1;
+              }
             });
   }
   bool IsKeyDown(int code) const override {
     auto held = down_.constFind(code);
     if (held == down_.cend()) return false;
+    // The key of the latest press is down for as long as that press is being answered,
+    // even when the program reads it late (busy, or on a loaded machine) and the server
+    // has seen it go up already.
+    if (code == latest_) return true;
     // A key tapped while its window was being hidden can have its release sent to no
     // window of ours (the X focus falls back to the root until the next window maps).
     // On X the server knows which keys are down: a key it says is up is up.
@@ -207,9 +214,13 @@ class QtKeyboard : public QObject, public Keyboard {
       const int code = MacKeyCode(k->key(), k->modifiers());
       // An auto-repeated press marks its key down again, should its release have
       // gone missing while the application was away.
-      if (code >= 0 && event->type() == QEvent::KeyPress)
+      if (code >= 0 && event->type() == QEvent::KeyPress) {
         down_.insert(code, X11() ? k->nativeScanCode() : 0);
-      else if (code >= 0 && !k->isAutoRepeat()) down_.remove(code);
+        latest_ = code;
+      } else if (code >= 0 && !k->isAutoRepeat()) {
+        down_.remove(code);
+        if (code == latest_) latest_ = -1;
+      }
     }
     return QObject::eventFilter(watched, event);
   }
@@ -235,6 +246,8 @@ class QtKeyboard : public QObject, public Keyboard {
 
   // Each held key with the X key code that pressed it (0 where there is no X server).
   mutable QHash<int, quint32> down_;
+  // The key of the latest press while no release of it has come.
+  int latest_ = -1;
 };
 
 // --- Clock ---
