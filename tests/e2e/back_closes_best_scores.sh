@@ -5,7 +5,7 @@ set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 e2e_key ctrl+8
-e2e_window Asia >/dev/null
+e2e_focused_window Asia >/dev/null
 e2e_key ctrl+b
 e2e_window "Best Scores" >/dev/null
 e2e_key ctrl+w

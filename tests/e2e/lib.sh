@@ -60,6 +60,15 @@ e2e_window() {
   e2e_fail "no window titled \"$1\""
 }
 
+# The id of the visible window with this title once it has the keyboard: a key typed
+# while a map is still being put away and its successor not yet focused reaches no window
+# of the program, as it would for a user who types on before the new map shows.
+e2e_focused_window() {
+  id=$(e2e_window "$1")
+  e2e_until "\"$1\" has the keyboard" e2e_has_focus "$id"
+  echo "$id"
+}
+
 e2e_shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ]; }
 e2e_not_shown() { ! e2e_shown "$1"; }
 e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
@@ -90,6 +99,23 @@ e2e_shot() {
 
 # Whether two screenshots of the output folder show the same pixels.
 e2e_same() { [ "$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)" = 0 ]; }
+
+# Screenshots of a window, taken until one differs from (or, for e2e_shot_matching, shows
+# the same pixels as) an earlier one; a loaded machine may repaint a moment late.
+e2e_shot_differing() { e2e_shot "$1" "$3" && ! e2e_same "$2" "$3"; }
+e2e_shot_matching() { e2e_shot "$1" "$3" && e2e_same "$2" "$3"; }
+
+# A screenshot taken once the window has stopped changing: two in a row the same.
+e2e_settled_shot() {
+  e2e_shot "$1" "$2"
+  for _ in $(seq 1 50); do
+    sleep 0.1
+    e2e_shot "$1" "$2-next"
+    if e2e_same "$2" "$2-next"; then return 0; fi
+    mv "$out/$2-next.png" "$out/$2.png"
+  done
+  e2e_fail "\"$2\" never settled"
+}
 
 e2e_quit() {
   import -window root "$out/end.png" 2>/dev/null || true
