@@ -1,32 +1,18 @@
 // Coming back to the program: on a real X display another client takes the keyboard and
 // gives it back, and the application's activate event follows.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
-#include <QThread>
 
 #include "keys/the_colors.h"
 #include "map/wally_the_window.h"
 #include "quiz/hint_window.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
+#include "wait_for.h"
 
 namespace {
-
-// Lets the event loop run until the condition holds or two seconds have passed.
-template <class F>
-bool WaitFor(F condition) {
-  QElapsedTimer t;
-  t.start();
-  while (!condition() && t.elapsed() < 2000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(10);
-  }
-  return condition();
-}
 
 // Gives the X keyboard focus to a window, as a window manager would on a click.
 void Focus(const QString& windowId) {

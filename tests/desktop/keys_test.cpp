@@ -1,28 +1,15 @@
 // Keys typed on a real X display while the program is busy: the press and the release are
 // both over before the program reads the press.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
-#include <QThread>
 
 #include "quiz/test_sheet.h"
 #include "quiz_fixture.h"
+#include "wait_for.h"
 
 namespace {
-
-template <class F>
-bool WaitFor(F condition) {
-  QElapsedTimer t;
-  t.start();
-  while (!condition() && t.elapsed() < 2000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(10);
-  }
-  return condition();
-}
 
 using BusyKeys = QuizFixture;
 
