@@ -325,6 +325,11 @@ export const MAPS = {
 
   Spain: {
     frameReach: 60, // Menorca runs far past the right edge
+    // The design sets Toledo's bullet east of Madrid's (the city lies south-
+    // west of it) and the northern and south-eastern bullets tens of pixels
+    // off the cities: pulled all the way, the warp squeezed Madrid and La
+    // Rioja into bands. These capitals stop a few pixels short instead.
+    capitalLeeway: { 1: 6, 2: 6, 3: 6, 6: 6, 11: 8, 13: 13, 14: 8 },
     bbox: [-10, 35.5, 4.6, 44],
     scale: 62,
     lakeMinKm2: 30,
