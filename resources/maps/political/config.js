@@ -130,7 +130,10 @@ export const MAPS = {
   },
 
   Asia: {
-    pending: ['labels'],
+    // "Japan" stands off the Pacific coast, north-east of Tokyo, beside the
+    // islands: Honshu would come under it only with Japan turned 45 degrees and
+    // drawn 1.3 times too large, which would teach a wrong Japan.
+    beside: [5],
     runsOn: [0], // Russia runs on beyond the map
     bbox: [50, -5, 180, 82],
     scale: 6,

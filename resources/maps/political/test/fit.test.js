@@ -5,7 +5,8 @@
 //   capitals median and largest distance of a capital bullet from its city
 //   frame    places of the map's own list touching the picture's frame
 // A label that a config names in `captions` names an inset rather than
-// standing on its place: it is not counted, and the line says so.
+// standing on its place, and one named in `beside` is set beside its place by
+// the design: neither is counted, and the line says so.
 //   node --test political/test/
 
 import { test } from 'node:test';
@@ -31,16 +32,17 @@ for (const l of layouts) {
   const cfg = MAPS[l.map];
   const todo = (measure) => ((cfg.pending || []).includes(measure) ? { todo: `${l.map} does not reach it yet` } : {});
   const im = decodePNG(fs.readFileSync(path.join(RESOURCES, l.file)));
-  const labels = labelMeasure(l, im, cfg.captions);
+  const labels = labelMeasure(l, im, [...(cfg.captions || []), ...(cfg.beside || [])]);
   const caps = capitalMeasure(l, im, FITS[l.map] || {}, cfg.ignoreCapitals);
   const frame = frameMeasure(l, im, cfg);
   const big = labels.filter((r) => r.big);
-  const captions = l.labels.filter((x) => x.kind === 'place' && (cfg.captions || []).includes(x.i));
+  const named = (key) => l.labels.filter((x) => x.kind === 'place' && (cfg[key] || []).includes(x.i));
   const onPlace = big.filter((r) => r.share >= TARGETS.labelShare);
   const fmt = (v) => (v === null ? '-' : v.toFixed(1));
   console.log(`${l.map.padEnd(15)} labels ${onPlace.length}/${big.length}  capitals ${fmt(caps.median)} / ${fmt(caps.max)} px  ` +
     `frame [${frame.frame.join(',')}]  insets cut [${frame.insetCuts.join(',')}]  straight ${frame.straight} px` +
-    captions.map((c) => `  caption "${c.text}" not counted`).join(''));
+    named('captions').map((c) => `  caption "${c.text}" not counted`).join('') +
+    named('beside').map((c) => `  "${c.text}" set beside its place, not counted`).join(''));
 
   test(`${l.file}: every place label that fits its place stands mostly on it`, todo('labels'), () => {
     const off = big.filter((r) => r.share < TARGETS.labelShare);
