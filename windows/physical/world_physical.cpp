@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "map/map_dressing.h"
 #include "map/moris_the_map.h"
 
 namespace {
@@ -40,6 +41,9 @@ std::shared_ptr<WorldPhysical> WorldPhysical::Instance() {
 void WorldPhysical::BindControl(fw::Control& control) {
   WallyTheWindow::BindControl(control);
   if (control.Name().compare("StaticText1", Qt::CaseInsensitive) != 0) return;
+  // The text stands in the middle of its box, as the highlight behind it does: drawn at
+  // the top, it would sit on the highlight's upper edge.
+  if (auto* label = dynamic_cast<fw::StaticText*>(&control)) label->SetVerticallyCentred(true);
   auto& h = control.handlers;
   h.mouseUp = [this](fw::Control& c, int x, int y) { StaticText1_MouseUp(c, x, y); };
   h.mouseExit = [this](fw::Control& c) { StaticText1_MouseExit(c); };
@@ -52,6 +56,7 @@ void WorldPhysical::BindControl(fw::Control& control) {
 
 void WorldPhysical::StaticText1_MouseEnter(fw::Control& label) {
   if (auto rect = RoundRectangle1(label.Index())) {
+    rect->GrowToCover(static_cast<fw::StaticText&>(label).TextBounds(), kPillMargins);
     rect->SetFillColor(kHighlight);
     rect->SetVisible(true);
   }
