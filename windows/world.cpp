@@ -1,6 +1,7 @@
 #include "windows/world.h"
 
 #include "app/app.h"
+#include "map/map_dressing.h"
 #include "map/moris_the_map.h"
 
 std::shared_ptr<World> World::Instance() { return fw::SingleInstance<World>(); }
@@ -8,6 +9,8 @@ std::shared_ptr<World> World::Instance() { return fw::SingleInstance<World>(); }
 void World::BindControl(fw::Control& control) {
   WallyTheWindow::BindControl(control);
   if (control.Name().compare("StaticText1", Qt::CaseInsensitive) != 0) return;
+  // The text stands in the middle of its box, as the highlight behind it does.
+  if (auto* label = dynamic_cast<fw::StaticText*>(&control)) label->SetVerticallyCentred(true);
   auto& h = control.handlers;
   h.open = [this](fw::Control& c) { StaticText1_Open(c); };
   h.mouseUp = [this](fw::Control& c, int x, int y) { StaticText1_MouseUp(c, x, y); };
@@ -18,6 +21,7 @@ void World::BindControl(fw::Control& control) {
 
 void World::StaticText1_MouseEnter(fw::Control& label) {
   auto rect = RoundRectangle1(label.Index());
+  rect->GrowToCover(static_cast<fw::StaticText&>(label).TextBounds(), kPillMargins);
   rect->SetFillColor(fw::Color(166, 166, 166));
   rect->SetVisible(true);
   static_cast<fw::StaticText&>(label).SetTextColor(fw::kWhite);

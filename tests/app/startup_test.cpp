@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 #include "framework/dispatch.h"
 #include "framework/window.h"
+#include "highlights.h"
 #include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
@@ -29,6 +30,20 @@ TEST_F(Startup, ShowsTheWorldMapNamedInEnglish) {
     EXPECT_EQ(ThePointers::CountryText[size_t(i)].get(), world->StaticText1(i).get());
   }
   EXPECT_TRUE(application->version.startsWith("3.3")) << application->version.toStdString();
+}
+
+// Under the pointer a region's name stands on its highlight, however long the name is in
+// the current language.
+TEST_F(Startup, TheLitRegionNameStandsOnItsHighlightInEveryLanguage) {
+  Start();
+  auto world = World::Instance();
+  for (int language = 0; language < 12; ++language) {
+    application->Lucy->CheckLanguage(language);
+    for (int i : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10})  // the Caribbean's is parked out of sight
+      if (auto highlight = world->RoundRectangle1(i))
+        highlights::ExpectNameOnItsHighlight(*world, *world->StaticText1(i), *highlight,
+                                             QPoint(20, 420));  // the open Pacific
+  }
 }
 
 TEST_F(Startup, BuildsTheWorldWithItsDesignBeforeTheOpenEvent) {

@@ -2,7 +2,6 @@
 // highlight under the pointer, the continent labels that open the physical maps, the
 // label back to the political world, and the window's close box, toolbar and keys.
 
-#include <QImage>
 #include <map>
 
 #include "framework/controls.h"
@@ -10,8 +9,8 @@
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
 #include "map/the_pointers.h"
+#include "highlights.h"
 #include "physical.h"
-#include "real_input.h"
 #include "prefs/the_preferences.h"
 #include "windows/world.h"
 
@@ -108,43 +107,15 @@ TEST_F(WorldPhysicalTest, TheHighlightFollowsThePointerAndDarkensWhilePressed) {
   for (int i : {4, 5, 8}) EXPECT_EQ(w->StaticText1(i)->TextColor(), fw::kWhite) << i;
 }
 
-// The pixels a label paints: the window drawn with it and without it.
-QRect DrawnText(fw::Window& w, fw::StaticText& label) {
-  const QImage with = w.Snapshot()->image();
-  label.SetVisible(false);
-  const QImage without = w.Snapshot()->image();
-  label.SetVisible(true);
-  const QRect around =
-      QRect(label.Left() - 60, label.Top() - 10, label.Width() + 120, label.Height() + 20)
-          .intersected(with.rect());
-  QRect drawn;
-  for (int y = around.top(); y <= around.bottom(); ++y)
-    for (int x = around.left(); x <= around.right(); ++x)
-      if (with.pixel(x, y) != without.pixel(x, y)) drawn |= QRect(x, y, 1, 1);
-  return drawn;
-}
-
 // Under the pointer a continent's name stands on its highlight, not on its upper edge nor
 // off its ends, however long the name is in the current language.
 TEST_F(WorldPhysicalTest, TheLitNameStandsOnItsHighlightInEveryLanguage) {
   for (int language = 0; language < 12; ++language) {
     application->Lucy->CheckLanguage(language);
     auto w = OpenWorldPhysical();
-    for (int i : {0, 3, 4, 5, 6, 7, 8, 9}) {
-      auto label = w->StaticText1(i);
-      SCOPED_TRACE(label->Text().toStdString());
-      const QRect text = DrawnText(*w, *label);
-      ASSERT_FALSE(text.isEmpty());
-      real_input::Move(*w, Centre(*label));
-      auto pill = w->RoundRectangle1(i);
-      ASSERT_TRUE(pill->Visible());
-      const QRect onto(pill->Left(), pill->Top(), pill->Width(), pill->Height());
-      EXPECT_TRUE(onto.contains(text)) << "text " << text.x() << "," << text.y() << " "
-                                       << text.width() << "x" << text.height() << ", highlight "
-                                       << onto.x() << "," << onto.y() << " " << onto.width()
-                                       << "x" << onto.height();
-      real_input::Move(*w, QPoint(300, 30));  // open sea
-    }
+    for (int i : {0, 3, 4, 5, 6, 7, 8, 9})
+      highlights::ExpectNameOnItsHighlight(*w, *w->StaticText1(i), *w->RoundRectangle1(i),
+                                           QPoint(300, 30));  // open sea
   }
 }
 
