@@ -46,8 +46,17 @@ const FRANCE_REGIONS = [
 
 export const MAPS = {
   Europe: {
-    frameReach: 60, // the North Cape runs well past the top edge
-    runsOn: [34], // Russia runs on beyond the map
+    // Russia runs on beyond the map, and so do Norway's, Sweden's and Finland's far
+    // north: the capitals' bullets set a scale at which the North Cape lies
+    // well past the top edge, and pulling it in crushed Lapland into a strip.
+    runsOn: [34, 35, 36, 37],
+    // The small countries of the west keep their own shapes; the warp had
+    // squeezed the Netherlands into a sliver and Portugal into a strip.
+    trueShape: [3, 4, 8, 9],
+    // The design sets these bullets 5-38 px from a true projection of their
+    // cities (Lisbon in the sea; Helsinki, Moscow, Stockholm 24-38 px off):
+    // reaching them all the way bent Scandinavia and the Low Countries.
+    capitalLeeway: { 1: 5, 3: 5, 4: 6, 7: 6, 8: 10, 9: 6, 11: 5, 14: 6, 24: 6, 25: 10, 26: 10, 27: 8, 31: 8, 32: 10, 33: 8, 34: 12, 35: 9, 36: 13, 37: 12 },
     bbox: [-32, 26, 66, 73],
     scale: 14, // rough pixels per degree of latitude, for simplification and lake size
     lakeMinKm2: 150,
