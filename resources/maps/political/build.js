@@ -16,7 +16,7 @@ import { CodeBuffer, traceBorders, adjacency, encodePNG, encodeGIF, SEA, NEUTRAL
 import { assignColours, STYLE } from './colours.js';
 import { bulletPoint, labelCentre } from './labels.js';
 import { textBoxes } from './measures.js';
-import { thinPlate, foldedPoints, largestShift, distortion } from './warp.js';
+import { thinPlate, asSimilar, foldedPoints, largestShift, distortion } from './warp.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const MAPS_DIR = path.join(here, '..');
@@ -486,8 +486,9 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
     const stiff = controls.map((c) => (c.firm ? 1 : cfg.warpStiffness ?? 1));
     let g = null, k = 0;
     for (; k < 16; k++) {
-      g = thinPlate(controls.map((c, j) => ({ ...c, soft: c.soft * stiff[j] })));
-      const { points } = foldedPoints(g, W, H);
+      g = solveWarp(cfg, controls.map((c, j) => ({ ...c, soft: c.soft * stiff[j] })), W, H);
+      // (The mesh may fold inside a single cell: it is looked at more closely.)
+      const { points } = foldedPoints(g, W, H, cfg.keepShapes ? 4 : 8);
       // Nor may it move anything further than a map can bear.
       if (largestShift(g, W, H, 10) > (cfg.maxWarp ?? 60)) {
         controls.forEach((c, j) => (stiff[j] *= c.yields ? 4 : 2));
@@ -495,7 +496,9 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       }
       if (!points.length) break;
       // Labels and the frame give way first, capitals and probes last.
-      const near = (c) => points.some(([x, y]) => Math.hypot(x - c.dst[0], y - c.dst[1]) < 40);
+      // (The mesh folds round the source of a control that pulls hard.)
+      const at = (c) => (cfg.keepShapes ? c.src : c.dst);
+      const near = (c) => points.some(([x, y]) => Math.hypot(x - at(c)[0], y - at(c)[1]) < 40);
       const yielding = controls.map((c, j) => c.yields && near(c) && stiff[j] < 4 ** 8);
       const any = yielding.some(Boolean);
       controls.forEach((c, j) => {
@@ -564,6 +567,11 @@ function nearestDeep(codes, depth, W, code, deep, [x0, y0]) {
   }
   return best;
 }
+
+// The warp through the controls: a thin-plate spline or, where a config
+// sets `keepShapes` (the mesh's options), the mesh that keeps small squares
+// square.
+const solveWarp = (cfg, controls, W, H) => (cfg.keepShapes ? asSimilar(controls, W, H, cfg.keepShapes) : thinPlate(controls));
 
 // Where a capital's city is taken: its bullet, or for a capital given some
 // leeway, the point that far short of the bullet on the way from the city.

@@ -312,6 +312,11 @@ export const MAPS = {
   },
 
   Italy: {
+    // The design sets Naples' bullet well inland of the city on its coast:
+    // pulled all the way, Campania became a thin band. The mesh keeps the
+    // regions' shapes, and Naples, Cagliari and Turin stop a few pixels short.
+    keepShapes: { rigidity: 1, bend: 4 },
+    capitalLeeway: { 1: 5, 14: 12, 19: 8 },
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,

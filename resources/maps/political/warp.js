@@ -103,3 +103,115 @@ export function distortion(f, points) {
   // much of the land is bent.
   return { areaMin: r(areaMin), areaMax: r(areaMax), anisotropy: r(ratios[ratios.length - 1]), anisotropy95: r(ratios[Math.floor(0.95 * (ratios.length - 1))]) };
 }
+
+// A warp that keeps every small square of the plane as near a square as it
+// can (turned and scaled, hardly sheared or squeezed), through the same
+// control points: a mesh of nodes every `cell` pixels solved by least
+// squares, bilinear between them. Where two close controls disagree, the
+// thin-plate spline shears the land between them into bands; this one turns
+// and scales it instead, so places keep their shapes. `rigidity` weighs the
+// squares' shape, `bend` the smoothness along each line of nodes (without
+// it a control would pull a spike of the mesh), against the controls, each
+// weighing 1/soft.
+export function asSimilar(controls, width, height, { cell = 16, margin = 48, rigidity = 1, bend = 4 } = {}) {
+  if (controls.length < 3) return (p) => p;
+  const x0 = -margin, y0 = -margin;
+  const nx = Math.ceil((width + 2 * margin) / cell) + 1, ny = Math.ceil((height + 2 * margin) / cell) + 1;
+  const n = nx * ny;
+  const id = (i, j) => j * nx + i;
+  // Rows of the least-squares system over the unknowns [x of every node, y of every node]:
+  // terms [[unknown, coefficient]], the value they should sum to, and a weight.
+  const rows = [];
+  const row = (terms, rhs, w) => rows.push({ terms, rhs, w });
+  // At each corner of each square, its two edges stay at right angles and
+  // of equal length: with y down, edge a->c is edge a->b turned a quarter,
+  // (c - a) = (-(b - a).y, (b - a).x).
+  for (let j = 0; j + 1 < ny; j++) for (let i = 0; i + 1 < nx; i++) {
+    for (const [a, b, c] of [[id(i, j), id(i + 1, j), id(i, j + 1)], [id(i + 1, j), id(i + 1, j + 1), id(i, j)],
+      [id(i + 1, j + 1), id(i, j + 1), id(i + 1, j)], [id(i, j + 1), id(i, j), id(i + 1, j + 1)]]) {
+      row([[c, 1], [a, -1], [n + b, 1], [n + a, -1]], 0, rigidity);
+      row([[n + c, 1], [n + a, -1], [b, -1], [a, 1]], 0, rigidity);
+    }
+  }
+  for (let j = 0; j < ny; j++) for (let i = 0; i < nx; i++) {
+    const lines = [];
+    if (i > 0 && i + 1 < nx) lines.push([id(i - 1, j), id(i, j), id(i + 1, j)]);
+    if (j > 0 && j + 1 < ny) lines.push([id(i, j - 1), id(i, j), id(i, j + 1)]);
+    for (const [a, b, c] of lines) {
+      row([[a, 1], [b, -2], [c, 1]], 0, bend);
+      row([[n + a, 1], [n + b, -2], [n + c, 1]], 0, bend);
+    }
+  }
+  // A point's bilinear weights on the nodes of its cell (beyond the mesh,
+  // those of the nearest cell, extended).
+  const weights = (p) => {
+    const fx = (p[0] - x0) / cell, fy = (p[1] - y0) / cell;
+    const i = Math.max(0, Math.min(nx - 2, Math.floor(fx))), j = Math.max(0, Math.min(ny - 2, Math.floor(fy)));
+    const u = fx - i, v = fy - j;
+    return [[id(i, j), (1 - u) * (1 - v)], [id(i + 1, j), u * (1 - v)], [id(i, j + 1), (1 - u) * v], [id(i + 1, j + 1), u * v]];
+  };
+  for (const c of controls) {
+    const w = 1 / Math.max(c.soft ?? 0, 1e-6);
+    const b = weights(c.src);
+    row(b, c.dst[0], w);
+    row(b.map(([k, v]) => [n + k, v]), c.dst[1], w);
+  }
+  const X = solveSparse(rows, 2 * n, (k) => (k < n ? x0 + (k % nx) * cell : y0 + Math.floor((k - n) / nx) * cell));
+  return (q) => {
+    let x = 0, y = 0;
+    for (const [k, a] of weights(q)) { x += a * X[k]; y += a * X[n + k]; }
+    return [x, y];
+  };
+}
+
+// Least squares over `size` unknowns from weighted rows, by conjugate
+// gradients on the sparse normal equations (each unknown meets only a few
+// others), starting from start(k).
+function solveSparse(rows, size, start) {
+  const N = Array.from({ length: size }, () => new Map());
+  const rhs = new Float64Array(size);
+  for (const r of rows) {
+    for (const [k, a] of r.terms) {
+      if (r.rhs) rhs[k] += r.w * a * r.rhs;
+      for (const [m, c] of r.terms) N[k].set(m, (N[k].get(m) || 0) + r.w * a * c);
+    }
+  }
+  const first = new Int32Array(size + 1);
+  N.forEach((m, k) => (first[k + 1] = first[k] + m.size));
+  const col = new Int32Array(first[size]), val = new Float64Array(first[size]), diag = new Float64Array(size);
+  N.forEach((m, k) => {
+    let o = first[k];
+    for (const [c, v] of m) { col[o] = c; val[o++] = v; if (c === k) diag[k] = v; }
+  });
+  const apply = (v, out) => {
+    for (let k = 0; k < size; k++) {
+      let s = 0;
+      for (let o = first[k]; o < first[k + 1]; o++) s += val[o] * v[col[o]];
+      out[k] = s;
+    }
+  };
+  const X = Float64Array.from({ length: size }, (_, k) => start(k));
+  const Ap = new Float64Array(size);
+  apply(X, Ap);
+  const res = rhs.map((v, k) => v - Ap[k]);
+  const z = res.map((v, k) => v / diag[k]);
+  const p = z.slice();
+  let rz = 0, r0 = 0;
+  for (let k = 0; k < size; k++) { rz += res[k] * z[k]; r0 += res[k] * res[k]; }
+  r0 = Math.sqrt(r0);
+  for (let it = 0; it < 5000 && rz > 0; it++) {
+    apply(p, Ap);
+    let pAp = 0;
+    for (let k = 0; k < size; k++) pAp += p[k] * Ap[k];
+    const alpha = rz / pAp;
+    let rr = 0;
+    for (let k = 0; k < size; k++) { X[k] += alpha * p[k]; res[k] -= alpha * Ap[k]; rr += res[k] * res[k]; }
+    if (Math.sqrt(rr) < 1e-8 * (r0 + 1)) break;
+    let rz1 = 0;
+    for (let k = 0; k < size; k++) { z[k] = res[k] / diag[k]; rz1 += res[k] * z[k]; }
+    const beta = rz1 / rz;
+    rz = rz1;
+    for (let k = 0; k < size; k++) p[k] = z[k] + beta * p[k];
+  }
+  return X;
+}
