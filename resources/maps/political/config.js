@@ -289,6 +289,7 @@ export const MAPS = {
   },
 
   France: {
+    keepShapes: { rigidity: 1, bend: 4 }, // the regions turn and scale a little rather than shear
     bbox: [-5.5, 41.2, 10, 51.3],
     scale: 60,
     lakeMinKm2: 20,
@@ -358,6 +359,7 @@ export const MAPS = {
   },
 
   China: {
+    keepShapes: { rigidity: 1, bend: 4 }, // the provinces turn and scale a little rather than shear
     bbox: [72, 17, 136, 54.5],
     scale: 13,
     lakeMinKm2: 300,
