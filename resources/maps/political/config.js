@@ -251,6 +251,7 @@ export const MAPS = {
   },
 
   Canada: {
+    keepShapes: { rigidity: 1, bend: 4 }, // the provinces turn and scale a little rather than shear
     bbox: [-145, 40, -48, 84],
     scale: 6,
     lakeMinKm2: 300,
@@ -302,6 +303,7 @@ export const MAPS = {
   },
 
   Germany: {
+    keepShapes: { rigidity: 1, bend: 4 }, // the states turn and scale a little rather than shear
     bbox: [4.5, 46.8, 16, 55.2],
     scale: 70,
     lakeMinKm2: 10,
@@ -411,6 +413,7 @@ export const MAPS = {
   },
 
   Japan: {
+    keepShapes: { rigidity: 1, bend: 4 }, // the regions turn and scale a little rather than shear
     bbox: [122, 24, 149, 46],
     scale: 18,
     lakeMinKm2: 60,
@@ -426,6 +429,7 @@ export const MAPS = {
   },
 
   Brazil: {
+    keepShapes: { rigidity: 1, bend: 4 }, // the states turn and scale a little rather than shear
     bbox: [-75, -35, -28, 6],
     scale: 17,
     lakeMinKm2: 300,
