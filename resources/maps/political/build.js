@@ -340,7 +340,8 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
   const caps = layout.labels.filter((l) => l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] &&
     !skip.has(l.i) && !(cfg.ignoreCapitals || []).includes(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length);
   const placeLabels = layout.labels.filter((l) => l.kind === 'place' && !skip.has(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length &&
-    !(cfg.hardProbes || []).includes(l.i) && !(cfg.captions || []).includes(l.i) && !(cfg.trueShape || []).includes(l.i));
+    !(cfg.hardProbes || []).includes(l.i) && !(cfg.captions || []).includes(l.i) && !(cfg.trueShape || []).includes(l.i) &&
+    !(cfg.beside || []).includes(l.i));
   const labelControls = new Map(), probeControls = new Map(), frameControls = new Map();
   let f = (p) => p;
   const tried = [];

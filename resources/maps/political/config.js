@@ -238,6 +238,16 @@ export const MAPS = {
 
   SouthAmerica: {
     labelsFirst: true, // the Guianas' labels stand off their coast; held firmly they keep French Guiana clickable
+    // Uruguay, Guyana and Suriname keep their own shapes: the warp had
+    // swollen Uruguay and squeezed the Guianas under labels set off their coast.
+    trueShape: [3, 9, 10],
+    // "Chile" stands over the Pacific beside a country some 15 px wide; pulling
+    // the coast under it made Chile three times as wide in the middle.
+    beside: [5],
+    // The design sets Santiago's bullet 41 px south of the city and Lima's,
+    // La Paz's and Brasilia's 16-22 px off: reaching them all the way bent
+    // Chile and Argentina.
+    capitalLeeway: { 0: 8, 1: 8, 5: 12, 9: 5, 10: 5, 11: 5, 12: 10 },
     bbox: [-95, -60, -30, 15],
     scale: 8,
     lakeMinKm2: 300,
