@@ -356,10 +356,14 @@ export const MAPS = {
   Spain: {
     frameReach: 60, // Menorca runs far past the right edge
     // The design sets Toledo's bullet east of Madrid's (the city lies south-
-    // west of it) and the northern and south-eastern bullets tens of pixels
-    // off the cities: pulled all the way, the warp squeezed Madrid and La
-    // Rioja into bands. These capitals stop a few pixels short instead.
-    capitalLeeway: { 1: 6, 2: 6, 3: 6, 6: 6, 11: 8, 13: 13, 14: 8 },
+    // west of it) and Murcia's well inland: pulled all the way by a
+    // thin-plate spline, Madrid and Extremadura were squeezed and bulged.
+    // The mesh keeps the regions' shapes, these capitals stop a few pixels
+    // short, and La Rioja's label (north of Logroño, which stands on the
+    // region's northern edge) holds as firmly as the capitals.
+    keepShapes: { rigidity: 0.3, bend: 4 },
+    labelsFirst: true,
+    capitalLeeway: { 11: 6, 13: 12, 14: 6 },
     bbox: [-10, 35.5, 4.6, 44],
     scale: 62,
     lakeMinKm2: 30,
