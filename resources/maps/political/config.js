@@ -393,6 +393,10 @@ export const MAPS = {
   },
 
   Norway: {
+    // The projection alone puts every capital within a few pixels of its
+    // bullet but Vadsø's 16: pulled all the way, the warp bent the whole
+    // coast by 53 px. Each capital stops 5 px short instead.
+    capitalLeeway: Object.fromEntries(Array.from({ length: 18 }, (_, i) => [i, 5])),
     // "Svalbard" is the inset's caption in its top-left corner, partly outside
     // the picture: it names the inset, it is no label on the island.
     captions: [18],
