@@ -180,6 +180,17 @@ export const MAPS = {
     ],
     toHotspot: [8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23],
     rigid: [2, 4, 5], // the Philippines, Australia, New Zealand
+    // The design sets Kuala Lumpur's, Jakarta's, Dili's and Port Moresby's
+    // bullets 11-13 px from their cities: reaching them all the way bent
+    // Sumatra, Java and Timor.
+    capitalLeeway: { 0: 10, 1: 10, 3: 8, 9: 10, 11: 5 },
+    // Malaysia and Papua New Guinea keep their shapes: pulling the peninsula
+    // under "Malaysia" swelled it, and pulling Papua New Guinea under its long
+    // name slanted its border on New Guinea.
+    trueShape: [0, 3],
+    // Every control held firmer, so Sumatra's tip comes off the left edge with
+    // the few pixels of bend the map needs.
+    warpStiffness: 0.2,
   },
 
   Northamerica: {
