@@ -287,6 +287,7 @@ export const MAPS = {
   },
 
   USA: {
+    keepShapes: { rigidity: 1, bend: 8 }, // the states turn and scale a little rather than shear
     bbox: [-126, 23, -65, 50],
     scale: 18,
     lakeMinKm2: 150,
@@ -430,6 +431,7 @@ export const MAPS = {
   },
 
   Switzerland: {
+    keepShapes: { rigidity: 1, bend: 8 }, // the cantons turn and scale a little rather than shear
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,
