@@ -1,8 +1,7 @@
 // The link labels between neighbouring region maps: lit under the pointer, darkened
 // while pressed, and on release the map is closed and its neighbour opened.
 
-#include <QImage>
-
+#include "highlights.h"
 #include "language/lucy_the_languages.h"
 #include "map/map_dressing.h"
 #include "map/the_pointers.h"
@@ -122,38 +121,10 @@ TEST_P(Links, HideWithTheCountryNames) {
   EXPECT_TRUE(label->Visible());
 }
 
-// The window's content as it shows on screen.
-QImage Grab(fw::Window& w) { return w.widget()->centralWidget()->grab().toImage(); }
-
-// The box in which the label's text shows lit: pixels near white under the pointer that
-// were not so at rest, looked for in the label's rows and well beyond its sides. Empty
-// when there are none.
-QRect LitText(const QImage& rest, const QImage& lit, const QRect& box) {
-  auto nearWhite = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; };
-  const QRect around = box.adjusted(-60, 0, 60, 0).intersected(lit.rect());
-  QRect found;
-  for (int y = around.top(); y <= around.bottom(); ++y)
-    for (int x = around.left(); x <= around.right(); ++x)
-      if (nearWhite(lit.pixel(x, y)) && !nearWhite(rest.pixel(x, y)))
-        found |= QRect(x, y, 1, 1);
-  return found;
-}
-
 // Points at the label as a hand does and checks that its lit text stands on the pill
-// behind it: not above or below it on the map, nor running off its ends, whatever the
-// length of the name in the current language.
-void ExpectLitTextOnItsPill(fw::Window& w, const fw::Control& label, const fw::Control& pill) {
-  const QImage rest = Grab(w);
-  real_input::Move(w, Centre(label));
-  ASSERT_TRUE(pill.Visible()) << "the pointer lights the label";
-  const QImage lit = Grab(w);
-  const QRect text = LitText(rest, lit, QRect(label.Left(), label.Top(), label.Width(), label.Height()));
-  ASSERT_FALSE(text.isEmpty()) << "no lit text";
-  EXPECT_GE(text.top(), pill.Top()) << "text above its pill";
-  EXPECT_LT(text.bottom(), pill.Top() + pill.Height()) << "text below its pill";
-  EXPECT_GE(text.left(), pill.Left()) << "text off the pill's left end";
-  EXPECT_LT(text.right(), pill.Left() + pill.Width()) << "text off the pill's right end";
-  real_input::Move(w, QPoint(w.Width() / 2, w.Height() - 1));
+// behind it, whatever the length of the name in the current language.
+void ExpectLitTextOnItsPill(fw::Window& w, fw::StaticText& label, const fw::Control& pill) {
+  highlights::ExpectNameOnItsHighlight(w, label, pill, QPoint(w.Width() / 2, w.Height() - 1));
 }
 
 TEST_P(Links, TheLitTextStandsOnItsPillInEveryLanguage) {
@@ -162,9 +133,7 @@ TEST_P(Links, TheLitTextStandsOnItsPillInEveryLanguage) {
   for (int language = 0; language < 12; ++language) {
     application->Lucy->CheckLanguage(language);
     auto w = Open(link.from);
-    auto label = w->Find<fw::StaticText>(link.label);
-    SCOPED_TRACE(label->Text().toStdString());
-    ExpectLitTextOnItsPill(*w, *label, *w->Find(link.highlight));
+    ExpectLitTextOnItsPill(*w, *w->Find<fw::StaticText>(link.label), *w->Find(link.highlight));
   }
 }
 
@@ -254,7 +223,7 @@ TEST_F(RegionTest, TheLitLinkCountriesStandOnTheirPillsInEveryLanguage) {
     for (const MapCase& m : kMaps) {
       auto w = Open(m.map);
       for (const LinkCountry& link : maps::DressingOf(m.map).linkCountries) {
-        const auto& label = *ThePointers::CountryText[size_t(link.place)];
+        auto& label = *ThePointers::CountryText[size_t(link.place)];
         SCOPED_TRACE(std::string(maps::Info(m.map).window) + " " + label.Text().toStdString());
         ExpectLitTextOnItsPill(*w, label, *ThePointers::RoundRectangleLink[size_t(link.place)]);
       }
