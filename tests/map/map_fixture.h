@@ -16,6 +16,7 @@
 #include "framework/controls.h"
 #include "framework/testing/fakes.h"
 #include "map/moris_the_map.h"
+#include "real_input.h"
 #include "quiz/flags_window.h"
 #include "windows/provincial/provincial_windows.h"
 #include "map/wally_the_window.h"
@@ -80,9 +81,10 @@ class MapTest : public ::testing::Test {
   void Menu(const QString& item) { application->MenuCommand(item); }
   // The window of the current map.
   std::shared_ptr<WallyTheWindow> Current();
+  // A click as the user gives it, through the window's QWindow; contextual is the right
+  // button.
   void Click(fw::Window& w, QPoint p, bool contextual = false) {
-    w.DeliverMousePress(p.x(), p.y(), contextual);
-    w.DeliverMouseRelease(p.x(), p.y());
+    real_input::Click(w, p, contextual ? Qt::RightButton : Qt::LeftButton);
   }
   MorisTheMap& Moris() { return *application->Moris; }
 

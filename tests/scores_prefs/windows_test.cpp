@@ -13,6 +13,7 @@
 #include "prefs/the_preferences.h"
 #include "program.h"
 #include "quiz/tom_the_test.h"
+#include "real_input.h"
 #include "scores/detailed_report.h"
 
 namespace {
@@ -24,8 +25,7 @@ std::shared_ptr<W> Open() {
 }
 
 void Click(fw::Window& w, const fw::Control& c) {
-  w.DeliverMousePress(c.Left() + 3, c.Top() + 3);
-  w.DeliverMouseRelease(c.Left() + 3, c.Top() + 3);
+  real_input::Click(w, QPoint(c.Left() + 3, c.Top() + 3));
 }
 
 // --- Preferences ---
