@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMouseEvent>
@@ -19,7 +20,11 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QStyleOptionToolButton>
+#include <QWidgetAction>
 #include <QTreeWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "framework/dispatch.h"
 #include "framework/services.h"
@@ -89,14 +94,136 @@ void Toolbar::Event_ItemAction(ToolItem& item) {
 void Toolbar::SetProperty(const LayoutEntry& e) { Control::SetProperty(e); }
 
 namespace {
-// A toolbar that never widens its window: on a narrow map the buttons that do not fit
-// go behind the toolbar's extension button.
+
+// How far a toolbar's buttons give way when their captions are wider than the window:
+// first the padding round the captions, then a narrower face, then smaller type. The
+// first step that fits is taken; the buttons keep their height at every step, so a
+// window never changes its height for it.
+struct Squeeze {
+  bool tight;   // a narrow margin round the caption instead of the platform's
+  int stretch;  // the face's width, in percent
+  int smaller;  // pixels less than the toolbar's own type
+};
+constexpr Squeeze kSqueezes[] = {{false, 100, 0}, {true, 100, 0}, {true, 87, 0},
+                                 {true, 87, 1},   {true, 75, 1},  {true, 75, 2}};
+
+// A tool button whose width follows the squeeze its toolbar gives it.
+class ToolButton : public QToolButton {
+ public:
+  explicit ToolButton(QToolBar* bar) : QToolButton(bar), bar_(bar) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(bar->iconSize());
+    setToolButtonStyle(bar->toolButtonStyle());
+  }
+
+  // The size this button asks for under a squeeze, its height that of no squeeze.
+  QSize HintUnder(const Squeeze& squeeze) const {
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const QFontMetrics plain(bar_->font());
+    const QFontMetrics squeezed(FontUnder(squeeze));
+    const QSize text = squeezed.size(Qt::TextShowMnemonic, opt.text);
+    if (!squeeze.tight) {
+      // The platform's own measure, as a toolbar button of its own making has it.
+      const int width = std::max(opt.iconSize.width(), text.width() + 2 * plain.horizontalAdvance(u' '));
+      const int height = opt.iconSize.height() + 4 + text.height();
+      return style()->sizeFromContents(QStyle::CT_ToolButton, &opt, {width, height}, this);
+    }
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+    const QSize plainHint = HintUnder(kSqueezes[0]);
+    return {std::max(opt.iconSize.width(), text.width()) + 2 * (frame + 1), plainHint.height()};
+  }
+
+  QFont FontUnder(const Squeeze& squeeze) const {
+    QFont font = bar_->font();
+    if (squeeze.stretch != 100) font.setStretch(squeeze.stretch);
+    if (squeeze.smaller > 0) font.setPixelSize(QFontInfo(font).pixelSize() - squeeze.smaller);
+    return font;
+  }
+
+  void SetSqueeze(const Squeeze& squeeze) {
+    if (squeeze.tight == squeeze_.tight && squeeze.stretch == squeeze_.stretch &&
+        squeeze.smaller == squeeze_.smaller)
+      return;
+    squeeze_ = squeeze;
+    setFont(FontUnder(squeeze));
+    updateGeometry();
+  }
+
+  QSize sizeHint() const override { return HintUnder(squeeze_); }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ private:
+  QToolBar* bar_;  // the button's parent, whose type the squeezes start from
+  Squeeze squeeze_ = kSqueezes[0];
+};
+
+// A toolbar item's action that brings its own button, so that the toolbar can narrow it.
+class ToolAction : public QWidgetAction {
+ public:
+  using QWidgetAction::QWidgetAction;
+
+ protected:
+  QWidget* createWidget(QWidget* parent) override {
+    auto* bar = qobject_cast<QToolBar*>(parent);
+    if (!bar) return nullptr;
+    auto* button = new ToolButton(bar);
+    button->setDefaultAction(this);
+    return button;
+  }
+};
+
+// A toolbar that never widens its window: on a narrow window its buttons squeeze until
+// they fit, and only what still does not fit goes behind the toolbar's extension button.
 class FitToolBar : public QToolBar {
  public:
   using QToolBar::QToolBar;
   QSize sizeHint() const override { return {1, QToolBar::sizeHint().height()}; }
   QSize minimumSizeHint() const override { return {1, QToolBar::minimumSizeHint().height()}; }
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool done = QToolBar::event(e);
+    switch (e->type()) {
+      case QEvent::ActionAdded:
+      case QEvent::ActionChanged:
+      case QEvent::ActionRemoved:
+      case QEvent::FontChange:
+      case QEvent::Resize: Fit(); break;
+      default: break;
+    }
+    return done;
+  }
+
+ private:
+  void Fit() {
+    std::vector<ToolButton*> buttons;
+    int fixed = 0;  // separators, spacing and margins
+    int items = 0;
+    for (QAction* action : actions()) {
+      QWidget* w = widgetForAction(action);
+      if (!w || !action->isVisible()) continue;
+      ++items;
+      if (auto* b = dynamic_cast<ToolButton*>(w)) buttons.push_back(b);
+      else fixed += w->sizeHint().width();
+    }
+    if (buttons.empty()) return;
+    const QMargins margins = layout()->contentsMargins();
+    fixed += margins.left() + margins.right() + layout()->spacing() * (items - 1);
+    const Squeeze* chosen = &kSqueezes[std::size(kSqueezes) - 1];
+    for (const Squeeze& squeeze : kSqueezes) {
+      int width = fixed;
+      for (ToolButton* b : buttons) width += b->HintUnder(squeeze).width();
+      if (width <= contentsRect().width()) {
+        chosen = &squeeze;
+        break;
+      }
+    }
+    for (ToolButton* b : buttons) b->SetSqueeze(*chosen);
+  }
 };
+
 }  // namespace
 
 QWidget* Toolbar::CreateWidget(QWidget* parent) {
@@ -128,8 +255,9 @@ void Toolbar::AddToWidget(ToolItem& item) {
     item.action_ = bar->addSeparator();
     return;
   }
-  item.action_ = bar->addAction(item.Caption());
+  item.action_ = new ToolAction(bar);
   item.action_->setObjectName(item.Name());
+  bar->addAction(item.action_);
   item.Sync();
   std::weak_ptr<Control> weak = weak_from_this();
   const QString name = item.Name();
