@@ -1,38 +1,51 @@
 #include "framework/speech.h"
 
+#include <QLocale>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 namespace fw {
 
 namespace {
 
-// The engine's language codes that read a language, the best first.
-QStringList CodesFor(const QString& language) {
+// The engine's language tags that read a language, the best first. A voice matches a tag
+// when its own tag is that tag or one of its regional forms.
+QStringList TagsFor(const QString& language) {
   const QString primary = language.section('-', 0, 0).toLower();
-  if (primary == "zh") return {"cmn", "zh"};
+  if (primary == "zh") return {"cmn-latn-pinyin", "cmn", "zh"};
   if (primary == "nb" || primary == "no") return {"nb", "no"};
   return {primary};
+}
+
+bool IsNeutral(QChar::Script script) {
+  return script == QChar::Script_Common || script == QChar::Script_Inherited ||
+         script == QChar::Script_Unknown;
 }
 
 }  // namespace
 
 std::optional<OfferedVoice> ChooseVoice(const QString& language,
                                         const std::vector<OfferedVoice>& offered) {
-  const QStringList codes = CodesFor(language);
+  const QStringList tags = TagsFor(language);
   const OfferedVoice* best = nullptr;
   auto rank = [&](const OfferedVoice& v) {
     const QString tag = v.language.toLower();
-    const QString code = tag.section('-', 0, 0);
-    // The code's place in the list first; then the language itself before its regional
+    // The tag's place in the list first; then the language itself before its regional
     // forms, the home region first ("fr", then "fr-fr", then "fr-be"); then the shorter
-    // tag ("cmn" before "cmn-latn-pinyin").
-    const int form = tag == code ? 0 : tag == code + '-' + code ? 1 : 2;
-    return std::tuple(codes.indexOf(code), form, tag.size());
+    // tag.
+    for (int i = 0; i < tags.size(); ++i) {
+      const QString& wanted = tags[i];
+      if (tag != wanted && !tag.startsWith(wanted + '-')) continue;
+      const int form = tag == wanted ? 0 : tag == wanted + '-' + wanted ? 1 : 2;
+      return std::tuple(i, form, tag.size());
+    }
+    return std::tuple(-1, 0, qsizetype(0));
   };
   for (const OfferedVoice& v : offered) {
     if (std::get<0>(rank(v)) < 0) continue;
@@ -40,6 +53,30 @@ std::optional<OfferedVoice> ChooseVoice(const QString& language,
   }
   if (!best) return std::nullopt;
   return *best;
+}
+
+std::vector<SpokenPart> SpokenParts(const QString& text, const QString& language) {
+  const QLocale::Script own = QLocale(language).script();
+  if (own == QLocale::LatinScript || own == QLocale::AnyScript) return {{text.trimmed(), language}};
+  static const QString english = QStringLiteral("en");
+  std::vector<SpokenPart> parts;
+  QString before;  // blanks and signs ahead of the first word
+  for (const char32_t c : text.toUcs4()) {
+    const QChar::Script script = QChar::script(c);
+    const QString character = QString::fromUcs4(&c, 1);
+    if (IsNeutral(script)) {
+      (parts.empty() ? before : parts.back().text) += character;
+      continue;
+    }
+    const QString& reader = script == QChar::Script_Latin ? english : language;
+    if (parts.empty() || parts.back().language != reader) {
+      parts.push_back({std::exchange(before, QString()), reader});
+    }
+    parts.back().text += character;
+  }
+  if (parts.empty()) parts.push_back({before, language});
+  for (SpokenPart& part : parts) part.text = part.text.trimmed();
+  return parts;
 }
 
 struct ThreadedSpeech::State {
@@ -73,10 +110,16 @@ struct ThreadedSpeech::State {
   static void Run(std::shared_ptr<State> s) {
     std::unique_ptr<VoiceEngine> engine;
     bool opened = false;
+    Clock::time_point ready;
     std::vector<OfferedVoice> voices;
+    std::map<QString, std::optional<OfferedVoice>> chosen;  // by language
+    auto voiceFor = [&](const QString& language) -> const std::optional<OfferedVoice>& {
+      auto it = chosen.find(language);
+      if (it == chosen.end()) it = chosen.emplace(language, ChooseVoice(language, voices)).first;
+      return it->second;
+    };
     QString language = "en";
-    std::optional<OfferedVoice> voice;
-    bool voiceChosen = false;
+    std::optional<OfferedVoice> inUse;
     for (;;) {
       Request r;
       {
@@ -88,21 +131,31 @@ struct ThreadedSpeech::State {
       }
       if (r.language) {
         language = r.text;
-        voiceChosen = false;
         continue;
       }
       if (!opened) {
         opened = true;
         if (s->openEngine) engine = s->openEngine();
         if (engine) voices = engine->Voices();
+        ready = Clock::now();
       }
-      if (!engine || Clock::now() - r.posted > s->patience) continue;
-      if (!voiceChosen) {
-        voiceChosen = true;
-        voice = ChooseVoice(language, voices);
-        if (voice) engine->UseVoice(*voice);
+      // An engine that is opening is not stalling: a text asked before it was ready waits
+      // from the moment it was.
+      if (!engine || Clock::now() - std::max(r.posted, ready) > s->patience) continue;
+      // Without a voice for the language nothing of it is read, not even its English words.
+      if (!voiceFor(language)) continue;
+      bool first = true;
+      for (const SpokenPart& part : SpokenParts(r.text, language)) {
+        if (part.text.isEmpty()) continue;
+        const auto& voice = voiceFor(part.language) ? voiceFor(part.language) : voiceFor(language);
+        if (voice != inUse) {
+          engine->UseVoice(*voice);
+          inUse = voice;
+        }
+        // Only the first part stops what is being spoken; the others follow it.
+        engine->Say(part.text, r.interrupt && first);
+        first = false;
       }
-      if (voice) engine->Say(r.text, r.interrupt);
     }
   }
 };

@@ -21,12 +21,27 @@ struct OfferedVoice {
 };
 
 // The voice that reads a language given by its BCP 47 tag ("en", "zh", "nb"), or none
-// when the engine offers no voice for it. Chinese is read by a Mandarin voice ("cmn" or
-// "zh", never Cantonese), Norwegian by a Bokmål one ("nb" or "no"). Among the voices of
-// a language the plainest tag wins (Mandarin before its Pinyin reading), then the first
-// offered.
+// when the engine offers no voice for it. Chinese is read by a Mandarin voice, never a
+// Cantonese one: eSpeak's Pinyin reading ("cmn-latn-pinyin") first, as its plain "cmn"
+// reads Chinese characters as English-spoken Pinyin, then "cmn" or "zh". Norwegian is read
+// by a Bokmål voice ("nb" or "no"). Among the voices of a language the plainest tag wins,
+// then the first offered.
 std::optional<OfferedVoice> ChooseVoice(const QString& language,
                                         const std::vector<OfferedVoice>& offered);
+
+// A stretch of a text and the language whose voice reads it.
+struct SpokenPart {
+  QString text;
+  QString language;
+  bool operator==(const SpokenPart&) const = default;
+};
+
+// A text of a language as its voices read it. A language written in another script than
+// Latin letters gives the words in Latin letters to English, as eSpeak's own voices for
+// Russian or Japanese do and its Mandarin one does not (it reads them as Pinyin, letter
+// by letter where they are none): "Where is 巴西?" in Chinese is "Where is" in English
+// and "巴西?" in Chinese. Blanks, digits and signs go with the words before them.
+std::vector<SpokenPart> SpokenParts(const QString& text, const QString& language);
 
 // The engine behind the speaking thread. Every call comes from that thread and may take
 // as long as the engine likes.
@@ -40,9 +55,12 @@ class VoiceEngine {
 };
 
 // Speech on a thread of its own: Speak and SetLanguage return at once. The engine is
-// opened on the first text to speak. A text that has waited longer than `patienceMs` for
-// the engine (a speech daemon that does not answer) is dropped rather than spoken late,
-// and a language the engine has no voice for is not spoken at all.
+// opened on that thread at the first text to speak, and what is asked while it opens
+// (speech-dispatcher lists thousands of voices first) is spoken once it is ready. A text
+// that has waited longer than `patienceMs` for an open engine (a speech daemon that stops
+// answering) is dropped rather than spoken late, and a language the engine has no voice
+// for is not spoken at all. Each part of a text (SpokenParts) is read by its language's
+// voice.
 class ThreadedSpeech : public Speech {
  public:
   // Opens the engine; nil when there is none.

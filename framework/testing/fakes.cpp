@@ -1,10 +1,70 @@
 #include "framework/testing/fakes.h"
 
 #include <QCoreApplication>
+#include <chrono>
+#include <ostream>
+#include <thread>
 
 #include "framework/sound.h"
 
 namespace fw::test {
+
+std::vector<RecordingVoiceEngine::Said> RecordingVoiceEngine::Record::All() {
+  std::lock_guard lock(mutex);
+  return said;
+}
+
+bool RecordingVoiceEngine::Record::WaitFor(size_t n) {
+  for (int i = 0; i < 400; ++i) {
+    if (All().size() >= n) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+RecordingVoiceEngine::RecordingVoiceEngine(std::shared_ptr<Record> record,
+                                           std::vector<OfferedVoice> voices,
+                                           std::shared_future<void> answering)
+    : record_(std::move(record)), voices_(std::move(voices)), answering_(std::move(answering)) {}
+
+void RecordingVoiceEngine::Say(const QString& text, bool interrupt) {
+  {
+    std::lock_guard lock(record_->mutex);
+    record_->said.push_back({voice_, text, interrupt});
+  }
+  if (answering_.valid()) answering_.wait();
+}
+
+void PrintTo(const RecordingVoiceEngine::Said& s, std::ostream* os) {
+  *os << s.voice.toStdString() << ": \"" << s.text.toStdString() << '"'
+      << (s.interrupt ? " (interrupting)" : "");
+}
+
+const std::vector<OfferedVoice>& DebianVoices() {
+  static const std::vector<OfferedVoice> voices = {
+      {"Chinese (Cantonese)", "yue"},
+      {"Chinese (Mandarin, latin as English)", "cmn"},
+      {"Chinese (Mandarin, latin as English)+Adam", "cmn"},
+      {"Chinese (Mandarin, latin as Pinyin)", "cmn-LATN-PINYIN"},
+      {"Danish", "da"},
+      {"Danish+Adam", "da"},
+      {"Dutch", "nl"},
+      {"English (Caribbean)", "en-029"},
+      {"English (Great Britain)", "en-GB"},
+      {"English (America)", "en-US"},
+      {"French (Belgium)", "fr-BE"},
+      {"French (France)", "fr-FR"},
+      {"German", "de"},
+      {"Italian", "it"},
+      {"Japanese", "ja"},
+      {"Norwegian Bokmål", "nb"},
+      {"Russian", "ru"},
+      {"Spanish (Latin America)", "es-419"},
+      {"Spanish (Spain)", "es"},
+      {"Swedish", "sv"},
+  };
+  return voices;
+}
 
 DialogButton FakeDialogs::ShowMessageDialog(const MessageDialogSpec& spec) {
   dialogs.push_back(spec);

@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <deque>
+#include <future>
+#include <iosfwd>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "framework/services.h"
+#include "framework/speech.h"
 
 namespace fw::test {
 
@@ -52,6 +56,45 @@ class FakeSpeech : public Speech {
   std::vector<Utterance> spoken;
   QString language;
 };
+
+// A speech engine for fw::ThreadedSpeech that records what its thread asks it to say, and
+// with which voice.
+class RecordingVoiceEngine : public VoiceEngine {
+ public:
+  struct Said {
+    QString voice;
+    QString text;
+    bool interrupt = false;
+    bool operator==(const Said&) const = default;
+  };
+  // What was said, shared with the speaking thread.
+  struct Record {
+    std::mutex mutex;
+    std::vector<Said> said;
+    std::vector<Said> All();
+    // Waits (two seconds at most) until n texts have been said.
+    bool WaitFor(size_t n);
+  };
+  // With `answering`, the engine stops answering after the first text it takes, as a
+  // stalled daemon does, until the test makes it ready.
+  RecordingVoiceEngine(std::shared_ptr<Record> record, std::vector<OfferedVoice> voices,
+                       std::shared_future<void> answering = {});
+  std::vector<OfferedVoice> Voices() override { return voices_; }
+  void UseVoice(const OfferedVoice& voice) override { voice_ = voice.name; }
+  void Say(const QString& text, bool interrupt) override;
+
+ private:
+  std::shared_ptr<Record> record_;
+  std::vector<OfferedVoice> voices_;
+  std::shared_future<void> answering_;
+  QString voice_;
+};
+
+void PrintTo(const RecordingVoiceEngine::Said& s, std::ostream* os);
+
+// Voices as Debian 12's speech-dispatcher with espeak-ng offers them (a few of each kind,
+// with their names and language tags as it gives them).
+const std::vector<OfferedVoice>& DebianVoices();
 
 class FakeAudio : public AudioOut {
  public:

@@ -5,38 +5,26 @@
 
 #include <chrono>
 #include <future>
-#include <mutex>
+#include <ostream>
 #include <thread>
 
 #include "framework/speech.h"
+#include "framework/testing/fakes.h"
 
 using namespace fw;
 using namespace std::chrono_literals;
 
+namespace fw {
+void PrintTo(const SpokenPart& p, std::ostream* os) {
+  *os << p.language.toStdString() << ": \"" << p.text.toStdString() << '"';
+}
+}  // namespace fw
+
 namespace {
 
-// Voices as Debian's speech-dispatcher with espeak-ng names them (a few of each kind).
-const std::vector<OfferedVoice> kDebianVoices = {
-    {"Chinese (Cantonese)", "yue"},
-    {"Chinese (Mandarin, latin as Pinyin)", "cmn-latn-pinyin"},
-    {"Chinese (Mandarin, latin as English)", "cmn"},
-    {"Danish", "da"},
-    {"Danish+Adam", "da"},
-    {"Dutch", "nl"},
-    {"English (Caribbean)", "en-029"},
-    {"English (Great Britain)", "en-GB"},
-    {"English (America)", "en-US"},
-    {"French (Belgium)", "fr-BE"},
-    {"French (France)", "fr-FR"},
-    {"German", "de"},
-    {"Italian", "it"},
-    {"Japanese", "ja"},
-    {"Norwegian Bokmål", "nb"},
-    {"Russian", "ru"},
-    {"Spanish (Latin America)", "es-419"},
-    {"Spanish (Spain)", "es"},
-    {"Swedish", "sv"},
-};
+using fw::test::DebianVoices;
+using Engine = fw::test::RecordingVoiceEngine;
+using Said = Engine::Said;
 
 TEST(ChooseVoice, EachInterfaceLanguageGetsAVoiceOfItsOwn) {
   const struct {
@@ -47,11 +35,11 @@ TEST(ChooseVoice, EachInterfaceLanguageGetsAVoiceOfItsOwn) {
       {"de", "German"},                  {"it", "Italian"},
       {"ja", "Japanese"},                {"da", "Danish"},
       {"nl", "Dutch"},                   {"es", "Spanish (Spain)"},
-      {"nb", "Norwegian Bokmål"},        {"zh", "Chinese (Mandarin, latin as English)"},
+      {"nb", "Norwegian Bokmål"},        {"zh", "Chinese (Mandarin, latin as Pinyin)"},
       {"ru", "Russian"},                 {"sv", "Swedish"},
   };
   for (const auto& c : cases) {
-    const auto voice = ChooseVoice(c.language, kDebianVoices);
+    const auto voice = ChooseVoice(c.language, DebianVoices());
     ASSERT_TRUE(voice) << c.language;
     EXPECT_EQ(voice->name, c.voice) << c.language;
   }
@@ -65,84 +53,110 @@ TEST(ChooseVoice, NoVoiceOfTheLanguageMeansNone) {
   EXPECT_FALSE(ChooseVoice("ja", {}));
 }
 
-// What the stand-in engine was asked, shared with the speaking thread.
-struct Record {
-  std::mutex mutex;
-  std::vector<std::pair<QString, QString>> said;  // voice name, text
-  std::vector<std::pair<QString, QString>> Said() {
-    std::lock_guard lock(mutex);
-    return said;
-  }
-  // Waits (a while at most) until n texts have been said.
-  bool WaitFor(size_t n) {
-    for (int i = 0; i < 400; ++i) {
-      if (Said().size() >= n) return true;
-      std::this_thread::sleep_for(5ms);
-    }
-    return false;
-  }
-};
+TEST(ChooseVoice, ChineseTakesAnotherMandarinVoiceWithoutThePinyinOne) {
+  const std::vector<OfferedVoice> offered = {{"Chinese (Cantonese)", "yue"},
+                                             {"Chinese (Mandarin, latin as English)", "cmn"},
+                                             {"Mandarin", "zh-CN"}};
+  EXPECT_EQ(ChooseVoice("zh", offered), offered[1]);
+  EXPECT_EQ(ChooseVoice("zh", {offered[0], offered[2]}), offered[2]);
+}
 
-class StandInEngine : public VoiceEngine {
- public:
-  StandInEngine(std::shared_ptr<Record> record, std::vector<OfferedVoice> voices)
-      : record_(std::move(record)), voices_(std::move(voices)) {}
-  std::vector<OfferedVoice> Voices() override { return voices_; }
-  void UseVoice(const OfferedVoice& voice) override { voice_ = voice.name; }
-  void Say(const QString& text, bool) override {
-    std::lock_guard lock(record_->mutex);
-    record_->said.emplace_back(voice_, text);
-  }
-
- private:
-  std::shared_ptr<Record> record_;
-  std::vector<OfferedVoice> voices_;
-  QString voice_;
-};
+TEST(SpokenParts, WordsInLatinLettersOfAnotherScriptsLanguageAreReadInEnglish) {
+  const struct {
+    const char* language;
+    const char* text;
+    std::vector<SpokenPart> parts;
+  } cases[] = {
+      {"zh", "Where is 巴西?", {{"Where is", "en"}, {"巴西?", "zh"}}},
+      {"zh", "北京", {{"北京", "zh"}}},
+      {"zh", "Mediterranean Sea", {{"Mediterranean Sea", "en"}}},
+      {"zh", "•北京", {{"•北京", "zh"}}},
+      {"ja", "どこにありますか ボスニア・ヘルツェゴビナ?", {{"どこにありますか ボスニア・ヘルツェゴビナ?", "ja"}}},
+      {"ru", "Где находится Mediterranean Sea?", {{"Где находится", "ru"}, {"Mediterranean Sea?", "en"}}},
+      {"fr", "Où se trouve Côte d'Ivoire?", {{"Où se trouve Côte d'Ivoire?", "fr"}}},
+      {"sv", "Var finns Mediterranean Sea?", {{"Var finns Mediterranean Sea?", "sv"}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SpokenParts(QString::fromUtf8(c.text), c.language), c.parts) << c.text;
+}
 
 TEST(ThreadedSpeech, ALanguageWithoutAVoiceIsNotReadByAnother) {
-  auto record = std::make_shared<Record>();
+  auto record = std::make_shared<Engine::Record>();
   ThreadedSpeech speech([record] {
-    return std::make_unique<StandInEngine>(
+    return std::make_unique<Engine>(
         record, std::vector<OfferedVoice>{{"English (America)", "en-US"}, {"French (France)", "fr-FR"}});
   });
   speech.SetLanguage("fr");
   speech.Speak("Paris", false);
   speech.SetLanguage("zh");
-  speech.Speak("北京", false);
+  speech.Speak("Where is 北京?", false);
   speech.SetLanguage("en");
   speech.Speak("London", false);
   ASSERT_TRUE(record->WaitFor(2));
-  const std::vector<std::pair<QString, QString>> expected = {
-      {"French (France)", "Paris"}, {"English (America)", "London"}};
-  EXPECT_EQ(record->Said(), expected) << "nothing read in Chinese with another voice";
+  const std::vector<Said> expected = {{"French (France)", "Paris"}, {"English (America)", "London"}};
+  EXPECT_EQ(record->All(), expected) << "nothing of the Chinese text read, not even in English";
 }
 
-TEST(ThreadedSpeech, AnEngineThatDoesNotAnswerNeverHoldsUpTheCaller) {
-  auto record = std::make_shared<Record>();
-  std::promise<void> answer;
-  auto answered = answer.get_future().share();
+// speech-dispatcher opens in about 3 s, listing its 13,363 voices: three times the patience
+// that a stalled engine is given. Here both are a fifth of that.
+TEST(ThreadedSpeech, WhatIsAskedWhileTheEngineOpensIsSpokenOnceItIsReady) {
+  auto record = std::make_shared<Engine::Record>();
   ThreadedSpeech speech(
-      [record, answered] {
-        answered.wait();  // a daemon that does not answer until the test lets it
-        return std::make_unique<StandInEngine>(
-            record, std::vector<OfferedVoice>{{"English (America)", "en-US"}});
+      [record] {
+        std::this_thread::sleep_for(600ms);
+        return std::make_unique<Engine>(record, DebianVoices());
+      },
+      200);
+  const auto before = std::chrono::steady_clock::now();
+  speech.SetLanguage("fr");
+  speech.Speak("Où se trouve Pérou?", true);
+  speech.Speak("Lima", false);
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms) << "the caller never waits";
+  ASSERT_TRUE(record->WaitFor(2)) << "the first texts after start-up are heard";
+  const std::vector<Said> expected = {{"French (France)", "Où se trouve Pérou?", true},
+                                      {"French (France)", "Lima", false}};
+  EXPECT_EQ(record->All(), expected);
+}
+
+TEST(ThreadedSpeech, AChineseTextIsReadInMandarinAndItsEnglishWordsInEnglish) {
+  auto record = std::make_shared<Engine::Record>();
+  ThreadedSpeech speech([record] { return std::make_unique<Engine>(record, DebianVoices()); });
+  speech.SetLanguage("zh");
+  speech.Speak("Where is 巴西?", true);
+  speech.Speak("北京", false);
+  ASSERT_TRUE(record->WaitFor(3));
+  const std::vector<Said> expected = {{"English (Great Britain)", "Where is", true},
+                                      {"Chinese (Mandarin, latin as Pinyin)", "巴西?", false},
+                                      {"Chinese (Mandarin, latin as Pinyin)", "北京", false}};
+  EXPECT_EQ(record->All(), expected) << "only the first part stops what is being spoken";
+}
+
+TEST(ThreadedSpeech, AnEngineThatStopsAnsweringNeverHoldsUpTheCaller) {
+  auto record = std::make_shared<Engine::Record>();
+  std::promise<void> answer;
+  auto answering = answer.get_future().share();
+  ThreadedSpeech speech(
+      [record, answering] {
+        return std::make_unique<Engine>(
+            record, std::vector<OfferedVoice>{{"English (America)", "en-US"}}, answering);
       },
       100);
-  const auto before = std::chrono::steady_clock::now();
   speech.Speak("Where is Peru?", true);
-  speech.SetLanguage("en");
+  ASSERT_TRUE(record->WaitFor(1));  // the engine took it and answers no more
+  const auto before = std::chrono::steady_clock::now();
   speech.Speak("Peru", false);
+  speech.SetLanguage("en");
+  speech.Speak("Lima", false);
   EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms) << "the caller never waits";
 
   std::this_thread::sleep_for(200ms);  // longer than the speech's patience
   answer.set_value();
-  speech.Speak("Where is Chile?", true);
-  ASSERT_TRUE(record->WaitFor(1));
+  speech.Speak("Chile", false);
+  ASSERT_TRUE(record->WaitFor(2));
   std::this_thread::sleep_for(20ms);
-  const std::vector<std::pair<QString, QString>> expected = {
-      {"English (America)", "Where is Chile?"}};
-  EXPECT_EQ(record->Said(), expected) << "what could not start in time is dropped";
+  const std::vector<Said> expected = {{"English (America)", "Where is Peru?", true},
+                                      {"English (America)", "Chile", false}};
+  EXPECT_EQ(record->All(), expected) << "what waited on a stalled engine is dropped";
 }
 
 }  // namespace

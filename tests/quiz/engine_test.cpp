@@ -2,8 +2,12 @@
 // and stopping a test.
 
 #include <QSet>
+#include <chrono>
+#include <thread>
 
 #include "app/menubar1.h"
+#include "framework/speech.h"
+#include "framework/testing/fakes.h"
 #include "keys/the_colors.h"
 #include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
@@ -130,6 +134,31 @@ TEST_F(Engine, QuestionsAreSpokenWhenSpeechIsOn) {
   application->MenuCommand("FileSpeakQuestion");
   AnswerRight();
   EXPECT_EQ(fakes.speech->spoken.size(), 2u) << "switched off";
+}
+
+// The program's own speech on its thread, before an engine that opens as slowly, for the
+// speech's patience, as speech-dispatcher does (here a fifth of the real 3 s and 1 s),
+// recording what it is asked to say and with which voice.
+TEST_F(Engine, TheFirstChineseQuestionIsHeardInMandarinWithItsEnglishWordsInEnglish) {
+  using Recording = fw::test::RecordingVoiceEngine;
+  auto record = std::make_shared<Recording::Record>();
+  auto speech = std::make_shared<fw::ThreadedSpeech>(
+      [record] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        return std::make_unique<Recording>(record, fw::test::DebianVoices());
+      },
+      200);
+  fw::InstallServices({fakes.dialogs, speech, fakes.audio, fakes.desktop, fakes.screen,
+                       fakes.pointer, fakes.keyboard, fakes.clock, fakes.folders});
+  application->Lucy->CheckLanguage(9);
+  OpenMap("PoliticalMapsEurope");
+  application->MenuCommand("FileSpeakQuestion");
+  StartTestOn({3}, {.kind = Kind::Countries});
+  ASSERT_TRUE(record->WaitFor(2)) << "the first question is heard";
+  const std::vector<Recording::Said> expected = {
+      {"English (Great Britain)", "Where is", true},
+      {"Chinese (Mandarin, latin as Pinyin)", ThePointers::CountryText[3]->Text() + "?", false}};
+  EXPECT_EQ(record->All(), expected);
 }
 
 TEST_F(Engine, SwitchingSpeechOnDuringATestSpeaksTheQuestionAtOnce) {
