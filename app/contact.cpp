@@ -3,12 +3,13 @@
 #include <QUrl>
 
 #include "framework/services.h"
+#include "language/the_constants.h"
 
 namespace contact {
 
 void OpenWebPage(const QUrl& url) {
   if (fw::desktop().OpenUrl(url)) return;
-  fw::dialogs().MessageBox(QStringLiteral("No web browser could be started. Please visit %1.")
+  fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::NoWebBrowser)
                                .arg(url.toString(QUrl::FullyEncoded)));
 }
 

@@ -50,7 +50,7 @@ bool App::FileExportPicture_Action() {
   if (QFileInfo(path).suffix().isEmpty()) path += "." + format.suffix;
   // A place the user cannot write to is the user's to fix: say so and go on.
   auto refuse = [&](const QString& reason) {
-    fw::dialogs().MessageBox(QStringLiteral("Could not save the picture \u201c%1\u201d: %2.")
+    fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::PictureNotSaved)
                                  .arg(QDir::toNativeSeparators(path), reason));
   };
   QBuffer encoded;

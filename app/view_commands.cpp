@@ -67,7 +67,7 @@ bool App::ApplePerferences_Action() {
 bool App::HelpGeomirraHelp_Action() {
   const QString help = QDir(fw::folders().Resources()).filePath("help/index.html");
   if (!QFileInfo(help).isFile() || !fw::desktop().OpenUrl(QUrl::fromLocalFile(help)))
-    fw::dialogs().MessageBox(QStringLiteral("The help document \u201c%1\u201d could not be opened.")
+    fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::HelpNotOpened)
                                  .arg(QDir::toNativeSeparators(help)));
   return false;
 }
@@ -124,6 +124,6 @@ bool App::AppleSendFeedback_Action() {
   const QString address = FromView(contact::kFeedbackAddress);
   if (!fw::desktop().OpenUrl(QUrl("mailto:" + address)))
     fw::dialogs().MessageBox(
-        QStringLiteral("No mail program could be started. Please write to %1.").arg(address));
+        TheConstants::constants.at(TheConstants::Message::NoMailProgram).arg(address));
   return false;
 }

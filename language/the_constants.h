@@ -13,6 +13,21 @@ inline constexpr int kWordCount = 201;
 
 extern std::vector<QString> constants;
 
+// The words of the program's own messages about what failed. In each, %1 stands for the
+// file or address and %2 for the system's reason, both given as the system gives them;
+// fill both with one QString::arg call, so a file name holding "%2" stays as it is.
+namespace Message {
+inline constexpr int NoWebBrowser = 152;       // %1 the address
+inline constexpr int NoMailProgram = 153;      // %1 the address
+inline constexpr int HelpNotOpened = 154;      // %1 the document
+inline constexpr int FileNotRead = 155;        // %1 the file, %2 the reason
+inline constexpr int RunningOnDefaults = 156;  // follows FileNotRead, a blank line between
+inline constexpr int SettingsNotSaved = 157;   // %1 the file, %2 the reason
+inline constexpr int PictureNotSaved = 158;    // %1 the file, %2 the reason
+inline constexpr int ScoresNotSaved = 159;     // %1 the file, %2 the reason
+inline constexpr int MapPictureNotRead = 160;  // %1 the file
+}  // namespace Message
+
 // Creates the table at its final size, every word empty.
 void CreateArrays();
 

@@ -179,7 +179,7 @@ void MorisTheMap::SetMapPicture(WallyTheWindow& window, const QString& fileName)
   // The map still works by its labels; the user should know why it looks empty.
   unreadablePictures_.insert(fileName);
   fw::dialogs().MessageBox(
-      QStringLiteral("The map picture \u201c%1\u201d could not be read. The map is shown without it.")
+      TheConstants::constants.at(TheConstants::Message::MapPictureNotRead)
           .arg(QDir::toNativeSeparators(QDir(fw::folders().Resources()).filePath(fileName))));
 }
 

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "framework/save_file.h"
 #include "framework/services.h"
 #include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
 #include "map/moris_the_map.h"
 #include "prefs/prefs_file.h"
 #include "quiz/tom_the_test.h"
@@ -32,6 +34,8 @@ namespace {
 bool keepFileAsItIs = false;
 // A failed save has been told; later failures of this run are not told again.
 bool saveFailureTold = false;
+// A file that could not be read, told once the interface has its words.
+std::optional<fw::FileError> unreadFile;
 
 QString PathOf(const char* fileName) {
   return QDir(fw::folders().Preferences()).filePath(QString::fromLatin1(fileName));
@@ -45,12 +49,19 @@ std::optional<QByteArray> ReadFile(const QString& path) {
     return fw::ReadRegularFile(path, kMaxReadBytes);
   } catch (const fw::FileError& e) {
     keepFileAsItIs = true;
-    fw::dialogs().MessageBox(
-        QStringLiteral("The file \u201c%1\u201d could not be read: %2.\n\nGeomirra runs on its default "
-                       "settings and leaves your settings and scores files as they are.")
-            .arg(QDir::toNativeSeparators(e.path()), e.reason()));
+    if (!unreadFile) unreadFile = e;
     return std::nullopt;
   }
+}
+
+// Tells of the file that could not be read, in the language the start-up switched to.
+void TellUnreadFile() {
+  if (!unreadFile) return;
+  const fw::FileError e = *std::exchange(unreadFile, std::nullopt);
+  using namespace TheConstants;
+  fw::dialogs().MessageBox(
+      constants.at(Message::FileNotRead).arg(QDir::toNativeSeparators(e.path()), e.reason()) +
+      "\n\n" + constants.at(Message::RunningOnDefaults));
 }
 
 // A whole file of ours is a few hundred bytes.
@@ -94,6 +105,7 @@ void StartValues() {
   version.clear();
   keepFileAsItIs = false;
   saveFailureTold = false;
+  unreadFile.reset();
 }
 
 }  // namespace
@@ -133,9 +145,11 @@ void ReadPrefs() {
       sophie.AllFlags.at(m) = s.scores[m].flags;
     }
   }
-  if (switched) return;
-  a.Moris->JustWorld = true;
-  a.Lucy->CheckLanguage(language);
+  if (!switched) {
+    a.Moris->JustWorld = true;
+    a.Lucy->CheckLanguage(language);
+  }
+  TellUnreadFile();
 }
 
 bool OldPrefs() {
@@ -191,9 +205,8 @@ void WritePrefs() {
   } catch (const fw::FileError& e) {
     if (saveFailureTold) return;
     saveFailureTold = true;
-    fw::dialogs().MessageBox(
-        QStringLiteral("Your settings and best scores could not be saved to \u201c%1\u201d: %2.")
-            .arg(QDir::toNativeSeparators(e.path()), e.reason()));
+    fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
+                                 .arg(QDir::toNativeSeparators(e.path()), e.reason()));
   }
 }
 

@@ -176,7 +176,7 @@ void SophieTheScores::ExportScores() {
     fw::SaveFileAtomically(chosen->path, text.toUtf8());
   } catch (const fw::FileError& e) {
     // A place the user cannot write to is the user's to fix: say so and go on.
-    fw::dialogs().MessageBox(QStringLiteral("Could not save the scores \u201c%1\u201d: %2.")
+    fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::ScoresNotSaved)
                                  .arg(QDir::toNativeSeparators(chosen->path), e.reason()));
   }
 }

@@ -123,6 +123,15 @@ constexpr Word kTable[] = {
     {149, u"Intet kort valgt. Vælg venligst et kort fra Vindue menuen og prøv igen."},
     {150, u"Du kan vælge dine foretrukne navne for følgende steder nedenfor. De officielle FN-anerkendte navne er valgt som standard."},
     {151, u"Valg"},
+    {152, u"Der kunne ikke startes nogen webbrowser. Besøg venligst %1."},
+    {153, u"Der kunne ikke startes noget mailprogram. Skriv venligst til %1."},
+    {154, u"Hjælpedokumentet »%1« kunne ikke åbnes."},
+    {155, u"Filen »%1« kunne ikke læses: %2."},
+    {156, u"Geomirra kører med standardindstillingerne og lader dine filer med indstillinger og point være, som de er."},
+    {157, u"Dine indstillinger og bedste point kunne ikke gemmes i »%1«: %2."},
+    {158, u"Billedet »%1« kunne ikke gemmes: %2."},
+    {159, u"Pointene kunne ikke gemmes i »%1«: %2."},
+    {160, u"Kortbilledet »%1« kunne ikke læses. Kortet vises uden billede."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

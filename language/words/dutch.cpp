@@ -110,6 +110,15 @@ constexpr Word kTable[] = {
     {133, u"Geef mij een tip..."},
     {134, u"Klein land"},
     {140, u"U heeft"},
+    {152, u"Er kon geen webbrowser worden gestart. Ga naar %1."},
+    {153, u"Er kon geen e-mailprogramma worden gestart. Schrijf naar %1."},
+    {154, u"Het helpdocument ‘%1’ kon niet worden geopend."},
+    {155, u"Het bestand ‘%1’ kon niet worden gelezen: %2."},
+    {156, u"Geomirra gebruikt de standaardinstellingen en laat uw bestanden met instellingen en uitslagen zoals ze zijn."},
+    {157, u"Uw instellingen en beste uitslagen konden niet worden opgeslagen in ‘%1’: %2."},
+    {158, u"De afbeelding ‘%1’ kon niet worden opgeslagen: %2."},
+    {159, u"De uitslagen konden niet worden opgeslagen in ‘%1’: %2."},
+    {160, u"De kaartafbeelding ‘%1’ kon niet worden gelezen. De kaart wordt zonder afbeelding getoond."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

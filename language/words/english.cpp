@@ -125,6 +125,15 @@ constexpr Word kTable[] = {
     {149, u"No map selected. Please choose a map from the 'Window' menu and try again."},
     {150, u"You can choose your preferred titles for the following places below. The official UN recognised names are on by default."},
     {151, u"Options"},
+    {152, u"No web browser could be started. Please visit %1."},
+    {153, u"No mail program could be started. Please write to %1."},
+    {154, u"The help document “%1” could not be opened."},
+    {155, u"The file “%1” could not be read: %2."},
+    {156, u"Geomirra runs on its default settings and leaves your settings and scores files as they are."},
+    {157, u"Your settings and best scores could not be saved to “%1”: %2."},
+    {158, u"Could not save the picture “%1”: %2."},
+    {159, u"Could not save the scores “%1”: %2."},
+    {160, u"The map picture “%1” could not be read. The map is shown without it."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

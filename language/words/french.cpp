@@ -111,6 +111,15 @@ constexpr Word kTable[] = {
     {133, u"Indication de couleur..."},
     {134, u"Petit pays"},
     {140, u"Résultat:"},
+    {152, u"Aucun navigateur web n'a pu être lancé. Veuillez vous rendre sur %1."},
+    {153, u"Aucun logiciel de messagerie n'a pu être lancé. Veuillez écrire à %1."},
+    {154, u"Le document d'aide « %1 » n'a pas pu être ouvert."},
+    {155, u"Le fichier « %1 » n'a pas pu être lu : %2."},
+    {156, u"Geomirra utilise ses réglages par défaut et laisse vos fichiers de réglages et de scores tels quels."},
+    {157, u"Vos réglages et meilleurs scores n'ont pas pu être enregistrés dans « %1 » : %2."},
+    {158, u"Impossible d'enregistrer l'image « %1 » : %2."},
+    {159, u"Impossible d'enregistrer les scores dans « %1 » : %2."},
+    {160, u"L'image de la carte « %1 » n'a pas pu être lue. La carte est affichée sans elle."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -123,6 +123,15 @@ constexpr Word kTable[] = {
     {149, u"Keine Karte ausgewählt. Bitte wählen Sie eine Karte im 'Karten' Menu und versuchen Sie es dann erneut."},
     {150, u"Hier können Sie wählen, wie die folgenden Orte heißen sollen. Voreingestellt sind die offiziellen, von der UNO anerkannten Namen."},
     {151, u"Optionen"},
+    {152, u"Es konnte kein Webbrowser gestartet werden. Bitte besuchen Sie %1."},
+    {153, u"Es konnte kein E-Mail-Programm gestartet werden. Bitte schreiben Sie an %1."},
+    {154, u"Das Hilfedokument „%1“ konnte nicht geöffnet werden."},
+    {155, u"Die Datei „%1“ konnte nicht gelesen werden: %2."},
+    {156, u"Geomirra läuft mit den Standardeinstellungen und lässt Ihre Einstellungs- und Punktedateien unverändert."},
+    {157, u"Ihre Einstellungen und besten Ergebnisse konnten nicht in „%1“ gespeichert werden: %2."},
+    {158, u"Das Bild „%1“ konnte nicht gespeichert werden: %2."},
+    {159, u"Die Punkte konnten nicht in „%1“ gespeichert werden: %2."},
+    {160, u"Das Kartenbild „%1“ konnte nicht gelesen werden. Die Karte wird ohne Bild angezeigt."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

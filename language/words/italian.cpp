@@ -112,6 +112,15 @@ constexpr Word kTable[] = {
     {133, u"Color Hint..."},
     {134, u"Small Country"},
     {140, u"Tuo punteggio"},
+    {152, u"Non è stato possibile avviare un browser web. Visita %1."},
+    {153, u"Non è stato possibile avviare un programma di posta. Scrivi a %1."},
+    {154, u"Impossibile aprire il documento di aiuto «%1»."},
+    {155, u"Impossibile leggere il file «%1»: %2."},
+    {156, u"Geomirra usa le impostazioni predefinite e lascia invariati i tuoi file di impostazioni e punteggi."},
+    {157, u"Impossibile salvare le tue impostazioni e i migliori punteggi in «%1»: %2."},
+    {158, u"Impossibile salvare l'immagine «%1»: %2."},
+    {159, u"Impossibile salvare i punteggi in «%1»: %2."},
+    {160, u"Impossibile leggere l'immagine della mappa «%1». La mappa viene mostrata senza immagine."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

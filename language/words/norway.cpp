@@ -111,6 +111,15 @@ constexpr Word kTable[] = {
     {133, u"Fargehint..."},
     {134, u"Lite land"},
     {140, u"Du fikk"},
+    {152, u"Ingen nettleser kunne startes. Gå til %1."},
+    {153, u"Ingen e-postprogram kunne startes. Skriv til %1."},
+    {154, u"Hjelpedokumentet «%1» kunne ikke åpnes."},
+    {155, u"Filen «%1» kunne ikke leses: %2."},
+    {156, u"Geomirra bruker standardinnstillingene og lar filene med innstillinger og poeng være som de er."},
+    {157, u"Innstillingene og de beste poengene dine kunne ikke lagres i «%1»: %2."},
+    {158, u"Bildet «%1» kunne ikke lagres: %2."},
+    {159, u"Poengene kunne ikke lagres i «%1»: %2."},
+    {160, u"Kartbildet «%1» kunne ikke leses. Kartet vises uten bilde."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -112,6 +112,15 @@ constexpr Word kTable[] = {
     {133, u"Color Hint..."},
     {134, u"País Pequeño"},
     {140, u"Ha obtenido"},
+    {152, u"No se pudo abrir ningún navegador web. Visite %1."},
+    {153, u"No se pudo abrir ningún programa de correo. Escriba a %1."},
+    {154, u"No se pudo abrir el documento de ayuda «%1»."},
+    {155, u"No se pudo leer el archivo «%1»: %2."},
+    {156, u"Geomirra funciona con la configuración predeterminada y deja sus archivos de configuración y de puntuación tal como están."},
+    {157, u"No se pudieron guardar su configuración y sus mejores puntuaciones en «%1»: %2."},
+    {158, u"No se pudo guardar la imagen «%1»: %2."},
+    {159, u"No se pudo guardar la puntuación en «%1»: %2."},
+    {160, u"No se pudo leer la imagen del mapa «%1». El mapa se muestra sin ella."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -119,6 +119,15 @@ constexpr Word kTable[] = {
     {143, u"Detaljer"},
     {144, u"rätt"},
     {145, u"Fel"},
+    {152, u"Ingen webbläsare kunde startas. Besök %1."},
+    {153, u"Inget e-postprogram kunde startas. Skriv till %1."},
+    {154, u"Hjälpdokumentet ”%1” kunde inte öppnas."},
+    {155, u"Filen ”%1” kunde inte läsas: %2."},
+    {156, u"Geomirra använder standardinställningarna och lämnar dina filer med inställningar och poäng som de är."},
+    {157, u"Dina inställningar och bästa poäng kunde inte sparas i ”%1”: %2."},
+    {158, u"Bilden ”%1” kunde inte sparas: %2."},
+    {159, u"Poängen kunde inte sparas i ”%1”: %2."},
+    {160, u"Kartbilden ”%1” kunde inte läsas. Kartan visas utan bild."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

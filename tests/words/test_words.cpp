@@ -48,7 +48,8 @@ const std::set<int> kReadWords = {
     2,   3,   4,   5,   6,   7,   9,   10,  11,  12,  13,  14,  15,  16,  17,  19,  20,  22,  23,  24,
     25,  26,  27,  30,  31,  34,  35,  36,  37,  38,  39,  40,  75,  77,  78,  79,  80,  83,  84,  85,
     86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  97,  98,  99,  100, 104, 110, 111, 112, 113, 114,
-    115, 116, 123, 124, 125, 131, 132, 133, 135, 136, 140, 143, 144, 146, 147, 148, 149, 150, 151};
+    115, 116, 123, 124, 125, 131, 132, 133, 135, 136, 140, 143, 144, 146, 147, 148, 149, 150, 151,
+    152, 153, 154, 155, 156, 157, 158, 159, 160};
 
 struct Language {
   const char* name;
@@ -58,17 +59,17 @@ struct Language {
 };
 
 const std::vector<Language> kLanguages = {
-    {"English", TheConstants::SetConstantsEnglish, 120, {}},
-    {"French", TheConstants::SetConstantsFrench, 106, join({65, 135, 136}, range(141, 151))},
-    {"German", TheConstants::SetConstantsGerman, 118, {135, 136}},
-    {"Italian", TheConstants::SetConstantsItalian, 107, join({135, 136}, range(141, 151))},
-    {"Japanese", TheConstants::SetConstantsJapanese, 107, join({135, 136}, range(141, 151))},
-    {"Danish", TheConstants::SetConstantsDanish, 118, {135, 136}},
-    {"Dutch", TheConstants::SetConstantsDutch, 105, join({0, 26, 135, 136}, range(141, 151))},
-    {"Spanish", TheConstants::SetConstantsSpanish, 107, join({135, 136}, range(141, 151))},
-    {"Norwegian", TheConstants::SetConstantsNorway, 106, join({0, 135, 136}, range(141, 151))},
-    {"Russian", TheConstants::SetConstantsRussian, 114, range(146, 151)},
-    {"Swedish", TheConstants::SetConstantsSwedish, 114, range(146, 151)},
+    {"English", TheConstants::SetConstantsEnglish, 129, {}},
+    {"French", TheConstants::SetConstantsFrench, 115, join({65, 135, 136}, range(141, 151))},
+    {"German", TheConstants::SetConstantsGerman, 127, {135, 136}},
+    {"Italian", TheConstants::SetConstantsItalian, 116, join({135, 136}, range(141, 151))},
+    {"Japanese", TheConstants::SetConstantsJapanese, 116, join({135, 136}, range(141, 151))},
+    {"Danish", TheConstants::SetConstantsDanish, 127, {135, 136}},
+    {"Dutch", TheConstants::SetConstantsDutch, 114, join({0, 26, 135, 136}, range(141, 151))},
+    {"Spanish", TheConstants::SetConstantsSpanish, 116, join({135, 136}, range(141, 151))},
+    {"Norwegian", TheConstants::SetConstantsNorway, 115, join({0, 135, 136}, range(141, 151))},
+    {"Russian", TheConstants::SetConstantsRussian, 123, range(146, 151)},
+    {"Swedish", TheConstants::SetConstantsSwedish, 123, range(146, 151)},
 };
 
 class WordTable : public ::testing::Test {
@@ -216,7 +217,7 @@ TEST_F(WordTable, SwitchLeavesNothingOfTheLanguageBefore) {
 }
 
 TEST_F(WordTable, UnusedNumbersStayEmptyInEveryLanguage) {
-  const std::set<int> unused = join(range(137, 139), range(152, 200));
+  const std::set<int> unused = join(range(137, 139), range(161, 200));
   for (const Language& language : kLanguages) {
     SCOPED_TRACE(language.name);
     switchWords(language.overlay);
@@ -314,6 +315,30 @@ TEST_F(WordTable, WordsKeepTheFormTheirReadersRelyOn) {
       EXPECT_EQ(word.normalized(QString::NormalizationForm_C), word);
     }
     EXPECT_EQ(TheConstants::constants[117].count(QStringLiteral("\n\n")), 1);
+  }
+}
+
+// The program's messages about failures fill in the file or address and the system's
+// reason: every language's word has each placeholder its reader fills, once, and no other.
+TEST_F(WordTable, EveryMessageKeepsThePlacesForTheFileAndTheReason) {
+  using namespace TheConstants::Message;
+  const struct {
+    int number;
+    int placeholders;
+  } messages[] = {{NoWebBrowser, 1},     {NoMailProgram, 1},    {HelpNotOpened, 1},
+                  {FileNotRead, 2},      {RunningOnDefaults, 0}, {SettingsNotSaved, 2},
+                  {PictureNotSaved, 2},  {ScoresNotSaved, 2},   {MapPictureNotRead, 1}};
+  for (const Language& language : kLanguages) {
+    switchWords(language.overlay);
+    for (const auto& m : messages) {
+      const QString& word = TheConstants::constants[m.number];
+      SCOPED_TRACE(testing::Message() << language.name << " word " << m.number << ": "
+                                      << word.toStdString());
+      EXPECT_FALSE(word.isEmpty());
+      EXPECT_EQ(word.count(u'%'), m.placeholders);
+      for (int p = 1; p <= m.placeholders; ++p)
+        EXPECT_EQ(word.count(QStringLiteral("%") + QString::number(p)), 1);
+    }
   }
 }
 
