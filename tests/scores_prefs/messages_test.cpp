@@ -16,16 +16,6 @@
 
 namespace {
 
-template <class W>
-std::shared_ptr<W> Open() {
-  auto w = fw::FindInstance(W::StaticClassName());
-  return w ? w.template As<W>().shared() : nullptr;
-}
-
-void Click(fw::Window& w, const fw::Control& c) {
-  real_input::Click(w, QPoint(c.Left() + 3, c.Top() + 3));
-}
-
 // By language code: 1 French, 2 German.
 class Messages : public Program, public ::testing::WithParamInterface<int> {
  protected:

@@ -6,8 +6,22 @@
 
 #include "app_fixture.h"
 #include "framework/dispatch.h"
+#include "framework/window.h"
 #include "map/moris_the_map.h"
+#include "real_input.h"
 #include "scores/sophie_the_scores.h"
+
+// The open window of a class, or nil.
+template <class W>
+std::shared_ptr<W> Open() {
+  auto w = fw::FindInstance(W::StaticClassName());
+  return w ? w.template As<W>().shared() : nullptr;
+}
+
+// A click just inside a control's corner, through the window's QWindow.
+inline void Click(fw::Window& w, const fw::Control& c) {
+  real_input::Click(w, QPoint(c.Left() + 3, c.Top() + 3));
+}
 
 class Program : public AppFixture {
  protected:
