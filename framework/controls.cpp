@@ -628,6 +628,11 @@ class ListBoxWidget : public QTreeWidget {
   std::weak_ptr<Control> list_;
   int laidOutRowHeight = 0;
 
+  int WidthToShowWhole(int column) const {
+    const int heading = isHeaderHidden() ? 0 : header()->sectionSizeHint(column);
+    return std::max(heading, sizeHintForColumn(column));
+  }
+
   // The columns take their widths as given, those in percent following the list's inner
   // width. Under headings no column is narrower than its heading's text, and what that
   // adds beyond the inner width (left of the scroll bar) comes off the widest column, so
@@ -779,6 +784,18 @@ void ListBox::SetHeading(int column, const QString& text) {
 }
 
 QString ListBox::Heading(int column) const { return headings_.value(column); }
+
+int ListBox::ColumnWidthToShowWhole(int column) const {
+  auto* tree = dynamic_cast<ListBoxWidget*>(widget());
+  if (!tree) return 0;
+  return tree->WidthToShowWhole(column);
+}
+
+int ListBox::WidthBesideColumns() const {
+  auto* tree = dynamic_cast<ListBoxWidget*>(widget());
+  if (!tree) return 0;
+  return 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+}
 
 void ListBox::AddRow(const QStringList& cells) { InsertRow(ListCount(), cells); }
 

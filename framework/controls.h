@@ -230,6 +230,11 @@ class ListBox : public Control {
   void SetHeading(int column, const QString& text);
   QString Heading(int column) const;
   bool HasHeading() const { return hasHeading_; }
+  // The width a column needs to show its heading and every cell whole; 0 before the list
+  // is on screen.
+  int ColumnWidthToShowWhole(int column) const;
+  // What of the list's width its columns cannot use: its frame and its vertical scroll bar.
+  int WidthBesideColumns() const;
 
   int ListCount() const { return int(rows_.size()); }
   void AddRow(const QStringList& cells);

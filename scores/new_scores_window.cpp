@@ -1,6 +1,7 @@
 #include "scores/new_scores_window.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "app/app.h"
 #include "framework/carbon.h"
@@ -59,6 +60,9 @@ void NewScoresWindow::SetWords() {
 }
 
 void NewScoresWindow::Event_Open() {
+  designColumns_ = ListofScores()->ColumnWidths();
+  designListWidth_ = ListofScores()->Width();
+  designWidth_ = Width();
   SmallNumber = 346;
   BigNumber = 483;
   SetHeight(SmallNumber);
@@ -77,6 +81,25 @@ void NewScoresWindow::FitShowStatistics() {
   if (needed <= label->Width()) return;
   label->SetWidth(needed);
   triangle->SetLeft(label->Left() + needed + gap);
+}
+
+void NewScoresWindow::FitColumns() {
+  auto list = ListofScores();
+  QList<int> widths = designColumns_;
+  QStringList specs;
+  int total = 0;
+  for (int c = 0; c < widths.size(); ++c) {
+    widths[c] = std::max(widths[c], list->ColumnWidthToShowWhole(c));
+    total += widths[c];
+    specs << QString::number(widths[c]);
+  }
+  const int listWidth = std::max(designListWidth_, total + list->WidthBesideColumns());
+  const int width = designWidth_ + listWidth - designListWidth_;
+  // The window grows and shrinks about its middle, as it was centred when it opened.
+  if (width != Width()) SetLeft(std::max(0, Left() - (width - Width()) / 2));
+  SetWidth(width);
+  list->SetWidth(listWidth);
+  list->SetColumnWidths(specs.join(','));
 }
 
 // The window's height decides, not the triangle's state: at any other height nothing moves.

@@ -31,6 +31,9 @@ class NewScoresWindow : public ResizableWindow {
   void SetWords();
   // Makes room for the triangle's label when its text is wider than the design's box.
   void FitShowStatistics();
+  // Widens the columns, and the list and the window with them, until every heading and
+  // every map's name shows whole; never narrower than the design.
+  void FitColumns();
 
   void Event_Open() override;
   void Event_Close() override;
@@ -44,6 +47,11 @@ class NewScoresWindow : public ResizableWindow {
   void BindControl(fw::Control& control) override;
 
  private:
+  // The design's widths, which the columns start from at every fit.
+  QList<int> designColumns_;
+  int designListWidth_ = 0;
+  int designWidth_ = 0;
+
   void DisclosureTriangle1_Action();
   bool StaticText1_MouseDown();
   bool ViewBack_Action();

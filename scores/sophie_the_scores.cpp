@@ -152,6 +152,8 @@ void SophieTheScores::AssignArray() {
   window->FullFlags()->SetText(Word(89) + QString::number(CorrectFlags) + "%");
   window->FitShowStatistics();
   window->Show();
+  // Measured once the list is on screen, in its own font.
+  window->FitColumns();
   ScoresVisible = true;
 }
 

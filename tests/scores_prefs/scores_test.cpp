@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <signal.h>
 #include <sys/resource.h>
@@ -173,7 +174,7 @@ TEST_F(Scores, WindowOpensCollapsedAndTheTriangleOrItsLabelFoldsIt) {
   auto w = ScoresWindow();
   ASSERT_TRUE(w);
   EXPECT_EQ(w->Title(), "Best Scores");
-  EXPECT_EQ(w->Width(), 370);
+  EXPECT_GE(w->Width(), 370) << "the design's width, or wider for the maps' names";
   EXPECT_EQ(w->Height(), 346);
   auto list = w->ListofScores();
   EXPECT_EQ((QStringList{list->Heading(0), list->Heading(1), list->Heading(2), list->Heading(3)}),
@@ -220,6 +221,32 @@ TEST_F(Scores, EveryHeadingFitsLeftOfTheScrollBar) {
       EXPECT_LE(left + width, room) << language << " " << heading.toStdString()
                                     << " runs under the scroll bar";
     }
+    w->Close();
+  }
+}
+
+// In every language each map's name is drawn whole in its column (the list elides a text
+// wider than its cell less the style's margins), and the list lies whole in the window.
+TEST_F(Scores, EveryMapNameShowsWholeInEveryLanguage) {
+  for (int language = 0; language <= 11; ++language) {
+    application->Lucy->CheckLanguage(language);
+    Menu("ScoresScoresWindow");
+    auto w = ScoresWindow();
+    ASSERT_TRUE(w);
+    auto list = w->ListofScores();
+    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+    ASSERT_TRUE(tree);
+    QCoreApplication::processEvents();
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const int room = tree->columnWidth(0) - 2 * margin;
+    const QFontMetrics metrics(tree->font());
+    for (int i = 0; i < list->ListCount(); ++i) {
+      const QString name = list->Cell(i, 0);
+      EXPECT_LE(metrics.horizontalAdvance(name), room)
+          << "language " << language << ": " << name.toStdString() << " is cut";
+    }
+    EXPECT_LE(list->Left() + list->Width(), w->Width()) << "language " << language;
+    EXPECT_GE(w->Width(), 370) << "language " << language << ": never narrower than its design";
     w->Close();
   }
 }
