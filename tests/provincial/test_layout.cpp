@@ -7,6 +7,7 @@
 
 #include "framework/controls.h"
 #include "map/labels.h"
+#include "drawn_land.h"
 #include "provincial.h"
 #include "windows/layouts/layouts.h"
 
@@ -104,6 +105,19 @@ TEST_P(ProvincialLayout, TheQuestionBoxAndTheWatermarkStayOutOfSight) {
   for (const auto& item : w->MainToolbar1()->Items()) names.push_back(item->Name());
   EXPECT_EQ(names, (std::vector<QString>{"Back to World", "", "Start Test", "Customise Test",
                                          "Skip", "", "Flags", "Hint"}));
+}
+
+// Every island the picture draws answers a click: it shows its place's key colour, or,
+// for a place found through its hot-spot alone (the Bahamas, Cape Verde, Hong Kong), it
+// lies under that hot-spot.
+TEST_P(ProvincialLayout, EveryIslandOnThePictureCanBeClicked) {
+  Start();
+  const MapInfo& info = maps::Info(GetParam().map);
+  auto w = Open(GetParam().map);
+  ASSERT_TRUE(w);
+  const auto lost = drawn_land::OutOfReach(*w, *info.count);
+  EXPECT_TRUE(lost.empty()) << lost.size() << " pixels of land no click reaches, the first at " << lost.front().x()
+                            << "," << lost.front().y();
 }
 
 INSTANTIATE_TEST_SUITE_P(TwelveMaps, ProvincialLayout, ::testing::ValuesIn(kMaps));

@@ -7,6 +7,7 @@
 
 #include "language/lucy_the_languages.h"
 #include "map/labels.h"
+#include "drawn_land.h"
 #include "regions.h"
 #include "windows/layouts/layouts.h"
 #include "windows/political/africa.h"
@@ -76,6 +77,20 @@ TEST_P(RegionLayout, BuildsEveryControlOfItsDesignInOrder) {
       EXPECT_EQ(label->TextSize(), r.textSize);
     }
   }
+}
+
+// Every island the picture draws answers a click: it shows its place's key colour, or,
+// for a place found through its hot-spot alone (the Bahamas, Cape Verde, Hong Kong), it
+// lies under that hot-spot.
+TEST_P(RegionLayout, EveryIslandOnThePictureCanBeClicked) {
+  Start();
+  const MapInfo& info = maps::Info(GetParam().map);
+  if (!info.colourKeyed) GTEST_SKIP() << "no key colours: every place is clicked through its hot-spot";
+  auto w = Open(GetParam().map);
+  ASSERT_TRUE(w);
+  const auto lost = drawn_land::OutOfReach(*w, *info.count);
+  EXPECT_TRUE(lost.empty()) << lost.size() << " pixels of land no click reaches, the first at " << lost.front().x()
+                            << "," << lost.front().y();
 }
 
 INSTANTIATE_TEST_SUITE_P(TenMaps, RegionLayout, ::testing::ValuesIn(kMaps));

@@ -157,6 +157,33 @@ TEST_F(RegionQuiz, AClickBesideARevealedNameReachesThePlaceUnderIt) {
   EXPECT_EQ(tom().IncorrectClickCount, missed + 1) << "judged as a click on Croatia";
 }
 
+// Land far from a place's middle is drawn and answers for it in a countries test: Alaska,
+// in North America's inset, for the United States ("Where is the United States?");
+// Andros, the Bahamas' largest island, inside their hot-spot.
+TEST_F(RegionQuiz, AClickOnAnOutlyingPartOfAPlaceAnswersIt) {
+  const struct {
+    MapId map;
+    int place;
+    QPoint at;
+    const char* what;
+  } cases[] = {{MapId::Northamerica, 0, {133, 483}, "Alaska"}, {MapId::Centralamerica, 12, {636, 180}, "Andros"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = Open(c.map);
+    EXPECT_NE(w->Backdrop()->Pixel(c.at.x(), c.at.y()), fw::Color(168, 207, 233)) << "land is drawn there, not sea";
+    StartTest(Kind::Countries);
+    for (int guard = 0; guard < 30 && tom().MasterNumber != c.place; ++guard) tom().Skip();
+    ASSERT_EQ(tom().MasterNumber, c.place);
+    const int missed = tom().IncorrectClickCount;
+    const size_t left = tom().Areas.size();
+    real_input::Click(*w, c.at);
+    EXPECT_EQ(tom().IncorrectClickCount, missed) << "no miss counted";
+    EXPECT_EQ(tom().Areas.size() + 1, left) << "answered, and the next question asked";
+    application->MenuCommand("FileTest");  // ends the test
+    ASSERT_FALSE(tom().IsTesting);
+  }
+}
+
 TEST_F(RegionQuiz, LinkLabelsHideDuringATestAndFollowingOneEndsIt) {
   auto w = Open(MapId::Mideast);
   auto link = w->Find<fw::StaticText>("LinkToEurope");

@@ -13,7 +13,7 @@ import { MAPS } from './config.js';
 import { fitMap, fitPolygons, makeProjection, similarity, PROBE_MARGIN } from './fit.js';
 import { unitBBox, unitCentroid, mapUnit, signedDistance, polygonArea, ringArea, inside } from './geom.js';
 import { CodeBuffer, traceBorders, adjacency, encodePNG, encodeGIF, SEA, NEUTRAL, FIRST_PLACE } from './raster.js';
-import { assignColours, STYLE } from './colours.js';
+import { assignColours, keepColours, STYLE } from './colours.js';
 import { bulletPoint, labelCentre } from './labels.js';
 import { textBoxes } from './measures.js';
 import { thinPlate, asSimilar, foldedPoints, largestShift, distortion } from './warp.js';
@@ -166,25 +166,23 @@ function placeGeometry(name, cfg, layout, data, fit) {
     } else {
       px = mapUnit(p.polygons, toPx);
       const hs = hotspot(p.i);
-      if ((cfg.toHotspot || []).includes(p.i) && hs && px.length) {
-        px = ontoHotspot(px, hs);
-      }
+      if ((cfg.toHotspot || []).includes(p.i) && hs && px.length) px = intoHotspotMiddle(px, hs);
     }
     placesPx.set(p.i, px);
   }
   // An island country with its capital off the bullet moves whole onto it:
   // no neighbour shares its coast, and the warp below leaves it alone.
-  const rigid = new Map();
+  const movedWhole = new Map(); // where the points of each place moved whole go (longitude and latitude to pixels)
   for (const i of cfg.rigid || []) {
     // Two countries sharing an island move as one, on the first one's capital.
     const a = ((cfg.rigidShape || {})[i] || {}).with ?? i;
     const cap = capital(a), city = CITIES[name] && CITIES[name][a];
     if (!cap || cap.parked || !city || !placesPx.get(i)) continue;
-    const q = toPx(data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city), b = bulletPoint(cap);
-    const move = rigidMove(cfg, a, q, b);
-    const d = [move(q)[0] - q[0], move(q)[1] - q[1]];
-    placesPx.set(i, mapUnit(placesPx.get(i), move));
-    rigid.set(i, move);
+    const ll = data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city;
+    const place = rigidPlacer(cfg, a, toPx, ll, bulletPoint(cap));
+    const q = toPx(ll), d = [place(ll)[0] - q[0], place(ll)[1] - q[1]];
+    placesPx.set(i, mapUnit(data.places.find((p) => p.i === i).polygons, place));
+    movedWhole.set(i, place);
     // The land layer under it stays behind otherwise, as a grey ghost.
     const own = data.places.find((p) => p.i === i).polygons;
     data.neutral = data.neutral.filter((poly) => {
@@ -234,7 +232,12 @@ function placeGeometry(name, cfg, layout, data, fit) {
   // whole picture: a smooth displacement that fades out over a few dozen
   // pixels, so borders move together and nothing tears or overlaps.
   const shifts = [];
-  let warp = (q) => q;
+  let warp = widenUnderLabels(cfg, layout, placesPx, notes, (i) => {
+    const city = CITIES[name] && CITIES[name][i];
+    return city ? placed(data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city) : null;
+  });
+  const probed = new Set(layout.probes.map((p) => p.i));
+  const placedWhole = new Set([...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data), ...(cfg.insets || []).flatMap((s) => s.places), ...(cfg.rigid || [])]);
   for (let pass = 0; pass < 4; pass++) {
     const add = [];
     for (const pr of layout.probes) {
@@ -253,6 +256,23 @@ function placeGeometry(name, cfg, layout, data, fit) {
       }
       if (best) add.push({ x, y, dx: best.dx, dy: best.dy, i: pr.i });
     }
+    // A place clicked only through its hot-spot keeps all its land inside
+    // it: its coast furthest beyond each side comes a pixel inside.
+    for (const hs of layout.labels) {
+      if (hs.kind !== 'hotspot' || probed.has(hs.i) || placedWhole.has(hs.i)) continue;
+      const px = placesPx.get(hs.i);
+      if (!px || !px.length) continue;
+      const far = [null, null, null, null];
+      for (const poly of px) for (const ring of poly) for (const [x, y] of ring) {
+        const over = [hs.left - x, x - (hs.left + hs.width), hs.top - y, y - (hs.top + hs.height)];
+        over.forEach((o, side) => { if (o > 0 && (!far[side] || o > far[side].o)) far[side] = { o, x, y }; });
+      }
+      far.forEach((f, side) => {
+        if (!f) return;
+        const d = Math.ceil(f.o + 1);
+        add.push({ x: f.x, y: f.y, dx: [d, -d, 0, 0][side], dy: [0, 0, d, -d][side], i: hs.i });
+      });
+    }
     if (!add.length) break;
     const sigma2 = 2 * 14 * 14;
     const step = (q) => {
@@ -268,11 +288,126 @@ function placeGeometry(name, cfg, layout, data, fit) {
     for (const [i, px] of placesPx) placesPx.set(i, mapUnit(px, step));
     shifts.push(...add);
   }
-  for (const s of shifts) notes.push(`local warp of ${s.dx},${s.dy} px around probe ${s.i}`);
+  for (const s of shifts) notes.push(`local warp of ${s.dx},${s.dy} px around ${probed.has(s.i) ? 'probe' : 'the hot-spot of'} ${s.i}`);
+  const keptWhole = new Map();
+  // The places kept within their hot-spots, last: drawn in the projection
+  // alone, unbent, moved whole into their click areas.
+  for (const i of hotspotPlaces(cfg, data)) {
+    const hs = hotspot(i), own = data.places.find((p) => p.i === i).polygons;
+    if (!hs || !own.length) continue;
+    const cap = capital(i), city = CITIES[name] && CITIES[name][i];
+    const ll = city && (data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city);
+    const anchor = cap && !cap.parked && cap.dot !== 'none' && city ? { city: toPx(ll), bullet: bulletPoint(cap) } : null;
+    const { px, kept, move } = ontoHotspot(mapUnit(own, toPx), hs, anchor);
+    placesPx.set(i, px);
+    keptWhole.set(i, kept.map((k) => own[k]));
+    if (kept.length < own.length) notes.push(`${i}: ${own.length - kept.length} islands that do not fit its hot-spot left to the land layer`);
+    movedWhole.set(i, (q) => move(toPx(q)));
+    const b = unitBBox(mapUnit(own, toPx)), c = move([(b[0] + b[2]) / 2, (b[1] + b[3]) / 2]);
+    notes.push(`${i} moved into its hot-spot by ${(c[0] - (b[0] + b[2]) / 2).toFixed(0)},${(c[1] - (b[1] + b[3]) / 2).toFixed(0)} px`);
+  }
+  // Nor does the land layer under a place moved whole stay behind, as grey ghosts.
+  for (const i of [...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data)]) {
+    const own = keptWhole.get(i) || data.places.find((p) => p.i === i).polygons;
+    data.neutral = data.neutral.filter((poly) => { const c = unitCentroid([poly]); return !inside(own, c[0], c[1]); });
+  }
   const warped = (pt) => warp(placed(pt));
-  const out = shifts.length ? warped : placed;
+  const out = shifts.length || (cfg.widenUnderLabel || []).length ? warped : placed;
   out.unwarped = toPx;
-  return { placesPx, toPx: out, notes, designShift: design ? design.most : 0, distortion: design ? design.distortion : null, rigid };
+  const partInsets = (cfg.partInsets || []).map((part) => partInset(data, part, notes));
+  return { placesPx, toPx: out, notes, designShift: design ? design.most : 0, distortion: design ? design.distortion : null, movedWhole, partInsets };
+}
+
+// A part of a place that the map's frame cuts (Alaska, west of North
+// America's frame) drawn again whole in an inset of its own, in its own
+// projection, as large as the inset holds it.
+function partInset(data, part, notes) {
+  const [w, s, e, n] = part.polygons;
+  const polys = data.places.find((p) => p.i === part.place).polygons.filter((poly) => {
+    const b = unitBBox([poly]);
+    const x = (b[0] + b[2]) / 2, y = (b[1] + b[3]) / 2;
+    return x >= w && x <= e && y >= s && y <= n;
+  });
+  const proj = makeProjection(part.projection.family, part.projection);
+  const raw = mapUnit(polys, proj);
+  const b = unitBBox(raw);
+  const [x0, y0, x1, y1] = part.frame, m = 4;
+  const k = Math.min((x1 - x0 - 2 * m) / (b[2] - b[0]), (y1 - y0 - 2 * m) / (b[3] - b[1]));
+  const cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2, fx = (x0 + x1) / 2, fy = (y0 + y1) / 2;
+  notes.push(`${part.place}: ${polys.length} polygons drawn again in the inset ${part.frame.join(',')}`);
+  return { place: part.place, frame: part.frame, px: mapUnit(raw, ([x, y]) => [fx + (x - cx) * k, fy + (y - cy) * k]) };
+}
+
+// A small place whose label the design sets beside it over land off the map
+// (Østfold's, east of it over Sweden; Aosta Valley's, north of it over
+// France) is widened towards the label, away from its capital (which stays
+// on its bullet), until its edge along the text comes three quarters of the
+// way across it: a local stretch of the plane across the place's breadth,
+// fading out on either side of it and, beyond its edge, over three times the
+// distance it moves, so borders stay shared, nothing folds and the rest of
+// the map stays as it was.
+function widenUnderLabels(cfg, layout, placesPx, notes, capitalAt) {
+  let warp = (q) => q;
+  for (const i of cfg.widenUnderLabel || []) {
+    const label = layout.labels.find((l) => l.kind === 'place' && l.i === i);
+    const tb = textBoxes(label, layout.width);
+    const text = [Math.min(...tb.map((b) => b[0])), tb[0][1], Math.max(...tb.map((b) => b[2])), tb[tb.length - 1][3]];
+    const px = placesPx.get(i);
+    const box = unitBBox(px);
+    // Which way the label lies: beside the place (its text level with it)
+    // or above or below it (its text over the place's width).
+    const overlap = (a0, a1, b0, b1) => Math.max(0, Math.min(a1, b1) - Math.max(a0, b0));
+    const level = overlap(text[1], text[3], box[1], box[3]) / (text[3] - text[1]);
+    const over = overlap(text[0], text[2], box[0], box[2]) / (text[2] - text[0]);
+    const side = level >= over ? (text[0] + text[2] > box[0] + box[2] ? 0 : 1) : (text[1] + text[3] > box[1] + box[3] ? 2 : 3); // east, west, south, north
+    // In a frame turned so that the label lies towards +u.
+    const to = [([x, y]) => [x, y], ([x, y]) => [-x, y], ([x, y]) => [y, x], ([x, y]) => [-y, x]][side];
+    const from = [([u, v]) => [u, v], ([u, v]) => [-u, v], ([u, v]) => [v, u], ([u, v]) => [v, -u]][side];
+    const poly = mapUnit(px, to);
+    const [u0, v0, u1, v1] = unitBBox(poly);
+    const [a, b] = [to([text[0], text[1]]), to([text[2], text[3]])];
+    const tu0 = Math.min(a[0], b[0]), tu1 = Math.max(a[0], b[0]), tv0 = Math.min(a[1], b[1]), tv1 = Math.max(a[1], b[1]);
+    // The place's far edge across the text, sampled from its outline: the
+    // middle one of its reaches along lines across the text, so that most of
+    // the edge, not one cape of it, comes under the text.
+    const reaches = [];
+    for (let t = 0; t <= 8; t++) {
+      const v = tv0 + ((tv1 - tv0) * t) / 8;
+      let most = -Infinity;
+      for (const p of poly) for (const ring of p) for (let k = 0; k < ring.length; k++) {
+        const [au, av] = ring[k], [cu, cv] = ring[(k + 1) % ring.length];
+        if ((av - v) * (cv - v) <= 0 && av !== cv) most = Math.max(most, au + ((v - av) / (cv - av)) * (cu - au));
+      }
+      if (Number.isFinite(most)) reaches.push(most);
+    }
+    reaches.sort((a, c) => a - c);
+    const edge = reaches.length ? reaches[Math.floor(reaches.length / 2)] : u1;
+    const target = tu0 + 0.85 * (tu1 - tu0);
+    const city = capitalAt(i), c = city && to(city);
+    const start = c && c[0] > u0 && c[0] < edge - 5 ? c[0] : u0;
+    const k = (target - start) / (edge - start);
+    // A place narrower than three quarters of the text across it (Aosta
+    // Valley under "Aosta Valley") is widened across it too, about its
+    // middle, towards the text's.
+    const kv = Math.max(1, (0.85 * (tv1 - tv0)) / (v1 - v0));
+    if (!(k > 1)) continue;
+    const reach = (edge - start) * (k - 1), fade = 20, L = 3 * reach;
+    const smooth = (t) => 0.5 + 0.5 * Math.cos(Math.PI * Math.min(1, Math.max(0, t)));
+    const across = (v) => (v < v0 ? smooth((v0 - v) / fade) : v > v1 ? smooth((v - v1) / fade) : 1);
+    const along = (u) => (u <= start ? 0 : u <= edge ? (k - 1) * (u - start) : reach * smooth((u - edge) / L));
+    // Across: grown about the middle between the place's and the text's
+    // middles, the growth fading out beyond the place's sides over three
+    // times its size; only along the place's length and its stretch.
+    const vc = ((v0 + v1) / 2 + (tv0 + tv1) / 2) / 2, d0 = (kv - 1) * (v0 - vc), d1 = (kv - 1) * (v1 - vc);
+    const sideways = (v) => (v < v0 ? d0 * smooth((v0 - v) / (3 * Math.abs(d0) + 1)) : v > v1 ? d1 * smooth((v - v1) / (3 * Math.abs(d1) + 1)) : (kv - 1) * (v - vc));
+    const lengthwise = (u) => (u < u0 ? smooth((u0 - u) / fade) : u > target ? smooth((u - target) / fade) : 1);
+    const step = (q) => { const [u, v] = to(q); return from([u + along(u) * across(v), v + (kv > 1 ? sideways(v) * lengthwise(u) : 0)]); };
+    for (const [j, p] of placesPx) placesPx.set(j, mapUnit(p, step));
+    const prev = warp;
+    warp = (q) => step(prev(q));
+    notes.push(`${i} widened ${k.toFixed(2)} times towards its label${kv > 1 ? ` and ${kv.toFixed(2)} times across` : ''}, by ${reach.toFixed(0)} px at most`);
+  }
+  return warp;
 }
 
 // Points every 4 pixels over the map's own land that the warp bends (the
@@ -283,6 +418,24 @@ function landPoints(W, H, placesPx, skip) {
   const points = [];
   for (let y = 2; y < H; y += 4) for (let x = 2; x < W; x += 4) if (buf.codes[y * W + x] >= FIRST_PLACE) points.push([x + 0.5, y + 0.5]);
   return points;
+}
+
+// Where a rigid island's points go (longitude and latitude to pixels): moved
+// whole with its capital onto its bullet. One the map's projection draws out
+// of shape (Greenland, far north on North America's equirectangular map) has
+// a projection of its own, at the map's own north-south scale at its capital.
+export function rigidPlacer(cfg, i, toPx, city, bullet) {
+  const own = ((cfg.rigidShape || {})[i] || {}).projection;
+  if (!own) {
+    const move = rigidMove(cfg, i, toPx(city), bullet);
+    return (ll) => move(toPx(ll));
+  }
+  const P = makeProjection(own.family, own);
+  const north = [city[0], city[1] + 0.5];
+  const dist = (f) => Math.hypot(f(north)[0] - f(city)[0], f(north)[1] - f(city)[1]);
+  const k = dist(toPx) / dist(P), c = P(city);
+  const move = rigidMove(cfg, i, [0, 0], bullet);
+  return (ll) => { const p = P(ll); return move([(p[0] - c[0]) * k, (p[1] - c[1]) * k]); };
 }
 
 // How a rigid island moves: its capital city q onto its bullet b. An island
@@ -368,7 +521,7 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
       for (const [x0, y0, x1, y1] of tb)
         for (let y = Math.max(0, Math.floor(y0)); y < Math.min(H, Math.ceil(y1)); y++)
           for (let x = Math.max(0, Math.floor(x0)); x < Math.min(W, Math.ceil(x1)); x++) { total++; if (codes[y * W + x] === FIRST_PLACE + l.i) own++; }
-      if (total && own / total < 0.5) missing++;
+      if (total && own / total < 0.5) { missing++; if (process.env.VERBOSE) console.log(`    round ${round}: "${l.text}" ${(100 * own / total).toFixed(0)}%`); }
       if (total && own / total >= 0.7) continue;
       if ((cfg.labelBorders || []).includes(l.i)) {
         // Only once the capitals stand on their bullets is it clear which stretch of border lies under the text.
@@ -593,18 +746,76 @@ function invert(f, q) {
   return p;
 }
 
-// Moves (and if need be shrinks) a small island group onto its click area.
-function ontoHotspot(px, hs) {
+// Moves a small island group whole into its click area, where a click on any
+// of its islands reaches it: drawn smaller only if it cannot fit at its own
+// size, and moved no further than it must, so it stays as near its real
+// place as the click area allows. Specks that lie beyond the area (Cay Sal
+// Bank far west of the Bahamas, St. Vincent's southern Grenadines, the Santa
+// Cruz Islands) are left to the land layer, as a neighbour's islands are,
+// rather than shrink the whole group to take them in. A group with a capital
+// goes as near its bullet as it can; where the click area leaves the capital
+// far from it (the design sets Nassau's bullet on the hot-spot's very edge,
+// Andros west of the city), the group is drawn smaller, down to half the
+// size that fits, until the capital comes within the capital measure's reach
+// of its bullet.
+// Returns the polygons drawn, the indices of those kept, and the move.
+export function ontoHotspot(px, hs, anchor = null) {
+  const all = px.map((_, k) => k);
+  const b0 = unitBBox(px);
+  const inBox = (b) => b[0] >= hs.left && b[2] <= hs.left + hs.width && b[1] >= hs.top && b[3] <= hs.top + hs.height;
+  if (inBox(b0) && !anchor) return { px, kept: all, move: (p) => p };
+  const m = HOTSPOT_MARGIN;
+  const largest = all.reduce((a, k) => (polygonArea(px[k]) > polygonArea(px[a]) ? k : a), 0);
+  const solid = all.filter((k) => k === largest || polygonArea(px[k]) >= HOTSPOT_SPECK_PX2);
+  const b = unitBBox(solid.map((k) => px[k]));
+  const bw = b[2] - b[0], bh = b[3] - b[1];
+  const fit = Math.min(1, (hs.width - 2 * m) / Math.max(bw, 1e-9), (hs.height - 2 * m) / Math.max(bh, 1e-9));
+  const cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
+  const clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
+  const placing = (k) => {
+    const scaled = ([x, y]) => [cx + (x - cx) * k, cy + (y - cy) * k];
+    let want = [0, 0];
+    if (anchor) { const q = scaled(anchor.city); want = [anchor.bullet[0] - q[0], anchor.bullet[1] - q[1]]; }
+    const dx = clamp(want[0], hs.left + m - (cx - (bw * k) / 2), hs.left + hs.width - m - (cx + (bw * k) / 2));
+    const dy = clamp(want[1], hs.top + m - (cy - (bh * k) / 2), hs.top + hs.height - m - (cy + (bh * k) / 2));
+    return { move: (p) => { const [x, y] = scaled(p); return [x + dx, y + dy]; }, off: Math.hypot(want[0] - dx, want[1] - dy) };
+  };
+  let best = placing(fit);
+  for (let k = fit - 0.02 * fit; anchor && best.off > HOTSPOT_CAPITAL_PX && k >= 0.5 * fit - 1e-9; k -= 0.02 * fit) {
+    best = placing(k);
+  }
+  // The specks that the move brings inside the area stay.
+  const kept = all.filter((k) => solid.includes(k) || inBox(unitBBox(mapUnit([px[k]], best.move))));
+  // Keep every island at least a few pixels across, so a group stays visible.
+  return { px: mapUnit(kept.map((k) => px[k]), best.move).map((p) => grow(p, 1.6)), kept, move: best.move };
+}
+
+// A far island group of `toHotspot` stands in the middle of its click area,
+// at most 0.8 of its size, unless it lies wholly inside it already.
+function intoHotspotMiddle(px, hs) {
   const b = unitBBox(px);
   const bw = b[2] - b[0], bh = b[3] - b[1];
   const hx = hs.left + hs.width / 2, hy = hs.top + hs.height / 2;
-  const inBox = b[0] >= hs.left - 4 && b[2] <= hs.left + hs.width + 4 && b[1] >= hs.top - 4 && b[3] <= hs.top + hs.height + 4;
+  const inBox = b[0] >= hs.left && b[2] <= hs.left + hs.width && b[1] >= hs.top && b[3] <= hs.top + hs.height;
   if (inBox) return px;
   const k = Math.min(1, (hs.width * 0.8) / Math.max(bw, 1e-9), (hs.height * 0.8) / Math.max(bh, 1e-9));
   const cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2;
   // Keep every island at least a few pixels across, so a group stays visible.
   return mapUnit(px, ([x, y]) => [hx + (x - cx) * k, hy + (y - cy) * k]).map((p) => grow(p, 1.6));
 }
+
+// An island smaller than this (in square pixels, at the map's scale) is a speck.
+const HOTSPOT_SPECK_PX2 = 12;
+const HOTSPOT_CAPITAL_PX = 14;
+
+// Places that pull the projection and the warp like any other but are then
+// drawn unbent and moved whole into their hot-spots (`withinHotspot`: a list,
+// or true for every place of the map).
+const withinHotspot = (cfg, i) => cfg.withinHotspot === true || (cfg.withinHotspot || []).includes(i);
+const hotspotPlaces = (cfg, data) => data.places.map((p) => p.i).filter((i) => withinHotspot(cfg, i));
+
+// How far inside its click area a moved island group keeps its coast.
+const HOTSPOT_MARGIN = 2;
 
 function grow(poly, minSize) {
   const b = unitBBox([poly]);
@@ -645,8 +856,57 @@ function rasterise(width, height, ss, data, placesPx, toPx, cfg) {
       for (let x = Math.max(0, x0); x <= Math.min(buf.width - 1, x1); x++) buf.codes[y * buf.width + x] = SEA;
     for (const i of inset.places) buf.fill(S(placesPx.get(i)), FIRST_PLACE + i);
   }
+  for (const part of cfg.partInsets || []) {
+    const [x0, y0, x1, y1] = part.frame.map((v) => v * ss);
+    for (let y = Math.max(0, y0); y <= Math.min(buf.height - 1, y1); y++)
+      for (let x = Math.max(0, x0); x <= Math.min(buf.width - 1, x1); x++) buf.codes[y * buf.width + x] = SEA;
+    buf.fill(S(part.px), FIRST_PLACE + part.place);
+  }
+  markHotspotPlaces(buf, ss, placesPx, cfg);
   return buf;
 }
+
+// A place clicked only through its hot-spot but too small to fill a pixel
+// there (Bermuda's few square kilometres, Monaco, the Vatican, Macau; on the
+// anti-aliased Caribbean, an island whose coast leaves no pixel of its own
+// colour) gets a small mark in its hot-spot, on its largest island or, if
+// that lies outside, in the middle, so the click area never covers empty
+// sea. `lacking` names the places to mark; by default those filling fewer
+// than a few pixels of the hot-spot.
+function markHotspotPlaces(buf, ss, placesPx, cfg, lacking = null) {
+  const probed = new Set((cfg.probes || []).map((p) => p.i));
+  for (const hs of cfg.hotspots || []) {
+    if (probed.has(hs.i) || !placesPx.has(hs.i)) continue;
+    const code = FIRST_PLACE + hs.i;
+    if (lacking) {
+      if (!lacking.has(hs.i)) continue;
+    } else {
+      let n = 0;
+      for (let y = hs.top * ss; y < (hs.top + hs.height) * ss; y++)
+        for (let x = hs.left * ss; x < (hs.left + hs.width) * ss; x++)
+          if (x >= 0 && y >= 0 && x < buf.width && y < buf.height && buf.codes[y * buf.width + x] === code) n++;
+      if (n >= MARK_MIN_PX * ss * ss) continue;
+    }
+    const px = placesPx.get(hs.i);
+    const m = 3, clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
+    const [cx0, cy0] = px.length ? unitCentroid([largestPolygon(px)]) : [hs.left + hs.width / 2, hs.top + hs.height / 2];
+    const cx = clamp(cx0, hs.left + m, hs.left + hs.width - m), cy = clamp(cy0, hs.top + m, hs.top + hs.height - m);
+    const r = (ss > 1 ? 2.2 : 1.6) * ss;
+    for (let y = Math.floor((cy - 3) * ss); y <= Math.ceil((cy + 3) * ss); y++)
+      for (let x = Math.floor((cx - 3) * ss); x <= Math.ceil((cx + 3) * ss); x++)
+        if (Math.hypot(x + 0.5 - cx * ss, y + 0.5 - cy * ss) <= r && x >= 0 && y >= 0 && x < buf.width && y < buf.height) buf.codes[y * buf.width + x] = code;
+  }
+}
+const MARK_MIN_PX = 4;
+
+const hasColourIn = (rgb, W, box, c) => {
+  if (!c) return true;
+  for (let y = box.top; y < box.top + box.height; y++) for (let x = box.left; x < box.left + box.width; x++) {
+    const k = (y * W + x) * 3;
+    if (rgb[k] === c[0] && rgb[k + 1] === c[1] && rgb[k + 2] === c[2]) return true;
+  }
+  return false;
+};
 
 // ---------------------------------------------------------------- colouring
 
@@ -750,6 +1010,10 @@ function measure(layout, placesPx, cityPx, name, cfg) {
 
 // ---------------------------------------------------------------- per map
 
+// The record of the last render, read once.
+let lastFits = null;
+const previousFits = () => (lastFits ??= fs.existsSync(path.join(here, 'fits.json')) ? readJson(path.join(here, 'fits.json')) : {});
+
 export function buildMap(name) {
   let result = buildMapWith(name, MAPS[name]);
   // The warp must never cost a probe its place: the probes it missed are held
@@ -780,14 +1044,15 @@ function buildMapWith(name, cfg) {
   const { placesPx, toPx, notes } = placed;
   if (process.env.DEBUG) debugFit(controls, toPx, placesPx);
   const ss = layout.keyed ? 1 : 4;
-  const buf = rasterise(layout.width, layout.height, ss, data, placesPx, toPx, { ...cfg, probes: layout.probes });
+  const buf = rasterise(layout.width, layout.height, ss, data, placesPx, toPx,
+    { ...cfg, probes: layout.probes, hotspots: layout.labels.filter((l) => l.kind === 'hotspot'), partInsets: placed.partInsets });
   const pairs = adjacency(buf).map(([a, b]) => [a - FIRST_PLACE, b - FIRST_PLACE]);
-  const colours = assignColours(data.places.map((p) => p.i), pairs, name);
+  const colours = keepColours(data.places.map((p) => p.i), pairs, (previousFits()[name] || {}).colours, name);
   const colourOf = (code) => (code === SEA ? STYLE.sea : code === NEUTRAL ? STYLE.neutral : colours.get(code - FIRST_PLACE));
   let rgb, probeReport = [];
   if (layout.keyed) {
     const border = traceBorders(buf);
-    for (const inset of cfg.insets || []) if (inset.frame) drawFrame(border, buf.width, buf.height, inset.frame);
+    for (const inset of [...(cfg.insets || []), ...(cfg.partInsets || [])]) if (inset.frame) drawFrame(border, buf.width, buf.height, inset.frame);
     for (const frame of cfg.frames || []) drawFrame(border, buf.width, buf.height, frame);
     for (const pr of layout.probes.filter(isCornerProbe)) {
       buf.codes[0] = FIRST_PLACE + pr.i;
@@ -797,13 +1062,21 @@ function buildMapWith(name, cfg) {
     rgb = paintKeyed(buf, border, colourOf);
   } else {
     rgb = paintSmooth(buf, ss, colourOf);
+    // A place whose islands show no pixel of its own colour in its hot-spot
+    // is marked there, and the picture painted again.
+    const hotspots = layout.labels.filter((l) => l.kind === 'hotspot');
+    const lacking = new Set(hotspots.filter((hs) => !hasColourIn(rgb, layout.width, hs, colours.get(hs.i))).map((hs) => hs.i));
+    if (lacking.size) {
+      markHotspotPlaces(buf, ss, placesPx, { ...cfg, probes: layout.probes, hotspots }, lacking);
+      rgb = paintSmooth(buf, ss, colourOf);
+      notes.push(`${[...lacking]} marked in their hot-spots`);
+    }
   }
   fs.writeFileSync(path.join(RESOURCES, layout.file), encodePNG(layout.width, layout.height, rgb));
   const skipCities = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
   const cityPx = Object.fromEntries(Object.entries(CITIES[name] || {}).filter(([i]) => !skipCities.has(+i)).map(([i, ll]) => {
-    const move = placed.rigid.get(+i);
-    const q = move ? toPx.unwarped(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll) : toPx(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
-    return [i, (move ? move(q) : q).map((v) => +v.toFixed(1))];
+    const place = placed.movedWhole.get(+i) || toPx;
+    return [i, place(cfg.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll).map((v) => +v.toFixed(1))];
   }));
   const stats = measure(layout, placesPx, cityPx, name, cfg);
   const failed = probeReport.filter((r) => !r.own).map((r) => r.i);

@@ -76,3 +76,16 @@ export function assignColours(places, pairs, seedName = '') {
   }
   return out;
 }
+
+// The colours a map had at its last render (fits.json), kept while they still
+// give every place a shade of its own and no two neighbours the same base
+// colour, so a render that moves a few islands does not recolour the map.
+export function keepColours(places, pairs, previous, seedName = '') {
+  const base = (c) => BASE.reduce((a, b, k) => (Math.hypot(c[0] - b[0], c[1] - b[1], c[2] - b[2]) < a.d ? { k, d: Math.hypot(c[0] - b[0], c[1] - b[1], c[2] - b[2]) } : a), { k: -1, d: Infinity }).k;
+  const prev = previous || {};
+  const valid = places.every((i) => Array.isArray(prev[i])) &&
+    new Set(places.map((i) => prev[i].join(','))).size === places.length &&
+    pairs.every(([a, b]) => !prev[a] || !prev[b] || base(prev[a]) !== base(prev[b]));
+  if (!valid) return assignColours(places, pairs, seedName);
+  return new Map(places.map((i) => [i, prev[i]]));
+}

@@ -179,11 +179,12 @@ export const MAPS = {
       a0('Fr. Polynesia'),
     ],
     toHotspot: [8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23],
+    withinHotspot: [11], // the Solomon Islands, clicked through their hot-spot alone
     rigid: [2, 4, 5], // the Philippines, Australia, New Zealand
     // The design sets Kuala Lumpur's, Jakarta's, Dili's and Port Moresby's
     // bullets 11-13 px from their cities: reaching them all the way bent
     // Sumatra, Java and Timor.
-    capitalLeeway: { 0: 10, 1: 10, 3: 8, 9: 10, 11: 5 },
+    capitalLeeway: { 0: 10, 1: 10, 3: 8, 9: 10 },
     // Malaysia and Papua New Guinea keep their shapes: pulling the peninsula
     // under "Malaysia" swelled it, and pulling Papua New Guinea under its long
     // name slanted its border on New Guinea.
@@ -194,9 +195,20 @@ export const MAPS = {
   },
 
   Northamerica: {
-    // Canada runs on beyond the map; so do Alaska west of its panhandle and
-    // Greenland's north and east: the design shows only their edges.
-    runsOn: [0, 1, 2],
+    // Canada's Arctic and Alaska west of its panhandle run on beyond the map.
+    runsOn: [0, 1],
+    // Alaska whole in the Pacific corner, in its own projection, in the
+    // United States' colour, so a click on it counts for them.
+    partInsets: [
+      { place: 0, polygons: [-180, 50, -129, 72], projection: { family: 'conicEqualArea', lon0: -152, lat1: 55, lat2: 65 },
+        frame: [4, 452, 196, 572] },
+    ],
+    // Greenland drawn whole and in its own shape: the map's equirectangular
+    // projection drew it three times too wide, its east coast far past the
+    // right edge. It has a projection of its own, at the map's north-south
+    // scale, and moves whole onto Nuuk's bullet.
+    rigid: [2],
+    rigidShape: { 2: { projection: { family: 'azimuthalEqualArea', lon0: -42, lat0: 72 }, scale: [0.8, 0.8] } },
     bbox: [-180, 12, -8, 84],
     scale: 4,
     lakeMinKm2: 800,
@@ -230,10 +242,16 @@ export const MAPS = {
     // beside them by design (over Yucatán and the sea, over the Nicaraguan
     // border): the warp does not swell them to fill the labels.
     trueShape: [2, 6],
+    // The Bahamas and the Cayman Islands are clicked through their hot-spots
+    // alone: every island stands inside them.
+    withinHotspot: [12, 13],
   },
 
   Caribbean: {
-    bbox: [-70, 9.5, -58.5, 19.5],
+    // No colour keys here: every place is clicked through its hot-spot, and
+    // its islands stand inside it.
+    withinHotspot: true,
+    bbox: [-70.5, 9.5, -58.5, 19.5],
     scale: 45,
     lakeMinKm2: 50,
     families: ['equirectangular', 'mercator'],
@@ -242,7 +260,10 @@ export const MAPS = {
       a0('Puerto Rico'), a0('British Virgin Is.'), a0('St. Kitts and Nevis'), a0('Anguilla'), a0('Antigua and Barb.'),
       a0('France@-62,15.8,-60.9,16.6'), a0('Dominica'), a0('France@-61.3,14.3,-60.7,15'), a0('Saint Lucia'),
       a0('St. Vin. and Gren.'), a0('Barbados'), a0('Grenada'), a0('Trinidad and Tobago'),
-      a0('Curaçao', 'Sint Maarten', 'Netherlands@-69,11.5,-62.5,18.5'),
+      // Aruba, Curaçao and Bonaire, where the place's hot-spot is; the
+      // Windward Islands (Sint Maarten, Saba, Sint Eustatius) lie far off
+      // it, inside Anguilla's and St. Kitts' hot-spots, and stay neutral.
+      a0('Curaçao', 'Aruba', 'Netherlands@-69,11.5,-67.5,13'),
     ],
     keepTiny: true,
   },
@@ -342,6 +363,9 @@ export const MAPS = {
     // regions' shapes, and Naples, Cagliari and Turin stop a few pixels short.
     keepShapes: { rigidity: 1, bend: 4 },
     capitalLeeway: { 1: 5, 14: 12, 19: 8 },
+    // Aosta Valley's label stands north of the valley, over France: the
+    // valley is drawn taller, towards it.
+    widenUnderLabel: [0],
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,
@@ -402,6 +426,7 @@ export const MAPS = {
       a1('CHN', 'Hebei'), a1('CHN', 'Beijing'), a1('CHN', 'Tianjin'), a1('CHN', 'Liaoning'), a1('CHN', 'Jilin'),
       a1('CHN', 'Heilongjiang'), a1('CHN', 'Hainan', 'Paracel Islands'), ['A0:Hong Kong'], ['A0:Macao'],
     ],
+    withinHotspot: [32, 33], // Hong Kong and Macau, clicked through their hot-spots alone
   },
 
   Norway: {
@@ -412,6 +437,9 @@ export const MAPS = {
     // "Svalbard" is the inset's caption in its top-left corner, partly outside
     // the picture: it names the inset, it is no label on the island.
     captions: [18],
+    // Østfold's label stands east of the county, over Sweden: the county is
+    // widened eastwards under the text.
+    widenUnderLabel: [3, 7],
     bbox: [3, 57.7, 32, 71.5],
     scale: 48,
     lakeMinKm2: 40,
@@ -432,6 +460,9 @@ export const MAPS = {
 
   Switzerland: {
     keepShapes: { rigidity: 1, bend: 8 }, // the cantons turn and scale a little rather than shear
+    // Basle-City's label stands north of the city, over Germany: the canton
+    // is drawn taller, towards it.
+    widenUnderLabel: [7],
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,

@@ -7,7 +7,10 @@
 //      own place;
 //   3. the places that touch the picture's frame, the inset places that touch
 //      their inset's frame, and straight cut "coasts" of neighbour land;
-//   4. the probes (checked by the picture test itself).
+//   4. the probes (checked by the picture test itself);
+//   5. each place clicked only through its hot-spot: its drawn land inside
+//      the hot-spot, and none outside it;
+//   6. every place of the map's list drawn somewhere.
 
 import { bulletPoint, textWidth } from './labels.js';
 import { STYLE } from './colours.js';
@@ -112,7 +115,7 @@ export function labelMeasure(layout, im, exempt = []) {
     if (l.kind !== 'place' || !colours.has(l.i) || exempt.includes(l.i)) continue;
     const boxes = textBoxes(l, layout.width);
     const c = colours.get(l.i);
-    let own = 0, total = 0, area = 0, tw = 0, th = 0;
+    let own = 0, total = 0, area = 0, tw = 0, th = 0, offMap = 0;
     for (const [x0, y0, x1, y1] of boxes) {
       area += (x1 - x0) * (y1 - y0);
       tw = Math.max(tw, x1 - x0);
@@ -123,12 +126,13 @@ export function labelMeasure(layout, im, exempt = []) {
           if (here === BORDER) continue;
           total++;
           if (here === c) own++;
+          if (here === NEUTRAL) offMap++;
         }
     }
     // A place large enough to hold its text somewhere.
     const s = stats.get(c);
     const big = !!s && s.n >= area && canHold((x, y) => colourAt(im, x, y) === c, im.width, im.height, tw, th);
-    rows.push({ i: l.i, text: l.text, share: total ? own / total : 0, big });
+    rows.push({ i: l.i, text: l.text, share: total ? own / total : 0, offMap: total ? offMap / total : 0, big });
   }
   return rows;
 }
@@ -174,7 +178,8 @@ export function frameMeasure(layout, im, cfg = {}) {
   const frame = [...touching].filter((i) => !allowed.has(i)).sort((a, b) => a - b);
 
   const insetCuts = [];
-  for (const inset of cfg.insets || []) {
+  const insets = [...(cfg.insets || []), ...(cfg.partInsets || []).map((s) => ({ ...s, places: [s.place] }))];
+  for (const inset of insets) {
     if (!inset.frame) continue;
     const [x0, y0, x1, y1] = inset.frame;
     const mine = new Set(inset.places.map((i) => colours.get(i)));
@@ -197,7 +202,7 @@ export function frameMeasure(layout, im, cfg = {}) {
   // (The coast line itself is a border pixel between the two; the frames the
   // picture draws round its insets are no coasts.)
   const drawn = new Set();
-  for (const [x0, y0, x1, y1] of [...(cfg.insets || []).map((s) => s.frame).filter(Boolean), ...(cfg.frames || [])]) {
+  for (const [x0, y0, x1, y1] of [...insets.map((s) => s.frame).filter(Boolean), ...(cfg.frames || [])]) {
     for (let x = x0; x <= x1; x++) { drawn.add(y0 * im.width + x); drawn.add(y1 * im.width + x); }
     for (let y = y0; y <= y1; y++) { drawn.add(y * im.width + x0); drawn.add(y * im.width + x1); }
   }
@@ -219,4 +224,48 @@ export function frameMeasure(layout, im, cfg = {}) {
     }
   }
   return { frame, insetCuts, straight };
+}
+
+// Each place's drawn pixels: those of the colour the render gave it
+// (fits.json), which no other place shares. On the anti-aliased Caribbean
+// this leaves out an island's blended coast and an island too small to show
+// a pixel of its own colour (the render marks a place that would show none in
+// its hot-spot).
+export function placePixels(layout, im, colours) {
+  const own = new Map(Object.entries(colours || {}).map(([i, c]) => [rgbInt(c), +i]));
+  const out = new Map([...own.values()].map((i) => [i, []]));
+  for (let y = 0; y < im.height; y++) for (let x = 0; x < im.width; x++) {
+    const i = own.get(colourAt(im, x, y));
+    if (i !== undefined) out.get(i).push([x, y]);
+  }
+  return out;
+}
+
+// 5. The places clicked only through their hot-spots (no key colour of their
+// own): how many of their drawn pixels lie inside the hot-spot, and outside.
+export function hotspotMeasure(layout, pixels) {
+  const probed = new Set(layout.probes.map((p) => p.i));
+  const rows = [];
+  for (const h of layout.labels) {
+    if (h.kind !== 'hotspot' || probed.has(h.i)) continue;
+    const place = layout.places.find((p) => p.i === h.i);
+    let inside = 0, outside = 0;
+    for (const [x, y] of pixels.get(h.i) || []) {
+      if (x >= h.left && x < h.left + h.width && y >= h.top && y < h.top + h.height) inside++;
+      else outside++;
+    }
+    rows.push({ i: h.i, text: place ? place.name : String(h.i), inside, outside });
+  }
+  return rows;
+}
+
+// 6. The places of the map's list with no pixel drawn, and (on a picture
+// without colour keys, whose places the frame measure cannot see) those
+// that touch the frame.
+export function drawnMeasure(layout, im, pixels, cfg = {}) {
+  const missing = layout.places.filter((p) => !(pixels.get(p.i) || []).length).map((p) => p.i);
+  const allowed = new Set(cfg.runsOn || []);
+  const frame = layout.keyed ? [] : layout.places.filter((p) => !allowed.has(p.i) && (pixels.get(p.i) || [])
+    .some(([x, y]) => x === 0 || y === 0 || x === im.width - 1 || y === im.height - 1)).map((p) => p.i);
+  return { missing, frame };
 }

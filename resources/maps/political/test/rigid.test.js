@@ -16,7 +16,7 @@ import { makeProjection, similarity } from '../fit.js';
 import { mapUnit } from '../geom.js';
 import { bulletPoint } from '../labels.js';
 import { colourAt } from '../measures.js';
-import { rigidMove } from '../build.js';
+import { rigidPlacer } from '../build.js';
 import { STYLE } from '../colours.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -62,9 +62,10 @@ for (const [name, cfg] of Object.entries(MAPS).filter(([, c]) => c.rigid)) {
       const a = ((cfg.rigidShape || {})[i] || {}).with ?? i;
       const cap = layout.labels.find((l) => l.kind === 'capital' && l.i === a);
       const probe = layout.probes.find((p) => p.i === i);
-      const move = rigidMove(cfg, a, toPx(CITIES[name][a]), bulletPoint(cap));
+      const city = CITIES[name][a];
+      const place = rigidPlacer(cfg, a, toPx, data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city, bulletPoint(cap));
       const buf = new CodeBuffer(W, H);
-      buf.fill(mapUnit(data.places.find((p) => p.i === i).polygons, (ll) => move(toPx(ll))), 1);
+      buf.fill(mapUnit(data.places.find((p) => p.i === i).polygons, place), 1);
       const own = colourAt(im, probe.x, probe.y);
       const drawn = new Uint8Array(W * H);
       for (let k = 0; k < W * H; k++) drawn[k] = +(colourAt(im, k % W, Math.floor(k / W)) === own);
