@@ -13,27 +13,18 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { decodePNG } from '../raster.js';
 import { MAPS } from '../config.js';
 import { TARGETS, labelMeasure, capitalMeasure, frameMeasure } from '../measures.js';
+import { FITS, LAYOUTS, picture } from '../shipped.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const MAPS_DIR = path.join(here, '..', '..');
-const RESOURCES = path.join(MAPS_DIR, '..');
-const FITS = JSON.parse(fs.readFileSync(path.join(here, '..', 'fits.json'), 'utf8'));
-const layouts = fs.readdirSync(path.join(MAPS_DIR, 'layout'))
-  .map((f) => JSON.parse(fs.readFileSync(path.join(MAPS_DIR, 'layout', f), 'utf8')))
-  .filter((l) => l.keyed);
+const layouts = LAYOUTS.filter((l) => l.keyed);
 
 // A map still short of a measure names it in its config's `pending` list: its
 // test is then reported as to do instead of failing, with the same message.
 for (const l of layouts) {
   const cfg = MAPS[l.map];
   const todo = (measure) => ((cfg.pending || []).includes(measure) ? { todo: `${l.map} does not reach it yet` } : {});
-  const im = decodePNG(fs.readFileSync(path.join(RESOURCES, l.file)));
+  const im = picture(l);
   const labels = labelMeasure(l, im, [...(cfg.captions || []), ...(cfg.beside || [])]);
   const caps = capitalMeasure(l, im, FITS[l.map] || {}, cfg.ignoreCapitals);
   const frame = frameMeasure(l, im, cfg);

@@ -11,24 +11,15 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { decodePNG } from '../raster.js';
 import { MAPS } from '../config.js';
 import { placePixels, hotspotMeasure, drawnMeasure, frameMeasure } from '../measures.js';
+import { FITS, LAYOUTS, picture } from '../shipped.js';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const MAPS_DIR = path.join(here, '..', '..');
-const RESOURCES = path.join(MAPS_DIR, '..');
-const FITS = JSON.parse(fs.readFileSync(path.join(here, '..', 'fits.json'), 'utf8'));
-const layouts = fs.readdirSync(path.join(MAPS_DIR, 'layout'))
-  .map((f) => JSON.parse(fs.readFileSync(path.join(MAPS_DIR, 'layout', f), 'utf8')))
-  .filter((l) => FITS[l.map] && FITS[l.map].colours);
+const layouts = LAYOUTS.filter((l) => FITS[l.map] && FITS[l.map].colours);
 
 for (const l of layouts) {
   const cfg = MAPS[l.map];
-  const im = decodePNG(fs.readFileSync(path.join(RESOURCES, l.file)));
+  const im = picture(l);
   const pixels = placePixels(l, im, FITS[l.map].colours);
   const spots = hotspotMeasure(l, pixels);
   const drawn = drawnMeasure(l, im, pixels, cfg);

@@ -1,0 +1,17 @@
+// The pictures as shipped, for the checks: every map's layout, the record of
+// the last render (fits.json) and each picture decoded from the program's
+// resource folder.
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { decodePNG } from './raster.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const MAPS_DIR = path.join(here, '..');
+const RESOURCES = path.join(MAPS_DIR, '..');
+
+export const FITS = JSON.parse(fs.readFileSync(path.join(here, 'fits.json'), 'utf8'));
+export const LAYOUTS = fs.readdirSync(path.join(MAPS_DIR, 'layout'))
+  .map((f) => JSON.parse(fs.readFileSync(path.join(MAPS_DIR, 'layout', f), 'utf8')));
+export const picture = (layout) => decodePNG(fs.readFileSync(path.join(RESOURCES, layout.file)));
