@@ -113,6 +113,8 @@ bool App::FileQuit_Action() {
   return false;
 }
 
+void App::Event_EndRequested() { FileQuit_Action(); }
+
 // --- Map commands ---
 
 bool App::OpenMap(int mapId, bool physical) {

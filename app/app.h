@@ -36,6 +36,8 @@ class App : public fw::Application {
   void Event_Activate() override;
   void Event_Close() override;
   void Event_Open() override;
+  // A logout, a kill or a Ctrl+C in the terminal quits as the Quit command does.
+  void Event_EndRequested() override;
 
   // --- Menu handlers, one per menu item; each returns false ---
   bool AppleAboutGeomirra_Action();

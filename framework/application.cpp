@@ -1,8 +1,16 @@
 #include "framework/application.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 
 #include "framework/dispatch.h"
@@ -37,6 +45,74 @@ class Watcher : public QObject {
  private:
   Application* app_;
 };
+
+// --- Signals that ask the program to end ---
+
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// The pipe from the signal handler to the event loop: a handler may do next to nothing,
+// so it only writes a byte, and the loop does the rest.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+// While it lives, SIGTERM, SIGINT and SIGHUP reach the application as Event_EndRequested;
+// afterwards they do what they did before.
+class EndSignals : public QObject {
+ public:
+  explicit EndSignals(Application* app) {
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [app] {
+      char bytes[64];
+      while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+      }
+      Dispatch([app] { app->Event_EndRequested(); });
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < std::size(kEndSignals); ++i)
+      ::sigaction(kEndSignals[i], &action, &before_[i]);
+  }
+  ~EndSignals() override {
+    if (!notifier_) return;
+    for (size_t i = 0; i < std::size(kEndSignals); ++i) ::sigaction(kEndSignals[i], &before_[i], nullptr);
+    delete notifier_;
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
+  }
+
+ private:
+  QSocketNotifier* notifier_ = nullptr;
+  struct sigaction before_[std::size(kEndSignals)] {};
+};
+
+// Once the display has gone nothing can be shown: every message goes to stderr, and a
+// question is answered as if cancelled.
+class StderrDialogs : public Dialogs {
+ public:
+  void MessageBox(const QString& text) override { Print(text); }
+  DialogButton ShowMessageDialog(const MessageDialogSpec& spec) override {
+    Print(spec.message + "\n" + spec.explanation);
+    return DialogButton::Cancel;
+  }
+  std::optional<SaveResult> SaveFile(const QString&, const QString&, const std::vector<FileFormat>&) override {
+    return std::nullopt;
+  }
+  std::optional<int> PopupMenu(const QStringList&, QPoint) override { return std::nullopt; }
+  void RunModal(Window&) override {}
+
+ private:
+  static void Print(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+};
+
 }  // namespace
 
 Application::Application() {
@@ -122,7 +198,29 @@ void Application::MenuCommand(const QString& itemName) {
   });
 }
 
+// Qt's X11 support ends the process with exit() when the X server goes away (a logout, a
+// closed remote session), from inside the event loop. exit() would then destroy static
+// objects that still hold windows, whose widgets cannot be torn down without their
+// display; and nothing would be saved.
+void Application::EndedFromInsideRun(int status, void*) {
+  const bool onTheInterfaceThread = qApp && QThread::currentThread() == qApp->thread();
+  if (current && current->insideRun_ && onTheInterfaceThread) current->EndWithoutDisplay(status);
+}
+
+void Application::EndWithoutDisplay(int status) {
+  SetAfterDispatchHook(nullptr);
+  services().dialogs = std::make_shared<StderrDialogs>();
+  if (!closing_) {
+    closing_ = true;
+    Dispatch([&] { Event_Close(); });
+  }
+  std::fflush(nullptr);
+  ::_exit(status);
+}
+
 int Application::Run(const std::function<void()>& makeDefaultWindow) {
+  insideRun_ = true;
+  endSignals_ = std::make_unique<EndSignals>(this);
   Dispatch([&] {
     if (makeDefaultWindow) makeDefaultWindow();
   });
@@ -141,12 +239,18 @@ int Application::Run(const std::function<void()>& makeDefaultWindow) {
       if (w->Visible() && w->Frame() == FrameKind::Document) return;
     Quit();
   });
+  // Registered last, so that it runs before exit() destroys anything made so far.
+  static bool endGuarded = false;
+  if (!endGuarded) endGuarded = ::on_exit(EndedFromInsideRun, nullptr) == 0;
   if (!quitRequested_) QApplication::exec();
   SetAfterDispatchHook(nullptr);
   running_ = false;
+  closing_ = true;
   Dispatch([&] { Event_Close(); });
   // Every window closes with the application.
   for (auto& w : AllWindows()) Dispatch([&] { w->Close(); });
+  endSignals_.reset();
+  insideRun_ = false;
   return 0;
 }
 

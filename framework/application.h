@@ -25,6 +25,9 @@ class Application {
   virtual void Event_Open() {}
   virtual void Event_Close() {}
   virtual void Event_Activate() {}
+  // The system asks the program to end (SIGTERM, SIGINT or SIGHUP: a logout, a kill, a
+  // Ctrl+C in its terminal), while the event loop runs. The default quits.
+  virtual void Event_EndRequested() { Quit(); }
   // An exception that no handler caught. The default reports it and quits.
   virtual bool Event_UnhandledException(const std::exception& error);
 
@@ -44,7 +47,10 @@ class Application {
 
   // The start-up and the event loop: `makeDefaultWindow` (may be empty), then
   // Event_Open, then the loop until Quit; then Event_Close and every window closed.
-  // Returns the exit code.
+  // Returns the exit code. Meanwhile SIGTERM, SIGINT and SIGHUP come as
+  // Event_EndRequested, and should the display go away (Qt then ends the process from
+  // inside the loop), Event_Close still runs, with every message sent to stderr, and the
+  // program ends at once.
   int Run(const std::function<void()>& makeDefaultWindow);
   // Asks the application to quit; Event_Close runs when the event loop has ended.
   void Quit();
@@ -57,13 +63,18 @@ class Application {
  private:
   void HandleException(std::exception_ptr error);
   void AfterEvent();
+  static void EndedFromInsideRun(int status, void*);
+  [[noreturn]] void EndWithoutDisplay(int status);
 
   std::shared_ptr<MenuBar> menuBar_;
   std::map<QString, std::function<bool()>> menuHandlers_;
   bool quitRequested_ = false;
   bool running_ = false;
   bool inExceptionHandler_ = false;
+  bool insideRun_ = false;  // from the start of Run until it returns
+  bool closing_ = false;    // Event_Close has begun
   std::unique_ptr<QObject> watcher_;  // the application's activation and key events
+  std::unique_ptr<QObject> endSignals_;  // SIGTERM, SIGINT and SIGHUP while Run runs
 };
 
 }  // namespace fw

@@ -16,14 +16,21 @@ e2e_begin() {
   binary=$1
   out=$2
   mkdir -p "$out"
+  : >"$out/stderr.txt"
   config=$(mktemp -d)
   # A scenario may lay files in the configuration folder first (e2e_setup FOLDER) and
   # start the program under another command ($E2E_WRAPPER, e.g. strace).
   if command -v e2e_setup >/dev/null 2>&1; then e2e_setup "$config"; fi
-  # shellcheck disable=SC2086
-  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config ${E2E_WRAPPER:-} "$binary" 2>"$out/stderr.txt" &
-  pid=$!
   trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+  e2e_start
+}
+
+# Starts the program (again) on the configuration folder, as $pid, and waits until its
+# world map, $world, has the keyboard.
+e2e_start() {
+  # shellcheck disable=SC2086
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config ${E2E_WRAPPER:-} "$binary" 2>>"$out/stderr.txt" &
+  pid=$!
   world=$(e2e_window Geomirra)
   # The first map window takes the keyboard as it opens; wait until it has it.
   e2e_until "the world map has the keyboard" e2e_has_focus "$world"
@@ -126,15 +133,25 @@ e2e_quit() {
 # Waits up to five seconds for the program to end, which it must do with exit code 0;
 # fails with the description when it goes on.
 e2e_ends_cleanly() {
-  for _ in $(seq 1 50); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then e2e_fail "$1"; fi
-  code=0
-  wait $pid || code=$?
+  e2e_ends "$1"
   [ $code -eq 0 ] || e2e_fail "the program ended with exit code $code"
 }
+
+# Waits up to five seconds for the program ($pid, or the one given second) to end and
+# sets $code to its exit code; fails with the description when it goes on.
+e2e_ends() {
+  ending=${2:-$pid}
+  for _ in $(seq 1 50); do
+    kill -0 "$ending" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$ending" 2>/dev/null; then e2e_fail "$1"; fi
+  code=0
+  wait "$ending" || code=$?
+}
+
+# Field N (from 0) of the settings line of the preferences file.
+e2e_setting() { sed -n 1p "$config/Geomirra Preferences" | cut -d, -f$(($1 + 1)); }
 
 # A click at a point of a whole window, its menu bar and toolbar included.
 e2e_click_window() {
