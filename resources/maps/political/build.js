@@ -306,10 +306,17 @@ function placeGeometry(name, cfg, layout, data, fit) {
     const b = unitBBox(mapUnit(own, toPx)), c = move([(b[0] + b[2]) / 2, (b[1] + b[3]) / 2]);
     notes.push(`${i} moved into its hot-spot by ${(c[0] - (b[0] + b[2]) / 2).toFixed(0)},${(c[1] - (b[1] + b[3]) / 2).toFixed(0)} px`);
   }
-  // Nor does the land layer under a place moved whole stay behind, as grey ghosts.
+  // Nor does the land layer under a place moved whole stay behind, as grey
+  // ghosts: an island of it goes where most of its box is one of the place's
+  // islands' boxes (a crescent such as Abaco has its middle in the sea).
   for (const i of [...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data)]) {
-    const own = keptWhole.get(i) || data.places.find((p) => p.i === i).polygons;
-    data.neutral = data.neutral.filter((poly) => { const c = unitCentroid([poly]); return !inside(own, c[0], c[1]); });
+    const own = (keptWhole.get(i) || data.places.find((p) => p.i === i).polygons).map((p) => unitBBox([p]));
+    const area = (b) => Math.max(0, b[2] - b[0]) * Math.max(0, b[3] - b[1]);
+    const shared = (a, b) => area([Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])]);
+    data.neutral = data.neutral.filter((poly) => {
+      const b = unitBBox([poly]);
+      return !own.some((o) => shared(b, o) > 0.5 * Math.max(area(b), area(o)));
+    });
   }
   const warped = (pt) => warp(placed(pt));
   const out = shifts.length || (cfg.widenUnderLabel || []).length ? warped : placed;
