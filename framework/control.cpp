@@ -256,6 +256,7 @@ void StaticText::SetText(const QString& t) {
   if (text_ == t) return;
   text_ = t;
   Repaint();
+  TextChanged();
 }
 void StaticText::SetTextColor(Color c) {
   if (textColor_ == c) return;

@@ -208,6 +208,10 @@ class StaticText : public Control {
   // The box the text covers as drawn, in window coordinates; empty without text.
   QRect TextBounds() const;
 
+ protected:
+  // The text has changed, for a label that lays itself out by its text.
+  virtual void TextChanged() {}
+
  private:
   QString text_;
   Color textColor_{};

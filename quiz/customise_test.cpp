@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "app/app.h"
 #include "app/splitview.h"
@@ -37,6 +38,22 @@ void SetMapTestButton(const QString& caption) {
   if (auto w = ThePointers::CurrentWindow)
     if (w->testButton) w->testButton->SetCaption(caption);
 }
+
+// The line under the lists, which asks its window for room when its text or the
+// window's size changes.
+class FooterText : public fw::StaticText {
+ public:
+  std::function<void()> onLayout;
+  void FollowWindowResize(int dw, int dh) override {
+    fw::StaticText::FollowWindowResize(dw, dh);
+    if (onLayout) onLayout();
+  }
+
+ protected:
+  void TextChanged() override {
+    if (onLayout) onLayout();
+  }
+};
 
 // A place index written in a category's numbers; blanks before it do not count.
 int PlaceOf(const QString& piece) { return piece.trimmed().toInt(); }
@@ -74,6 +91,7 @@ std::shared_ptr<fw::Control> CustomiseTest::MakeControl(const fw::ControlRecord&
   if (cls == "Splitview") return std::make_shared<Splitview>();
   if (cls == "FSGradientListbox") return std::make_shared<FSGradientListbox>();
   if (cls == "RatingList") return std::make_shared<RatingList>();
+  if (name == "StaticText2") return std::make_shared<FooterText>();
   return fw::Window::MakeControl(record, name, index);
 }
 
@@ -109,6 +127,8 @@ void CustomiseTest::BindControl(fw::Control& control) {
     list.onChange = [this](fw::ListBox&) { ListBox1_Change(); };
     list.onKeyDown = [this](fw::ListBox&, const QString& key) { return ListBox1_KeyDown(key); };
     list.onMouseDown = [this](fw::ListBox&, int x, int y) { return ListBox1_MouseDown(x, y); };
+  } else if (name == "StaticText2") {
+    static_cast<FooterText&>(control).onLayout = [this] { FitFooter(); };
   } else if (name == "CorrectTick") {
     h.action = [this](fw::Control&) { CorrectTick_Action(); };
   } else if (name == "StaticText3") {
@@ -138,6 +158,12 @@ void CustomiseTest::Event_Open() {
   SetTop(fw::RealToInt(screenHeight / 2.0 - Height() / 2.0));
   UpdateArray();
   FitCategories();
+  auto footer = StaticText2();
+  auto split = Splitview1();
+  footerBelow_ = Height() - (footer->Top() + footer->Height());
+  footerAbove_ = footer->Top() - (split->Top() + split->Height());
+  footerHeight_ = footer->Height();
+  FitFooter();
   SetMapTestButton(QStringLiteral("Start Custom Test"));
 }
 
@@ -157,6 +183,18 @@ void CustomiseTest::FitCategories() {
   if (wanted <= categories->Width()) return;
   categories->SetWidth(wanted);
   Splitview1()->AdjustSubviews();
+}
+
+void CustomiseTest::FitFooter() {
+  // Nothing to fit before the window has opened and taken the design's gaps.
+  if (footerHeight_ == 0) return;
+  auto footer = StaticText2();
+  auto split = Splitview1();
+  const int height = std::max(footerHeight_, footer->TextBounds().height());
+  footer->SetHeight(height);
+  footer->SetTop(Height() - footerBelow_ - height);
+  split->SetHeight(std::max(0, footer->Top() - footerAbove_ - split->Top()));
+  split->AdjustSubviews();
 }
 
 void CustomiseTest::Event_Close() {

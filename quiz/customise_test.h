@@ -103,9 +103,14 @@ class CustomiseTest : public fw::Window {
   void AddPlaceRow(int row, const QString& name);
   // Widens the category list to its longest name.
   void FitCategories();
+  // The line under the lists takes as many lines as its text wraps to at the window's
+  // width, growing upward from the window's bottom edge; the lists give up the room.
+  void FitFooter();
   // The Countries and Cities operations of the buttons and the contextual menu.
   void ShowCountries();
   void ShowCities();
   // UpdateArray's selection of " All" comes back through Change; it must not refill.
   bool refreshing_ = false;
+  // The design's gaps below the line under the lists and above it, and its height.
+  int footerBelow_ = 0, footerAbove_ = 0, footerHeight_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "app/splitview.h"
+#include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
@@ -115,6 +116,33 @@ TEST_F(Customise, OpensAtItsDesignedSizeAndItsControlsFollowAResize) {
   EXPECT_EQ(QSize(w.Width(), w.Height()), QSize(251, 193));
   EXPECT_EQ(ResizeWindow(w, outer), QSize(452, 267));
   for (const Box& b : boxes) EXPECT_EQ(rect(b.name), b.before) << b.name << " back at its design";
+}
+
+// The line under the lists wraps as the window narrows; at the design's size and at the
+// smallest size the window takes, in every language and for every kind of place, all of
+// it stays inside the window and below the lists.
+TEST_F(Customise, TheLineUnderTheListsShowsWholeAtEverySizeInEveryLanguage) {
+  const char* maps[] = {"PoliticalMapsEurope", "ProvincialMapsFrance", "PoliticalMapsSolarSystem",
+                        "PhysicalMapsEurope"};
+  for (int language = 0; language < 12; ++language) {
+    application->Lucy->CheckLanguage(language);
+    for (const char* item : maps) {
+      auto& w = Open(item);
+      const QSize outer = w.widget()->size();
+      for (const QSize size : {outer, QSize(1, 1)}) {
+        const QSize content = ResizeWindow(w, size);
+        const QRect text = w.StaticText2()->TextBounds();
+        auto split = w.Splitview1();
+        const std::string where = "language " + std::to_string(language) + ", " + item + ", " +
+                                  std::to_string(content.width()) + " x " +
+                                  std::to_string(content.height()) + ": " +
+                                  w.StaticText2()->Text().toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), content).contains(text)) << where;
+        EXPECT_GE(text.top(), split->Top() + split->Height()) << where << " runs under the lists";
+      }
+      w.Close();
+    }
+  }
 }
 
 TEST_F(Customise, TheTickedPlacesMakeTheAreaList) {
