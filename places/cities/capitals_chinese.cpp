@@ -237,7 +237,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"那不勒斯",  // 14 Naples
     u"巴里",  // 15 Bari
     u"波坦察",  // 16 Potenza
-    u"雷焦",  // 17 Reggio
+    u"雷焦卡拉布里亚",  // 17 Reggio Calabria
     u"巴勒莫",  // 18 Palermo
     u"卡利亚里",  // 19 Cagliari
 };

@@ -36,7 +36,7 @@ constexpr std::u16string_view AfricaCities[] = {
     u"Conakry",  // 6 Conakry
     u"Freetown",  // 7 Freetown
     u"Monrovia",  // 8 Monrovia
-    u"Abidján",  // 9 Yamoussoukro
+    u"Yamoussoukro",  // 9 Yamoussoukro
     u"Accra",  // 10 Accra
     u"Lome",  // 11 Lome
     u"Porto-Novo",  // 12 Porto-Novo
@@ -237,7 +237,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"Neapel",  // 14 Naples
     u"Bari",  // 15 Bari
     u"Potenza",  // 16 Potenza
-    u"Reggio",  // 17 Reggio
+    u"Reggio Calabria",  // 17 Reggio Calabria
     u"Palermo",  // 18 Palermo
     u"Cagliari",  // 19 Cagliari
 };

@@ -80,7 +80,7 @@ constexpr std::u16string_view AfricaCities[] = {
     u"Victoria",  // 50 Victoria
     u"Saint Denis",  // 51 Saint Denis
     u"Port Louis",  // 52 Port Louis
-    u"Canarische Eilanden",  // 53 Las Palmas
+    u"Las Palmas",  // 53 Las Palmas
     u"Praia",  // 54 Praia
 };
 
@@ -112,7 +112,7 @@ constexpr std::u16string_view CanadaCities[] = {
 };
 
 constexpr std::u16string_view CentralCities[] = {
-    u"Mexico Stad",  // 0 Mexico City
+    u"Mexico-Stad",  // 0 Mexico City
     u"Guatemala",  // 1 Guatemala
     u"Belmopan",  // 2 Belmopan
     u"San Salvador",  // 3 San Salvador
@@ -157,7 +157,7 @@ constexpr std::u16string_view EuropeCities[] = {
     u"Sofia",  // 26 Sofia
     u"Boekarest",  // 27 Bucharest
     u"Chisinau",  // 28 Chisinau
-    u"Kiew",  // 29 Kiev
+    u"Kiev",  // 29 Kiev
     u"Minsk",  // 30 Minsk
     u"Vilnius",  // 31 Vilnius
     u"Riga",  // 32 Riga
@@ -213,7 +213,7 @@ constexpr std::u16string_view GermanyCities[] = {
     u"Mainz",  // 9 Mainz
     u"Saarbrücken",  // 10 Saarbrücken
     u"Stuttgart",  // 11 Stuttgart
-    u"Munchen",  // 12 Munich
+    u"München",  // 12 Munich
     u"Hamburg",  // 13 Hamburg
     u"Bremen",  // 14 Bremen
     u"Berlijn",  // 15 Berlin
@@ -237,7 +237,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"Napels",  // 14 Naples
     u"Bari",  // 15 Bari
     u"Potenza",  // 16 Potenza
-    u"Reggio",  // 17 Reggio
+    u"Reggio Calabria",  // 17 Reggio Calabria
     u"Palermo",  // 18 Palermo
     u"Cagliari",  // 19 Cagliari
 };

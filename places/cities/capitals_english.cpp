@@ -238,7 +238,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"Naples",  // 14
     u"Bari",  // 15
     u"Potenza",  // 16
-    u"Reggio",  // 17
+    u"Reggio Calabria",  // 17
     u"Palermo",  // 18
     u"Cagliari",  // 19
 };

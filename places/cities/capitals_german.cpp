@@ -171,7 +171,7 @@ constexpr std::u16string_view EuropeCities[] = {
     u"Monaco",  // 40 Monaco
     u"Andorra la Vella",  // 41 Andorra la Vella
     u"Vaduz",  // 42 Vaduz
-    u"Vatikanstaat",  // 43 Vatican City
+    u"Vatikanstadt",  // 43 Vatican City
     u"Podgorica",  // 44 Podgorica
 };
 
@@ -237,7 +237,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"Napoli",  // 14 Naples
     u"Bari",  // 15 Bari
     u"Potenza",  // 16 Potenza
-    u"Reggio",  // 17 Reggio
+    u"Reggio Calabria",  // 17 Reggio Calabria
     u"Palermo",  // 18 Palermo
     u"Cagliari",  // 19 Cagliari
 };

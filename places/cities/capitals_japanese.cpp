@@ -70,7 +70,7 @@ constexpr std::u16string_view AfricaCities[] = {
     u"マプト市",  // 40 Maputo
     u"アンタナナリボ市",  // 41 Antananarivo
     u"リロングウェ市",  // 42 Lilongwe
-    u"ダルエスサラーム市",  // 43 Dodoma
+    u"ドドマ市",  // 43 Dodoma
     u"ブジュンブラ市",  // 44 Bujumbura
     u"キガリ市",  // 45 Kigali
     u"カンパラ市",  // 46 Kampala
@@ -80,7 +80,7 @@ constexpr std::u16string_view AfricaCities[] = {
     u"ビクトリア市",  // 50 Victoria
     u"サンドニ市",  // 51 Saint Denis
     u"ポートルイス市",  // 52 Port Louis
-    u"カナリアアイランズ",  // 53 Las Palmas
+    u"ラスパルマス市",  // 53 Las Palmas
     u"プライア市",  // 54 Praia
 };
 
@@ -237,7 +237,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"ナポリ市",  // 14 Naples
     u"バーリ市",  // 15 Bari
     u"ポテンツァ市",  // 16 Potenza
-    u"レッジョ市",  // 17 Reggio
+    u"レッジョ・カラブリア市",  // 17 Reggio Calabria
     u"パレルモ市",  // 18 Palermo
     u"カリャリ市",  // 19 Cagliari
 };

@@ -237,7 +237,7 @@ constexpr std::u16string_view ItalyCities[] = {
     u"Naples",  // 14 Naples
     u"Bari",  // 15 Bari
     u"Potenza",  // 16 Potenza
-    u"Reggio",  // 17 Reggio
+    u"Reggio Calabria",  // 17 Reggio Calabria
     u"Palermo",  // 18 Palermo
     u"Cagliari",  // 19 Cagliari
 };

@@ -126,13 +126,13 @@ constexpr Text Canada[] = {
     u"育空地区",  // 0 Yukon Territory
     u"西北地区",  // 1 Northwest Territories
     u"努纳武特地区",  // 2 Nunavut
-    u"不列颠.哥伦比亚省",  // 3 British Columbia
+    u"不列颠哥伦比亚省",  // 3 British Columbia
     u"艾伯塔省",  // 4 Alberta
     u"萨斯喀彻温省",  // 5 Saskatchewan
     u"马尼托巴省",  // 6 Manitoba
     u"安大略省",  // 7 Ontario
     u"魁北克省",  // 8 Quebec
-    u"纽芬兰岛",  // 9 Newfoundland and Labrador
+    u"纽芬兰与拉布拉多省",  // 9 Newfoundland and Labrador
     u"新不伦瑞克省",  // 10 New Brunswick
     u"新斯科舍省",  // 11 Nova Scotia
     u"爱德华王子岛",  // 12 Prince Edward Island
@@ -238,7 +238,7 @@ constexpr Text France[] = {
     u"利穆赞地区",  // 14 Limousin
     u"奥弗涅地区",  // 15 Auvergne
     u"罗讷-阿尔卑斯地区",  // 16 Rhône-Alpes
-    u"蓝色海岸地区",  // 17 Provence-Alpes-Côte d'Azur
+    u"普罗旺斯-阿尔卑斯-蓝色海岸地区",  // 17 Provence-Alpes-Côte d'Azur
     u"朗格多克-鲁西永地区",  // 18 Languedoc-Roussillon
     u"南部-比利牛斯地区",  // 19 Midi-Pyrénées
     u"阿基坦地区",  // 20 Aquitaine

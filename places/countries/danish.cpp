@@ -175,7 +175,7 @@ constexpr Text Central[] = {
 constexpr Text Europe[] = {
     u"Island",  // 0 Iceland
     u"Irland",  // 1 Ireland
-    u"England",  // 2 United Kingdom
+    u"Storbritannien",  // 2 United Kingdom
     u"Holland",  // 3 Netherlands
     u"Belgien",  // 4 Belgium
     u"Luxembourg",  // 5 Luxembourg
@@ -269,7 +269,7 @@ constexpr Text Italy[] = {
     u"Piemonte",  // 1 Piedmont
     u"Liguria",  // 2 Liguria
     u"Lombardiet",  // 3 Lombardy
-    u"Sydtyrol",  // 4 Trentino-South Tyrol
+    u"Trentino-Sydtyrol",  // 4 Trentino-South Tyrol
     u"Friuli-Venezia Giulia",  // 5 Friuli Venezia Giulia
     u"Veneto",  // 6 Veneto
     u"Emilia-Romagna",  // 7 Emilia Romagna

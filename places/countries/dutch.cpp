@@ -116,7 +116,7 @@ constexpr Text Australia[] = {
     u"Zuid-Australie",  // 1 South Australia
     u"Noordelijk Territorium",  // 2 Northern Territory
     u"Queensland",  // 3 Queensland
-    u"Nieuw South Wales",  // 4 New South Wales
+    u"Nieuw-Zuid-Wales",  // 4 New South Wales
     u"Victoria",  // 5 Victoria
     u"Tasmanie",  // 6 Tasmania
     u"Austral. Centr. Territorium",  // 7 Australian Capital Territory
@@ -135,7 +135,7 @@ constexpr Text Canada[] = {
     u"Newfoundland en Labrador",  // 9 Newfoundland and Labrador
     u"New Brunswick",  // 10 New Brunswick
     u"Nova Scotia",  // 11 Nova Scotia
-    u"Prince Edward Eiland",  // 12 Prince Edward Island
+    u"Prins Edwardeiland",  // 12 Prince Edward Island
 };
 
 constexpr Text Caribbean[] = {

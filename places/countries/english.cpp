@@ -156,7 +156,7 @@ constexpr Text Caribbean[] = {
     u"Barbados",  // 10
     u"Grenada",  // 11
     u"Trinidad and Tobago",  // 12
-    u"Netherland Antilles",  // 13
+    u"Netherlands Antilles",  // 13
 };
 
 constexpr Text Central[] = {

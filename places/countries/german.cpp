@@ -255,7 +255,7 @@ constexpr Text Germany[] = {
     u"Hessen",  // 6 Hesse
     u"Thüringen",  // 7 Thuringia
     u"Sachsen",  // 8 Saxony
-    u"Rheinland - Pfalz",  // 9 Rhineland-Palatinate
+    u"Rheinland-Pfalz",  // 9 Rhineland-Palatinate
     u"Saarland",  // 10 Saarland
     u"Baden-Württemberg",  // 11 Baden-Württemberg
     u"Bayern",  // 12 Bavaria

@@ -163,7 +163,7 @@ constexpr Text Central[] = {
     u"Honduras",  // 4 Honduras
     u"Nicaragua",  // 5 Nicaragua
     u"Costa Rica",  // 6 Costa Rica
-    u"Panamá",  // 7 Panama
+    u"Panama",  // 7 Panama
     u"Cuba",  // 8 Cuba
     u"Giamaica",  // 9 Jamaica
     u"Haiti",  // 10 Haiti
@@ -255,7 +255,7 @@ constexpr Text Germany[] = {
     u"Assia",  // 6 Hesse
     u"Turingia",  // 7 Thuringia
     u"Sassonia",  // 8 Saxony
-    u"Renania - Palatinato",  // 9 Rhineland-Palatinate
+    u"Renania-Palatinato",  // 9 Rhineland-Palatinate
     u"Saarland",  // 10 Saarland
     u"Baden-Württemberg",  // 11 Baden-Württemberg
     u"Baviera",  // 12 Bavaria

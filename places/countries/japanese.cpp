@@ -132,7 +132,7 @@ constexpr Text Canada[] = {
     u"マニトバ州",  // 6 Manitoba
     u"オンタリオ州",  // 7 Ontario
     u"ケベック州",  // 8 Quebec
-    u"ニューファンドランド州およびラブラドル島",  // 9 Newfoundland and Labrador
+    u"ニューファンドランド・ラブラドール州",  // 9 Newfoundland and Labrador
     u"ニューブランズウィック州",  // 10 New Brunswick
     u"ノバスコシア州",  // 11 Nova Scotia
     u"プリンスエドワード島（州）",  // 12 Prince Edward Island

@@ -155,7 +155,7 @@ constexpr Text Caribbean[] = {
     u"Barbados",  // 10 Barbados
     u"Grenada",  // 11 Grenada
     u"Trinidad and Tobago",  // 12 Trinidad and Tobago
-    u"Netherland Antilles",  // 13 Netherland Antilles
+    u"Netherlands Antilles",  // 13 Netherland Antilles
 };
 
 constexpr Text Central[] = {
@@ -538,8 +538,8 @@ constexpr Text Norway[] = {
     u"Buskerud",  // 13
     u"Telemark",  // 14
     u"Rogaland",  // 15
-    u"Vest Agder",  // 16
-    u"Aust Agder",  // 17
+    u"Vest-Agder",  // 16
+    u"Aust-Agder",  // 17
     u"Svalbard",  // 18
 };
 

@@ -88,8 +88,8 @@ constexpr Text Norway[] = {
     u"Buskerud",  // 13
     u"Telemark",  // 14
     u"Rogaland",  // 15
-    u"Vest Agder",  // 16
-    u"Aust Agder",  // 17
+    u"Vest-Agder",  // 16
+    u"Aust-Agder",  // 17
     u"Svalbard",  // 18
 };
 

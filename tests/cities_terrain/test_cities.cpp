@@ -152,7 +152,7 @@ const Cell kEnglish[] = {
     {English, Italy, 0, "Aosta"},
     {English, Italy, 19, "Cagliari"},
     {English, Italy, 6, "Venezia"},
-    {English, Italy, 17, "Reggio"},
+    {English, Italy, 17, "Reggio Calabria"},
     {English, Italy, 12, "L'Aquila"},
     {English, Australia, 0, "Perth"},
     {English, Australia, 7, "Canberra"},
@@ -182,6 +182,7 @@ const Cell kOverlays[] = {
     {French, Africa, 22, "Le Caire"},
     {French, Africa, 37, "Prétoria"},
     {French, Europe, 2, "Londres"},
+    {French, Italy, 17, "Reggio de Calabre"},
     {French, Europe, 15, "Varsovie"},
     {French, Europe, 11, "Berne"},
     {French, Europe, 39, "Saint-Marin"},
@@ -225,7 +226,7 @@ const Cell kOverlays[] = {
     {German, Italy, 12, "l'Aquila"},
     {German, Italy, 6, "Venezia"},
     {German, Germany, 12, "München"},
-    {German, Europe, 43, "Vatikanstaat"},
+    {German, Europe, 43, "Vatikanstadt"},
     {German, Oceania, 21, "Yaren"},
     {German, South, 5, "Santiago de Chile"},
     {German, MidEast, 1, "Tiflis"},
@@ -325,8 +326,9 @@ const Cell kOverlays[] = {
     {Japanese, Asia, 5, "東京都"},
     {Japanese, Asia, 16, "台北市"},
     {Japanese, Africa, 1, "西サハラ"},
-    {Japanese, Africa, 43, "ダルエスサラーム市"},
-    {Japanese, Africa, 53, "カナリアアイランズ"},
+    {Japanese, Africa, 43, "ドドマ市"},
+    {Japanese, Italy, 17, "レッジョ・カラブリア市"},
+    {Japanese, Africa, 53, "ラスパルマス市"},
     {Japanese, Africa, 22, "カイロ市"},
     {Japanese, Africa, 50, "ビクトリア市"},
     {Japanese, Canada, 3, "ビクトリア市"},
@@ -433,7 +435,7 @@ const Cell kOverlays[] = {
     {Russian, Italy, 14, "Naples"},
     {Russian, Norway, 0, "Vadsø"},
 
-    {Danish, Africa, 9, "Abidján"},
+    {Danish, Africa, 9, "Yamoussoukro"},
     {Danish, Central, 10, "Port-au-Prince"},
     {Danish, Asia, 0, "Moskva"},
     {Danish, Asia, 12, "Dacca"},
@@ -461,14 +463,16 @@ const Cell kOverlays[] = {
     {Danish, North, 2, "Nuuk"},
     {Danish, South, 7, "Bogota"},
 
-    {Dutch, Africa, 53, "Canarische Eilanden"},
+    {Dutch, Africa, 53, "Las Palmas"},
     {Dutch, Europe, 10, "Berlijn"},
     {Dutch, Germany, 15, "Berlijn"},
     {Dutch, Asia, 5, "Tokio"},
     {Dutch, Japan, 2, "Tokyo"},
     {Dutch, North, 3, "Hamilton"},
     {Dutch, Europe, 41, "Andorra la Vella"},
-    {Dutch, Europe, 29, "Kiew"},
+    {Dutch, Europe, 29, "Kiev"},
+    {Italian, Italy, 17, "Reggio Calabria"},
+    {Chinese, Italy, 17, "雷焦卡拉布里亚"},
     {Dutch, France, 6, "Châlons-en-Champagne"},
     {Dutch, Oceania, 2, "Manilla"},
     {Dutch, Oceania, 23, "Papeete"},
@@ -476,12 +480,12 @@ const Cell kOverlays[] = {
     {Dutch, USA, 11, "Bismarck"},
     {Dutch, USA, 43, "Montpelier"},
     {Dutch, Italy, 6, "Venetie"},
-    {Dutch, Central, 0, "Mexico Stad"},
+    {Dutch, Central, 0, "Mexico-Stad"},
     {Dutch, Central, 10, "Port-au-Prince"},
     {Dutch, Canada, 8, "Québec City"},
     {Dutch, Australia, 3, "Brisbane"},
     {Dutch, South, 11, "Cayenne"},
-    {Dutch, Germany, 12, "Munchen"},
+    {Dutch, Germany, 12, "München"},
     {Dutch, Asia, 0, "Moskou"},
 
     {Norwegian, North, 2, "Godthåb (Nuuk)"},
@@ -577,13 +581,13 @@ TEST_F(Capitals, EachLanguageChangesExactlyItsOwnCells) {
   };
   const Row rows[] = {
       {English, {}},
-      {French, {7, 7, 0, 0, 2, 14, 0, 4, 5, 0, 1, 0, 11, 0}},
+      {French, {7, 7, 0, 0, 2, 14, 0, 4, 6, 0, 1, 0, 11, 0}},
       {German, {0, 7, 0, 0, 3, 14, 0, 1, 7, 0, 1, 1, 11, 0}},
       {Italian, {4, 6, 0, 0, 1, 19, 5, 6, 7, 0, 0, 2, 4, 0}},
       {Japanese, {18, 55, 8, 13, 13, 44, 22, 16, 20, 4, 24, 14, 26, 50}},
-      {Danish, {4, 5, 0, 0, 0, 13, 0, 2, 7, 0, 2, 0, 6, 0}},
-      {Dutch, {3, 2, 0, 0, 1, 16, 2, 3, 5, 0, 1, 0, 3, 0}},
-      {Spanish, {7, 14, 1, 2, 6, 25, 8, 8, 10, 1, 5, 4, 13, 2}},
+      {Danish, {4, 4, 0, 0, 0, 13, 0, 2, 7, 0, 2, 0, 6, 0}},
+      {Dutch, {3, 1, 0, 0, 1, 15, 2, 3, 5, 0, 1, 0, 3, 0}},
+      {Spanish, {7, 14, 1, 2, 6, 25, 8, 8, 11, 1, 5, 4, 13, 2}},
       {Norwegian, {4, 4, 0, 0, 0, 13, 0, 1, 6, 1, 0, 0, 6, 0}},
       {Chinese, {18, 55, 8, 13, 13, 44, 22, 16, 20, 4, 24, 14, 26, 50}},
       {Russian, {18, 55, 8, 0, 13, 45, 0, 2, 0, 4, 24, 14, 26, 50}},
@@ -661,7 +665,7 @@ TEST_F(Capitals, ScriptsOfJapaneseChineseAndRussian) {
   int withCity = 0;
   for (int map : kLanguageMaps)
     for (const QString& name : Cities(map)) withCity += name.endsWith(U("市"));
-  EXPECT_EQ(withCity, 313);
+  EXPECT_EQ(withCity, 314);
 
   SwitchTo(Chinese);
   for (int map : kLanguageMaps)

@@ -35,7 +35,7 @@ const FlaggedPlace kFlaggedPlaces[] = {
     ASKED(CaribGrammarFlag, CaribbeanCountries, 4, "Where are Antigua and Barbuda?"),
     ASKED(CaribGrammarFlag, CaribbeanCountries, 9, "Where are St. Vincent and the Grenadines?"),
     ASKED(CaribGrammarFlag, CaribbeanCountries, 12, "Where are Trinidad and Tobago?"),
-    ASKED(CaribGrammarFlag, CaribbeanCountries, 13, "Where are the Netherland Antilles?"),
+    ASKED(CaribGrammarFlag, CaribbeanCountries, 13, "Where are the Netherlands Antilles?"),
     ASKED(SouthGrammarFlag, SouthCountries, 13, "Where are the Falkland Islands?"),
     ASKED(EuropeGrammarFlag, EuropeCountries, 2, "Where is the United Kingdom?"),
     ASKED(EuropeGrammarFlag, EuropeCountries, 3, "Where are the Netherlands?"),
