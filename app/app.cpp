@@ -292,6 +292,16 @@ void RegisterWindowsForWords() {
   LucyTheLanguages::RegisterWindow(5, [] { return std::shared_ptr<fw::Window>(NewScoresWindow::Instance()); });
   LucyTheLanguages::RegisterWindow(6, [] { return std::shared_ptr<fw::Window>(About::Instance()); });
   LucyTheLanguages::RegisterWindow(8, [] { return std::shared_ptr<fw::Window>(PreferencesWindow::Instance()); });
+  // Those that may stay open through a language switch take its words at once (the
+  // Preferences window relabels itself after its switch).
+  LucyTheLanguages::RegisterOpenWindowWords(5, [] {
+    if (!fw::FindInstance(NewScoresWindow::StaticClassName())) return;
+    app().Lucy->SetWordsForWindow(5);
+    app().Sophie->NamesInLanguage();
+  });
+  LucyTheLanguages::RegisterOpenWindowWords(6, [] {
+    if (fw::FindInstance(About::StaticClassName())) app().Lucy->SetWordsForWindow(6);
+  });
 }
 
 std::unique_ptr<App> MakeApplication() {

@@ -61,6 +61,11 @@ std::map<int, LucyTheLanguages::WindowAccessor>& accessors() {
   return a;
 }
 
+std::map<int, std::function<void()>>& openWindowWords() {
+  static std::map<int, std::function<void()>> words;
+  return words;
+}
+
 // A caption: the word, or the word followed by "...", or a map name.
 struct Caption {
   const char* item;
@@ -243,6 +248,10 @@ void LucyTheLanguages::RegisterWindow(int code, WindowAccessor accessor) {
   accessors()[code] = std::move(accessor);
 }
 
+void LucyTheLanguages::RegisterOpenWindowWords(int code, std::function<void()> words) {
+  openWindowWords()[code] = std::move(words);
+}
+
 std::shared_ptr<fw::Window> LucyTheLanguages::WindowFor(int code) {
   auto it = accessors().find(code);
   if (it == accessors().end() || !it->second) return nullptr;
@@ -298,6 +307,9 @@ void LucyTheLanguages::CheckLanguage(int code) {
   for (const auto& w : fw::AllWindows())
     if (auto* map = dynamic_cast<WallyTheWindow*>(w.get())) map->RelabelToolbar();
   app().Moris->GoInto(false);
+  // So do the windows left open beside the map, titles included.
+  for (const auto& [code, words] : openWindowWords())
+    if (words) words();
 }
 
 void LucyTheLanguages::Controvertials() {

@@ -56,6 +56,9 @@ class LucyTheLanguages {
   using WindowAccessor = std::function<std::shared_ptr<fw::Window>()>;
   static void RegisterWindow(int code, WindowAccessor accessor);
   static std::shared_ptr<fw::Window> WindowFor(int code);
+  // How the window of a code, when it is open, takes the words of a new language; run
+  // after every switch, so that no window left open keeps the old language.
+  static void RegisterOpenWindowWords(int code, std::function<void()> words);
 
   // The language's BCP 47 tag, for speech.
   static QString LanguageTag(int code);

@@ -494,7 +494,8 @@ void MorisTheMap::ShowFlag(fw::Color clicked, bool direct, int place, const QStr
     QuizSide::SetFlag(picture);
     window->SetHeight(picture->Height());
     window->SetWidth(picture->Width());
-    if (const auto& label = ThePointers::CountryText[size_t(i)]) window->SetTitle(label->Text());
+    if (const auto& label = ThePointers::CountryText[size_t(i)]; label && Current())
+      QuizSide::TitleFlag(Current()->id, i, label->Text());
   };
   if (direct) {
     if (place >= 0 && place < ThePointers::kSlots) show(place);

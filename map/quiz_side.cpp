@@ -23,4 +23,8 @@ fw::Ref<fw::Window> FlagsWindow() { return fw::Ref<fw::Window>(::FlagsWindow::In
 
 void SetFlag(fw::Ref<fw::Picture> picture) { ::FlagsWindow::Instance()->SetFlag(std::move(picture)); }
 
+void TitleFlag(MapId map, int place, const QString& name) {
+  ::FlagsWindow::Instance()->TitleWithPlace(map, place, name);
+}
+
 }  // namespace QuizSide

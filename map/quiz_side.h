@@ -4,6 +4,7 @@
 
 #include "framework/controls.h"
 #include "framework/window.h"
+#include "map/maps.h"
 
 namespace QuizSide {
 
@@ -20,5 +21,7 @@ void PrepareTestSheet();
 // for the empty window).
 fw::Ref<fw::Window> FlagsWindow();
 void SetFlag(fw::Ref<fw::Picture> picture);
+// The flags window's title: the name of the place of the map whose flag it shows.
+void TitleFlag(MapId map, int place, const QString& name);
 
 }  // namespace QuizSide

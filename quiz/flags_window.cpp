@@ -2,6 +2,9 @@
 
 #include "app/app.h"
 #include "framework/services.h"
+#include "language/lucy_the_languages.h"
+#include "language/the_constants.h"
+#include "map/map_dressing.h"
 #include "prefs/the_preferences.h"
 #include "quiz/layouts/layouts.h"
 #include "quiz/tom_the_test.h"
@@ -20,8 +23,28 @@ void FlagsWindow::BindControl(fw::Control& control) {
 }
 
 void FlagsWindow::SetFlag(fw::Ref<fw::Picture> picture) {
+  if (!picture) place_.reset();
   StaticText1()->SetVisible(!picture);
   FlagCanvas()->SetBackdrop(std::move(picture));
+}
+
+void FlagsWindow::TitleWithPlace(MapId map, int place, const QString& name) {
+  place_ = std::pair(map, place);
+  SetTitle(name);
+}
+
+void FlagsWindow::SetWords() {
+  const auto& a = app();
+  a.Lucy->SetWordsForWindow(4);
+  if (a.Tom->IsTesting && a.Tom->FlagsTestCurrent) {
+    SetTitle(TheConstants::constants[92] + "?");
+  } else if (place_ && FlagCanvas()->Backdrop()) {
+    // The place's name in the new language, from its map's names as the map's own
+    // label takes it.
+    const std::vector<QString>* names = maps::DressingOf(place_->first).names;
+    if (names && place_->second >= 0 && place_->second < int(names->size()))
+      SetTitle((*names)[size_t(place_->second)]);
+  }
 }
 
 // Outside a test the title names the flag shown; a click on the flag says it.

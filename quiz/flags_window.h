@@ -3,9 +3,12 @@
 // the question itself.
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "framework/controls.h"
 #include "framework/window.h"
+#include "map/maps.h"
 
 class FlagsWindow : public fw::Window {
  public:
@@ -19,6 +22,11 @@ class FlagsWindow : public fw::Window {
   // Puts a picture on the canvas, or none. The placeholder text shows only while there is
   // none: around a round planet it would show through.
   void SetFlag(fw::Ref<fw::Picture> picture);
+  // Titles the window with the name of a place of a map, whose flag it shows.
+  void TitleWithPlace(MapId map, int place, const QString& name);
+  // The current language's words: the placeholder text, and the title of what the
+  // window shows (the question of a flags test, the shown flag's place, or "Flags").
+  void SetWords();
 
   bool FlagCanvas_MouseDown(fw::Canvas& canvas, int x, int y);
   bool Event_MouseDown(int x, int y) override;
@@ -33,4 +41,6 @@ class FlagsWindow : public fw::Window {
  private:
   int offsetX = 0;
   int offsetY = 0;
+  // The place whose flag the title names, until the canvas is cleared.
+  std::optional<std::pair<MapId, int>> place_;
 };

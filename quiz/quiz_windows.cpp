@@ -11,4 +11,7 @@ void RegisterQuizWindows() {
       4, [] { return std::shared_ptr<fw::Window>(FlagsWindow::Instance()); });
   LucyTheLanguages::RegisterWindow(
       9, [] { return std::shared_ptr<fw::Window>(CustomiseTest::Instance()); });
+  LucyTheLanguages::RegisterOpenWindowWords(4, [] {
+    if (auto w = fw::FindInstance(FlagsWindow::StaticClassName())) w.As<FlagsWindow>()->SetWords();
+  });
 }

@@ -144,17 +144,35 @@ void SophieTheScores::AssignArray() {
     list->SetCell(i, 3, percentCell(AllFlags[m]));
   }
   CreateAverages();
-  window->TotalAverage()->SetText(Word(84) + BigAverage + "%");
-  window->FullCountries()->SetText(Word(85) + QString::number(CorrectCountries) + "%");
-  window->FullCities()->SetText(Word(86) + QString::number(CorrectCities) + "%");
-  window->FullStates()->SetText(Word(87) + QString::number(CorrectStates) + "%");
-  window->FullStateCapitals()->SetText(Word(88) + QString::number(CorrectStateCapitals) + "%");
-  window->FullFlags()->SetText(Word(89) + QString::number(CorrectFlags) + "%");
+  WriteAverages(*window);
   window->FitShowStatistics();
   window->Show();
   // Measured once the list is on screen, in its own font.
   window->FitColumns();
   ScoresVisible = true;
+}
+
+void SophieTheScores::WriteAverages(NewScoresWindow& window) const {
+  window.TotalAverage()->SetText(Word(84) + BigAverage + "%");
+  window.FullCountries()->SetText(Word(85) + QString::number(CorrectCountries) + "%");
+  window.FullCities()->SetText(Word(86) + QString::number(CorrectCities) + "%");
+  window.FullStates()->SetText(Word(87) + QString::number(CorrectStates) + "%");
+  window.FullStateCapitals()->SetText(Word(88) + QString::number(CorrectStateCapitals) + "%");
+  window.FullFlags()->SetText(Word(89) + QString::number(CorrectFlags) + "%");
+}
+
+void SophieTheScores::NamesInLanguage() {
+  auto found = fw::FindInstance(NewScoresWindow::StaticClassName());
+  if (!found) return;
+  auto& window = *found.As<NewScoresWindow>();
+  auto list = window.ListofScores();
+  for (int i = 0; i < kMaps && i < list->ListCount(); ++i) {
+    AllMaps[size_t(i)] = TheCountries::Continents.at(size_t(i));
+    list->SetCell(i, 0, AllMaps[size_t(i)]);
+  }
+  WriteAverages(window);
+  window.FitShowStatistics();
+  window.FitColumns();
 }
 
 QString SophieTheScores::ScoresText() const {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+class NewScoresWindow;
+
 class SophieTheScores {
  public:
   virtual ~SophieTheScores() = default;
@@ -38,6 +40,9 @@ class SophieTheScores {
   virtual void NewFlagScore(int percent);
   // Fills and shows the Best Scores window.
   virtual void AssignArray();
+  // The open Best Scores window's map names and averages in the current language, after
+  // a language switch; nothing is counted again.
+  void NamesInLanguage();
   // Writes the scores to a text file the user names.
   virtual void ExportScores();
 
@@ -47,4 +52,8 @@ class SophieTheScores {
  protected:
   // Clears the capital-cities scores of the two maps without capitals.
   virtual void InvalidateTheInvalid();
+
+ private:
+  // The six statistics lines: each average's words and its value.
+  void WriteAverages(NewScoresWindow& window) const;
 };

@@ -1,20 +1,25 @@
 // The Preferences, About and detailed-report windows, through the user's clicks, keys
 // and the menu commands that open them.
 
+#include <algorithm>
 #include <functional>
 
 #include "app/about_window.h"
 #include "framework/controls.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
+#include "map/maps.h"
 #include "map/the_pointers.h"
+#include "map/wally_the_window.h"
 #include "places/the_countries.h"
 #include "prefs/preferences_window.h"
 #include "prefs/the_preferences.h"
 #include "program.h"
+#include "quiz/flags_window.h"
 #include "quiz/tom_the_test.h"
 #include "real_input.h"
 #include "scores/detailed_report.h"
+#include "scores/new_scores_window.h"
 
 namespace {
 
@@ -192,6 +197,56 @@ TEST_F(PreferencesTest, BackClosesAndTheNextOpeningShowsTheCurrentSettings) {
   EXPECT_EQ(again->ReallyHappyNumber, 3);
 }
 
+// --- Windows left open through a language switch ---
+
+// Whatever the user leaves open while choosing a language on the Preferences window
+// takes the new language's words at once, titles included: no screen mixes two
+// languages. Spanish then Italian first, as "Banderas" stayed under Italian.
+TEST_F(PreferencesTest, WindowsLeftOpenTakeTheNewLanguageTitlesIncluded) {
+  const int order[] = {7, 3, 2, 10, 4, 11, 9, 1, 5, 6, 8, 0};
+  auto word = [](int n) { return TheConstants::constants[size_t(n)]; };
+  ShowMap(MapId::Europe);
+  Menu("ViewFlags");
+  Menu("ScoresScoresWindow");
+  Menu("AppleAboutGeomirra");
+  auto flags = Open<FlagsWindow>();
+  auto scores = Open<NewScoresWindow>();
+  auto about = Open<About>();
+  ASSERT_TRUE(flags && scores && about);
+  auto prefs = OpenPreferences();
+  for (int code : order) {
+    SCOPED_TRACE("language " + std::to_string(code));
+    prefs->LanguageButton(code)->Click();
+    ASSERT_EQ(application->Lucy->LanguageChoice, code);
+    EXPECT_EQ(flags->Title(), word(3));
+    EXPECT_EQ(flags->StaticText1()->Text(), word(93));
+    EXPECT_EQ(scores->Title(), word(12));
+    auto list = scores->ListofScores();
+    EXPECT_EQ((QStringList{list->Heading(0), list->Heading(1), list->Heading(2), list->Heading(3)}),
+              (QStringList{word(2), word(4), word(5), word(3)}));
+    for (int i = 0; i < list->ListCount(); ++i)
+      EXPECT_EQ(list->Cell(i, 0), TheCountries::Continents[size_t(i)]) << i;
+    EXPECT_TRUE(scores->TotalAverage()->Text().startsWith(word(84)));
+    EXPECT_TRUE(scores->FullFlags()->Text().startsWith(word(89)));
+    EXPECT_EQ(scores->StaticText1()->Text(), word(83));
+    EXPECT_EQ(about->StaticText3()->Text(), word(63));
+  }
+
+  // A flag on show keeps naming its place, in each language's words.
+  auto europe = maps::Window(MapId::Europe);
+  const auto& names = TheCountries::EuropeCountries;
+  const int portugal = int(std::find(names.begin(), names.end(), "Portugal") - names.begin());
+  ASSERT_LT(size_t(portugal), names.size());
+  real_input::Click(*europe, ThePointers::CountryText[portugal]->TextBounds().center());
+  ASSERT_EQ(flags->Title(), "Portugal");
+  for (int code : order) {
+    SCOPED_TRACE("language " + std::to_string(code));
+    prefs->LanguageButton(code)->Click();
+    EXPECT_EQ(flags->Title(), TheCountries::EuropeCountries[portugal]);
+    EXPECT_EQ(flags->Title(), ThePointers::CountryText[portugal]->Text());
+  }
+}
+
 // --- About ---
 
 class AboutTest : public Program {
@@ -233,8 +288,8 @@ TEST_F(AboutTest, ChosenAgainItKeepsItsPlaceAndTakesTheCurrentLanguage) {
   auto w = Open<About>();
   w->SetLeft(10);
   fw::Dispatch([&] { application->Lucy->CheckLanguage(2); });
-  EXPECT_NE(w->StaticText3()->Text(), TheConstants::constants[63])
-      << "a language switch alone leaves it";
+  EXPECT_EQ(w->StaticText3()->Text(), TheConstants::constants[63])
+      << "a window left open takes a new language at once";
   Menu("AppleAboutGeomirra");
   EXPECT_EQ(Open<About>(), w);
   EXPECT_EQ(w->Left(), 10);
