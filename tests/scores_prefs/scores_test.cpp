@@ -234,17 +234,7 @@ TEST_F(Scores, EveryMapNameShowsWholeInEveryLanguage) {
     auto w = ScoresWindow();
     ASSERT_TRUE(w);
     auto list = w->ListofScores();
-    auto* tree = qobject_cast<QTreeWidget*>(list->widget());
-    ASSERT_TRUE(tree);
-    QCoreApplication::processEvents();
-    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
-    const int room = tree->columnWidth(0) - 2 * margin;
-    const QFontMetrics metrics(tree->font());
-    for (int i = 0; i < list->ListCount(); ++i) {
-      const QString name = list->Cell(i, 0);
-      EXPECT_LE(metrics.horizontalAdvance(name), room)
-          << "language " << language << ": " << name.toStdString() << " is cut";
-    }
+    EXPECT_EQ(CutNames(*list, 0).join(", ").toStdString(), "") << "language " << language;
     EXPECT_LE(list->Left() + list->Width(), w->Width()) << "language " << language;
     EXPECT_GE(w->Width(), 370) << "language " << language << ": never narrower than its design";
     w->Close();

@@ -226,6 +226,7 @@ TEST_F(PreferencesTest, WindowsLeftOpenTakeTheNewLanguageTitlesIncluded) {
               (QStringList{word(2), word(4), word(5), word(3)}));
     for (int i = 0; i < list->ListCount(); ++i)
       EXPECT_EQ(list->Cell(i, 0), TheCountries::Continents[size_t(i)]) << i;
+    EXPECT_EQ(CutNames(*list, 0).join(", ").toStdString(), "") << "cut in the new language";
     EXPECT_TRUE(scores->TotalAverage()->Text().startsWith(word(84)));
     EXPECT_TRUE(scores->FullFlags()->Text().startsWith(word(89)));
     EXPECT_EQ(scores->StaticText1()->Text(), word(83));
