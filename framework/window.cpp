@@ -15,6 +15,11 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include <xcb/xcb.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "framework/application.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -37,21 +42,42 @@ Registry& registry() {
   return r;
 }
 
-// How long hidden windows keep their pixels: long enough that switching on through a
-// few maps never waits for memory being given back, and the frame that shows the next
-// map is not held up by it.
+// How long a hidden window keeps its pixels, counted from its own hide: long enough that
+// coming straight back to a map never waits for them, short enough that switching on
+// through the maps at a steady pace gives each one's back while the others are shown.
 constexpr int kReleaseDelayMs = 1500;
 
-void ScheduleRelease() {
-  static QPointer<QTimer> timer;
-  if (!qApp) return;
-  if (!timer) {
-    timer = new QTimer(qApp);
-    timer->setSingleShot(true);
-    timer->setInterval(kReleaseDelayMs);
-    QObject::connect(timer, &QTimer::timeout, [] { ReleaseHiddenPixels(); });
+// Big freed buffers go back to the system at once, and what freeing the pixels left in
+// the heap's middle is handed back after each release.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// The X server hears of a window given back only when the requests are sent; without
+// this it would keep it until the next event happened to flush them.
+void FlushWindowSystem() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
+}
+
+// Gives back the pixels of the windows hidden for long enough, and of the pictures that
+// no window on screen or still within its grace draws.
+void ReleaseDuePixels(bool all) {
+  std::unordered_set<const Picture*> drawn;
+  for (const auto& w : AllWindows()) {
+    if (!w->Visible() && (all || w->ReleaseDue())) continue;
+    if (auto b = w->Backdrop()) drawn.insert(b.get());
+    for (const auto& c : w->Controls())
+      if (const auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas->Backdrop())
+        drawn.insert(canvas->Backdrop().get());
   }
-  timer->start();
+  Picture::ReleaseUnused(drawn);
+  for (const auto& w : AllWindows())
+    if (!w->Visible() && (all || w->ReleaseDue())) w->ReleasePixels();
+  GiveBackFreedMemory();
+  FlushWindowSystem();
 }
 
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -113,19 +139,7 @@ void BroughtToFront(Window* w) {
 }
 }  // namespace detail
 
-void ReleaseHiddenPixels() {
-  std::unordered_set<const Picture*> drawn;
-  for (const Window* w : registry().zorder) {
-    if (!w->Visible()) continue;
-    if (auto b = w->Backdrop()) drawn.insert(b.get());
-    for (const auto& c : w->Controls())
-      if (const auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas->Backdrop())
-        drawn.insert(canvas->Backdrop().get());
-  }
-  Picture::ReleaseUnused(drawn);
-  for (const auto& w : AllWindows())
-    if (!w->Visible()) w->ReleasePixels();
-}
+void ReleaseHiddenPixels() { ReleaseDuePixels(true); }
 
 // --- Window ---
 
@@ -332,6 +346,7 @@ void Window::Show() {
   if (closed_ || !widget_) return;  // the open event may have closed it
   visible_ = true;
   pendingShow_ = false;
+  if (releaseTimer_) releaseTimer_->stop();
   ApplyGeometry();
   widget_->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -382,6 +397,21 @@ void Window::Hide() {
   ScheduleRelease();
 }
 
+void Window::ScheduleRelease() {
+  if (!qApp) return;
+  if (!releaseTimer_) {
+    releaseTimer_ = std::make_unique<QTimer>();
+    releaseTimer_->setSingleShot(true);
+    releaseTimer_->setInterval(kReleaseDelayMs);
+    QObject::connect(releaseTimer_.get(), &QTimer::timeout, [] { ReleaseDuePixels(false); });
+  }
+  // Counted from this window's own hide: the hides of the maps switched to after it
+  // do not put its release off.
+  releaseTimer_->start();
+}
+
+bool Window::ReleaseDue() const { return !releaseTimer_ || !releaseTimer_->isActive(); }
+
 void Window::ReleasePixels() {
   if (releasesPixelsWhenHidden_ && widget_ && !visible_) widget_->ReleasePlatformWindow();
 }
@@ -400,7 +430,9 @@ void Window::Close() {
         if (auto* t = dynamic_cast<Timer*>(c.get())) t->SetMode(0);
       w->pressed_.reset();
       w->hovered_.reset();
-      ScheduleRelease();
+      w->releaseTimer_.reset();
+      // What only the closed window drew goes a moment later, as for a hidden one.
+      if (qApp) QTimer::singleShot(kReleaseDelayMs, qApp, [] { ReleaseDuePixels(false); });
     }
   } finish{this};
   Event_Close();

@@ -16,6 +16,7 @@
 #include "framework/ref.h"
 
 class QMainWindow;
+class QTimer;
 class QWidget;
 
 namespace fw {
@@ -83,15 +84,18 @@ class Window : public std::enable_shared_from_this<Window> {
   // Shows the window modally (over `parent` as a sheet when it is one) and returns when
   // the window is hidden or closed.
   void ShowModal(Window* parent = nullptr);
-  // Hides the window. A moment later its pixels go (see SetReleasesPixelsWhenHidden),
-  // and so do those of every loaded picture that no shown window draws
-  // (ReleaseHiddenPixels); all come back when drawn again.
+  // Hides the window. A moment after this hide its pixels go (see
+  // SetReleasesPixelsWhenHidden), and so do those of every loaded picture that no shown
+  // window draws, nor a window hidden less than that moment ago; all come back when
+  // drawn again. Each hidden window counts its moment from its own hide.
   void Hide();
   // A window left hidden for long, and shown again as it was, gives back its platform
   // window and the pixels behind it while hidden. Off by default.
   void SetReleasesPixelsWhenHidden(bool v) { releasesPixelsWhenHidden_ = v; }
   // Gives them back now, when the window allows it and is hidden.
   void ReleasePixels();
+  // Whether the window, when hidden, has kept its pixels the moment it keeps them for.
+  bool ReleaseDue() const;
   // Closes the window: Event_Close runs before this returns, the Qt window goes and
   // the single instance is forgotten. Closing a closed window does nothing.
   void Close();
@@ -177,6 +181,7 @@ class Window : public std::enable_shared_from_this<Window> {
   void EnsureWidget();
   void AttachControl(Control& control);
   void DestroyWidget();
+  void ScheduleRelease();
   void ControlChanged(Control& c, bool geometry);
   // Forgets the press and the hovered control; the hovered control hears the exit.
   void EndMouseTracking();
@@ -203,6 +208,7 @@ class Window : public std::enable_shared_from_this<Window> {
   bool closeButton_ = true;
   bool minimizeButton_ = true;
   bool releasesPixelsWhenHidden_ = false;
+  std::unique_ptr<QTimer> releaseTimer_;  // runs while a hidden window keeps its pixels
   std::shared_ptr<MenuBar> menuBar_;
   std::vector<std::shared_ptr<Control>> controls_;
   std::multimap<QString, Control*> byName_;  // lower-cased name
@@ -219,8 +225,8 @@ class Window : public std::enable_shared_from_this<Window> {
   std::shared_ptr<Control> hovered_;
 };
 
-// Gives back the pixels of the hidden windows that allow it and of the loaded pictures
-// that no shown window draws. Runs by itself a moment after a window was hidden or closed.
+// Gives back now the pixels of every hidden window that allows it and of the loaded
+// pictures that no shown window draws, whatever their moment (see Window::Hide).
 void ReleaseHiddenPixels();
 
 // --- Single instances ---

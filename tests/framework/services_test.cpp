@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QKeySequence>
+#include <unistd.h>
+
+#include <vector>
 
 #include "framework/picture.h"
 #include "framework/sound.h"
 #include "framework/testing/fakes.h"
+#include "framework/window.h"
 
 using namespace fw;
 
@@ -103,6 +107,34 @@ TEST_F(PictureFolder, PicturesInUseOrDrawnIntoKeepTheirPixels) {
   EXPECT_TRUE(drawn->HoldsPixels()) << "its file no longer holds what was drawn";
   EXPECT_EQ(drawn->Pixel(0, 0), Color(9, 9, 9));
   EXPECT_FALSE(idle->HoldsPixels());
+}
+
+// The memory of the process as the system counts it, in bytes.
+qint64 Resident() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(PictureFolder, ReleasedPixelsGoBackToTheSystem) {
+  // A program that has run a while: a big block freed once makes the allocator keep
+  // later big blocks in its own heap rather than hand them straight back.
+  { std::vector<char> block(24 << 20, 1); }
+  QImage noise(1600, 1600, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 241, (x + 3 * y) % 239));
+  ASSERT_TRUE(noise.save(dir.filePath("noise.png")));
+  noise = QImage();
+  auto p = Picture::Named("noise.png");
+  ASSERT_TRUE(p && p->HoldsPixels());
+  const qint64 holding = Resident();
+  ReleaseHiddenPixels();
+  EXPECT_FALSE(p->HoldsPixels());
+  const qint64 pixels = qint64(1600) * 1600 * 4;
+  EXPECT_GT(holding - Resident(), pixels * 3 / 4)
+      << "of " << pixels / 1024 << " KB of pixels, " << (holding - Resident()) / 1024
+      << " KB went back";
 }
 
 TEST(Picture, MaskGivesTransparency) {

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMainWindow>
 #include <QTest>
+#include <QWindow>
+#include <optional>
 
 #include "framework/application.h"
 #include "framework/controls.h"
@@ -243,6 +246,64 @@ TEST_F(WindowTest, HiddenWindowGivesBackItsPixelsAMomentLaterAndComesBackTheSame
   w->label(0).claim = true;
   ClickThroughWindowSystem(*w, QPoint(20, 20));
   EXPECT_EQ(w->label(0).events, (std::vector<std::string>{"enter", "down 10,10", "up"}));
+}
+
+// A second window class, for what passes between two windows.
+class OtherProbeWindow : public ProbeWindow {
+ public:
+  static QString StaticClassName() { return "OtherProbeWindow"; }
+  QString ClassName() const override { return StaticClassName(); }
+};
+
+// Two windows on screen that give back their pixels when hidden, each with a picture.
+struct TwoMaps {
+  std::shared_ptr<ProbeWindow> first = SingleInstance<ProbeWindow>();
+  std::shared_ptr<OtherProbeWindow> other = SingleInstance<OtherProbeWindow>();
+  TwoMaps() {
+    first->SetBackdrop(Picture::Named("AfricaMap.png"));
+    other->SetBackdrop(Picture::Named("EuropeMap.png"));
+    for (Window* w : {static_cast<Window*>(first.get()), static_cast<Window*>(other.get())}) {
+      w->SetReleasesPixelsWhenHidden(true);
+      w->Show();
+    }
+    QApplication::processEvents();
+  }
+  static bool Holds(Window& w) {
+    return w.widget()->backingStore() && w.Backdrop()->HoldsPixels();
+  }
+};
+
+TEST_F(WindowTest, SwitchingOnBetweenWindowsDoesNotPutOffTheReleaseOfOneLeftBefore) {
+  TwoMaps maps;
+  maps.first->Hide();
+  // The user goes on switching, a window hidden and shown every tenth of a second.
+  QElapsedTimer switching;
+  switching.start();
+  while (TwoMaps::Holds(*maps.first) && switching.elapsed() < 5000) {
+    QTest::qWait(100);
+    maps.other->Hide();
+    maps.other->Show();
+  }
+  EXPECT_FALSE(maps.first->widget()->backingStore());
+  EXPECT_FALSE(maps.first->Backdrop()->HoldsPixels());
+  EXPECT_TRUE(TwoMaps::Holds(*maps.other)) << "the window on screen keeps its pixels";
+}
+
+TEST_F(WindowTest, AWindowLeftAMomentAgoKeepsItsPixelsWhenOneLeftEarlierGivesItsBack) {
+  TwoMaps maps;
+  maps.first->Hide();
+  QTest::qWait(700);
+  maps.other->Hide();
+  // Looked at the moment the first one gives back its platform window.
+  std::optional<bool> otherHeld;
+  QObject::connect(maps.first->widget()->windowHandle(), &QObject::destroyed,
+                   [&] { otherHeld = TwoMaps::Holds(*maps.other); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return otherHeld.has_value(); }, 5000));
+  EXPECT_TRUE(*otherHeld);
+  EXPECT_FALSE(maps.first->Backdrop()->HoldsPixels());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !maps.other->widget()->backingStore(); }, 5000))
+      << "its own moment comes";
+  EXPECT_FALSE(maps.other->Backdrop()->HoldsPixels());
 }
 
 TEST_F(WindowTest, HiddenWindowKeepsItsPixelsUnlessItAllowsGivingThemBack) {
