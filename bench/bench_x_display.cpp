@@ -9,7 +9,7 @@
 // then. Goal: at most 1.15 times the floor's median in wall and processor time.
 //
 // BM_XMapSwitch: key press to the first paint of the map it brings up, for a map never
-// shown ("new"), a map left a second ago ("recent") and a map left more than 6 s ago
+// shown ("new"), a map left a second before ("recent") and a map left more than 6 s ago
 // ("released", its pixels given back). Goals against the floor's medians: new at most
 // 1.5 times, recent and released at most 2 times.
 //
@@ -194,19 +194,22 @@ void BM_XMapSwitch(benchmark::State& state) {
         if (ms) into.push_back(*ms);
         else ++missed;
       };
-      // Each region map new, then back to the one before it, a second after leaving it.
+      // Each region map new; then back to the one left for it, and on to the new one
+      // again, each a second after leaving it.
       for (int n = 0; n < 10; ++n) {
         Clock::time_point t;
         take(fresh[k], s.Switch({key::Control}, DigitOf(n), &t));
         probe.Pump(t + std::chrono::seconds(1));
         if (n == 0) continue;
-        take(recent[k], s.Switch({key::Control}, DigitOf(n - 1), &t));
-        probe.Pump(t + std::chrono::seconds(1));
+        for (int back : {n - 1, n}) {
+          take(recent[k], s.Switch({key::Control}, DigitOf(back), &t));
+          probe.Pump(t + std::chrono::seconds(1));
+        }
       }
-      // The ninth map is showing; the others were left long enough to give back their
+      // The tenth map is showing; the others were left long enough to give back their
       // pixels.
       probe.PumpFor(7000);
-      for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
+      for (int n = 0; n < 9; ++n) {
         Clock::time_point t;
         take(released[k], s.Switch({key::Control}, DigitOf(n), &t));
         probe.Pump(t + std::chrono::seconds(1));

@@ -557,11 +557,19 @@ void Window::ControlChanged(Control&, bool) {
 }
 
 void Window::PaintContent(QPainter& painter, const QRect& dirty) {
-  if (hasBackColor_)
-    painter.fillRect(dirty, QColor(backColor_.r, backColor_.g, backColor_.b));
-  else
-    painter.fillRect(dirty, QApplication::palette().window());
-  if (backdrop_) painter.drawImage(0, 0, backdrop_->image());
+  // The background shows only where no opaque backdrop covers it, and of the backdrop
+  // only the part to be drawn again is drawn.
+  const QImage* backdrop = backdrop_ ? &backdrop_->image() : nullptr;
+  QRegion background(dirty);
+  if (backdrop && !backdrop->hasAlphaChannel())
+    background -= QRect(QPoint(0, 0), backdrop->size());
+  const QBrush brush = hasBackColor_ ? QBrush(QColor(backColor_.r, backColor_.g, backColor_.b))
+                                     : QApplication::palette().window();
+  for (const QRect& r : background) painter.fillRect(r, brush);
+  if (backdrop) {
+    const QRect part = dirty & QRect(QPoint(0, 0), backdrop->size());
+    if (!part.isEmpty()) painter.drawImage(part.topLeft(), *backdrop, part);
+  }
   Event_Paint(painter);
   for (auto& c : controls_) {
     if (!c->IsDrawn() || !c->Shown()) continue;

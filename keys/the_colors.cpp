@@ -1,5 +1,7 @@
 #include "keys/the_colors.h"
 
+#include <optional>
+
 #include "app/app.h"
 #include "map/moris_the_map.h"
 
@@ -15,9 +17,14 @@ void SampleKeyColors(fw::Ref<fw::Picture> picture, std::span<const Probe> probes
   // A missing map picture is an install fault: the places stay black, so no click on
   // the picture finds one, and the program goes on.
   if (!picture) return;
-  // The copy has a known 32-bit form whatever the file's own pixel format.
-  fw::Picture sampling(picture->Width(), picture->Height());
-  sampling.DrawPicture(*picture, 0, 0);
+  // An opaque picture is read as it is; one with transparency as it shows over white,
+  // from a copy drawn so.
+  std::optional<fw::Picture> overWhite;
+  if (picture->HasMask() || picture->image().hasAlphaChannel()) {
+    overWhite.emplace(picture->Width(), picture->Height());
+    overWhite->DrawPicture(*picture, 0, 0);
+  }
+  const fw::Picture& sampling = overWhite ? *overWhite : *picture;
   for (const Probe& p : probes)
     if (p.place >= 0 && p.place < kSlots) Country[size_t(p.place)] = sampling.Pixel(p.x, p.y);
 }

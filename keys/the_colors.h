@@ -21,8 +21,8 @@ void CreateArrays();
 // current map from its picture.
 void SetColorsOnMorisConditioning();
 
-// Reads the probes from a 32-bit copy of the picture into Country. A picture that
-// failed to load leaves every place black.
+// Reads the probes of the picture, as it shows over white, into Country. A picture
+// that failed to load leaves every place black.
 void SampleKeyColors(fw::Ref<fw::Picture> picture, std::span<const Probe> probes);
 
 }  // namespace TheColors
