@@ -139,5 +139,29 @@ TEST_F(HitTest, ADragDuringATestMovesNothing) {
   EXPECT_EQ(window->Left(), 100);
 }
 
+// The key colours are read as the picture shows: an opaque picture as it is, one with
+// transparency as it shows over white.
+TEST(KeyColours, AreReadAsThePictureShowsOverWhite) {
+  struct Case {
+    QImage::Format format;
+    QRgb pixel;
+    fw::Color expected;
+  };
+  const Case cases[] = {
+      {QImage::Format_RGB32, qRgb(195, 1, 21), fw::Color(195, 1, 21)},
+      {QImage::Format_ARGB32, qRgba(10, 20, 30, 255), fw::Color(10, 20, 30)},
+      {QImage::Format_ARGB32, qRgba(0, 0, 0, 0), fw::kWhite},
+  };
+  TheColors::CreateArrays();
+  for (const Case& c : cases) {
+    QImage image(8, 8, c.format);
+    image.fill(c.pixel);
+    const TheColors::Probe probes[] = {{0, 3, 4}, {1, 20, 20}};
+    TheColors::SampleKeyColors(fw::Ref<fw::Picture>(std::make_shared<fw::Picture>(image)), probes);
+    EXPECT_EQ(TheColors::Country[0], c.expected) << std::hex << c.pixel;
+    EXPECT_EQ(TheColors::Country[1], fw::kBlack) << "outside the picture";
+  }
+}
+
 }  // namespace
 }  // namespace maptest
