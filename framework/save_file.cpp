@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <climits>
 
 namespace fw {
 namespace {
@@ -44,6 +45,8 @@ mode_t ModeFor(const QByteArray& target) {
   return 0666 & ~mask;
 }
 
+constexpr char kTemporaryMark[] = ".unfinished-";
+
 }  // namespace
 
 FileError::FileError(QString path, QString reason)
@@ -51,11 +54,31 @@ FileError::FileError(QString path, QString reason)
       path_(std::move(path)),
       reason_(std::move(reason)) {}
 
+QString SaveTarget(const QString& path) {
+  QByteArray name = QFile::encodeName(path);
+  // As many links as the system itself follows before it calls it a loop.
+  for (int links = 0; links <= 40; ++links) {
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return QFile::decodeName(name);
+    QByteArray to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(name.constData(), to.data(), size_t(to.size()));
+    if (n < 0) throw FileError(path, SystemReason(errno));
+    to.truncate(n);
+    if (!to.startsWith('/')) {
+      const qsizetype slash = name.lastIndexOf('/');
+      to.prepend(slash < 0 ? QByteArray() : name.left(slash + 1));
+    }
+    name = to;
+  }
+  throw FileError(path, SystemReason(ELOOP));
+}
+
 void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
-  const QByteArray target = QFile::encodeName(path);
+  const QByteArray target = QFile::encodeName(SaveTarget(path));
   if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
     throw FileError(path, SystemReason(errno));
-  QByteArray temporary = target + ".XXXXXX";
+  const qsizetype slash = target.lastIndexOf('/');
+  QByteArray temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + kTemporaryMark + "XXXXXX";
   Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
   if (file.fd < 0) throw FileError(path, SystemReason(errno));
   // From here on a failure removes the temporary file: nothing of ours is left behind.
@@ -78,7 +101,7 @@ void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
     throw FileError(path, SystemReason(errno));
   remove.keep = true;
   // The rename itself lives in the folder: sync it too, so the new name survives.
-  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
   if (Descriptor dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; dir.fd >= 0)
     ::fsync(dir.fd);
 }
@@ -95,25 +118,29 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) 
   if (::fstat(file.fd, &st) != 0) throw FileError(path, SystemReason(errno));
   if (S_ISDIR(st.st_mode)) throw FileError(path, SystemReason(EISDIR));
   if (!S_ISREG(st.st_mode)) throw FileError(path, QStringLiteral("Not a regular file"));
+  // One byte more than allowed tells a file that is too long, also one that grows while
+  // it is read or whose size the system does not know (/proc).
+  const qint64 limit = maxBytes + 1;
   QByteArray bytes;
-  bytes.resize(qsizetype(std::min<qint64>(maxBytes, qint64(st.st_size))));
+  bytes.resize(qsizetype(std::min<qint64>(limit, qint64(st.st_size))));
   qsizetype got = 0;
-  while (got < maxBytes) {
-    if (got == bytes.size()) bytes.resize(qsizetype(std::min<qint64>(maxBytes, got + 4096)));
+  while (got < limit) {
+    if (got == bytes.size()) bytes.resize(qsizetype(std::min<qint64>(limit, got + 4096)));
     const ssize_t n = ::read(file.fd, bytes.data() + got, size_t(bytes.size() - got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw FileError(path, SystemReason(errno));
     if (n == 0) break;
     got += n;
   }
+  if (got > maxBytes) throw FileError(path, SystemReason(EFBIG));
   bytes.truncate(got);
   return bytes;
 }
 
 bool IsTemporaryNameFor(const QString& candidate, const QString& fileName) {
-  if (candidate.size() != fileName.size() + 7 || !candidate.startsWith(fileName + '.'))
-    return false;
-  for (qsizetype i = fileName.size() + 1; i < candidate.size(); ++i) {
+  const QString prefix = '.' + fileName + QLatin1String(kTemporaryMark);
+  if (candidate.size() != prefix.size() + 6 || !candidate.startsWith(prefix)) return false;
+  for (qsizetype i = prefix.size(); i < candidate.size(); ++i) {
     const char16_t c = candidate[i].unicode();
     const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!alnum) return false;

@@ -21,11 +21,13 @@ inline constexpr int NoWebBrowser = 152;       // %1 the address
 inline constexpr int NoMailProgram = 153;      // %1 the address
 inline constexpr int HelpNotOpened = 154;      // %1 the document
 inline constexpr int FileNotRead = 155;        // %1 the file, %2 the reason
-inline constexpr int RunningOnDefaults = 156;  // follows FileNotRead, a blank line between
+inline constexpr int RunningOnDefaults = 156;  // follows FileNotRead or NotPreferencesFile,
+                                               // a blank line between
 inline constexpr int SettingsNotSaved = 157;   // %1 the file, %2 the reason
 inline constexpr int PictureNotSaved = 158;    // %1 the file, %2 the reason
 inline constexpr int ScoresNotSaved = 159;     // %1 the file, %2 the reason
 inline constexpr int MapPictureNotRead = 160;  // %1 the file
+inline constexpr int NotPreferencesFile = 161;  // %1 the file
 }  // namespace Message
 
 // Creates the table at its final size, every word empty.

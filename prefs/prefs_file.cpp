@@ -1,6 +1,7 @@
 #include "prefs/prefs_file.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -106,10 +107,16 @@ std::array<QString, kFieldCount> SplitSettings(const QString& line) {
 Settings ParsePrefsFile(const QByteArray& bytes) {
   Settings s;
   const auto lines = SplitLines(bytes);
-  auto fields = SplitSettings(Line(lines, 0));
+  const QString settingsLine = Line(lines, 0);
+  auto fields = SplitSettings(settingsLine);
   s.version = fields[0];
+  if (bytes.contains('\0')) {
+    s.recognised = false;
+    return s;
+  }
   if (NumericValue(fields[0]) < 3.3) {
-    s.olderLayout = true;
+    if (settingsLine.count(QLatin1Char(',')) >= kSettingsFields) s.recognised = false;
+    else s.olderLayout = true;
     return s;
   }
   s.likeSound = IsOne(fields[4]);
@@ -152,6 +159,7 @@ QByteArray FormatPrefsFile(const Settings& s) {
       flag(s.hardMode), QString::number(s.chanceAmount), flag(s.notSticky), flag(s.worldTest),
       flag(s.testUntil100)};
   QString text;
+  static_assert(std::size(fields) == kSettingsFields);
   for (const QString& f : fields) text += f + ',';
   text += '\n';
   for (int m = 0; m < kScoreRecords; ++m) {

@@ -51,6 +51,10 @@ struct ScoreRecord {
 // What the preferences file says.
 struct Settings {
   QString version;           // field 0 as read
+  // Neither layout: a zero byte, which no text file holds (what a write lost in a crash
+  // leaves), or the current layout's settings line under a version below 3.3, which no
+  // older version wrote. Nothing is taken from it.
+  bool recognised = true;
   bool olderLayout = false;  // field 0 reads below 3.3: nothing else is taken from it
   bool likeSound = false;
   bool likeToolbar = false;
@@ -72,6 +76,9 @@ struct Settings {
   std::vector<ScoreRecord> scores;
   bool operator==(const Settings&) const = default;
 };
+
+// The fields of the current layout's settings line, each followed by a comma.
+inline constexpr int kSettingsFields = 22;
 
 // Reads a preferences file of any content; never fails.
 Settings ParsePrefsFile(const QByteArray& bytes);

@@ -34,16 +34,18 @@ namespace {
 bool keepFileAsItIs = false;
 // A failed save has been told; later failures of this run are not told again.
 bool saveFailureTold = false;
-// A file that could not be read, told once the interface has its words.
+// A file that could not be read, or is not a preferences file, told once the interface
+// has its words.
 std::optional<fw::FileError> unreadFile;
+std::optional<QString> unrecognisedFile;
 
 QString PathOf(const char* fileName) {
   return QDir(fw::folders().Preferences()).filePath(QString::fromLatin1(fileName));
 }
 
 // The whole of a file, or nothing when there is none. A file that is there but cannot be
-// read is told once and kept as it is: writing the defaults over it would wipe every best
-// score it holds.
+// read whole is told once and kept as it is: writing the defaults over it would wipe
+// every best score it holds.
 std::optional<QByteArray> ReadFile(const QString& path) {
   try {
     return fw::ReadRegularFile(path, kMaxReadBytes);
@@ -54,14 +56,26 @@ std::optional<QByteArray> ReadFile(const QString& path) {
   }
 }
 
+// A preferences file of neither layout is kept as it is too, and told once.
+void KeepUnrecognised(const QString& path) {
+  keepFileAsItIs = true;
+  if (!unreadFile && !unrecognisedFile) unrecognisedFile = path;
+}
+
 // Tells of the file that could not be read, in the language the start-up switched to.
 void TellUnreadFile() {
-  if (!unreadFile) return;
-  const fw::FileError e = *std::exchange(unreadFile, std::nullopt);
   using namespace TheConstants;
-  fw::dialogs().MessageBox(
-      constants.at(Message::FileNotRead).arg(QDir::toNativeSeparators(e.path()), e.reason()) +
-      "\n\n" + constants.at(Message::RunningOnDefaults));
+  QString told;
+  if (unreadFile) {
+    const fw::FileError e = *std::exchange(unreadFile, std::nullopt);
+    told = constants.at(Message::FileNotRead).arg(QDir::toNativeSeparators(e.path()), e.reason());
+  } else if (unrecognisedFile) {
+    told = constants.at(Message::NotPreferencesFile)
+               .arg(QDir::toNativeSeparators(*std::exchange(unrecognisedFile, std::nullopt)));
+  } else {
+    return;
+  }
+  fw::dialogs().MessageBox(told + "\n\n" + constants.at(Message::RunningOnDefaults));
 }
 
 // A whole file of ours is a few hundred bytes.
@@ -74,10 +88,13 @@ bool LooksLikeOurs(const QByteArray& bytes) {
   });
 }
 
-// A save cut short (a kill, a power cut) leaves its temporary file beside the real one.
-void RemoveLeftovers() {
-  const QDir folder(fw::folders().Preferences());
-  const QString name = QString::fromLatin1(kPrefsFileName);
+// A save cut short (a kill, a power cut) leaves its temporary file beside the file it
+// was to replace: the preferences file, or the file its link leads to. Only files under
+// the name no one else gives a file, holding what this program writes, are removed.
+void RemoveLeftoversOf(const QString& path) {
+  const QFileInfo file(path);
+  const QDir folder = file.absoluteDir();
+  const QString name = file.fileName();
   for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
     if (!fw::IsTemporaryNameFor(entry.fileName(), name) || entry.size() > kMaxLeftoverBytes)
       continue;
@@ -91,10 +108,24 @@ void RemoveLeftovers() {
   }
 }
 
+void RemoveLeftovers() {
+  const QString path = PathOf(kPrefsFileName);
+  RemoveLeftoversOf(path);
+  try {
+    if (const QString target = fw::SaveTarget(path); target != path) RemoveLeftoversOf(target);
+  } catch (const fw::FileError&) {
+    // A loop of links: nothing is saved there, so nothing is left there.
+  }
+}
+
 void SetSpeech(bool on) {
   likeSpeech = on;
   MenuItemNamed("FileSpeakQuestion").SetChecked(on);
 }
+
+// Writes the file anew from memory; false when it was not written (the file is kept as
+// it is this run, or the save failed, which is told once).
+bool Save();
 
 // The values of a fresh start, before anything is read. ReadPrefs runs once per start;
 // resetting first keeps every path of it from depending on an earlier run.
@@ -106,6 +137,7 @@ void StartValues() {
   keepFileAsItIs = false;
   saveFailureTold = false;
   unreadFile.reset();
+  unrecognisedFile.reset();
 }
 
 }  // namespace
@@ -116,11 +148,15 @@ void ReadPrefs() {
   auto& a = app();
   int language = 0;
   bool switched = false;
-  if (const auto bytes = ReadFile(PathOf(kPrefsFileName)); !bytes) {
+  const QString path = PathOf(kPrefsFileName);
+  const auto bytes = ReadFile(path);
+  const Settings s = bytes ? ParsePrefsFile(*bytes) : Settings{};
+  if (bytes && !s.recognised) KeepUnrecognised(path);
+  if (!bytes || !s.recognised) {
     likeSound = true;
     likeToolbar = !a.SmallScreen;
     a.Tom->HardMode = true;
-  } else if (const Settings s = ParsePrefsFile(*bytes); s.olderLayout) {
+  } else if (s.olderLayout) {
     version = s.version;
     switched = OldPrefs();
   } else {
@@ -168,15 +204,22 @@ bool OldPrefs() {
   if (old.toolbar == 0 || old.toolbar == 1) likeToolbar = old.toolbar == 1;
   if (old.sound == 0 || old.sound == 1) likeSound = old.sound == 0;
   if (old.speech == 0 || old.speech == 1) SetSpeech(old.speech == 1);
-  QFile::remove(path);
   a.Moris->JustWorld = true;
   a.Lucy->CheckLanguage(old.language);
+  // What was taken over is on the disk in the current layout before the older file goes:
+  // a kill or a power cut in between finds the scores in one file or the other. When
+  // the save fails the older file stays, to be taken over at the next start.
+  if (Save()) QFile::remove(path);
   return true;
 }
 
-void WritePrefs() {
+void WritePrefs() { Save(); }
+
+namespace {
+
+bool Save() {
   // The user heard at start that the file stays as it is.
-  if (keepFileAsItIs) return;
+  if (keepFileAsItIs) return false;
   auto& a = app();
   Settings s;
   s.version = a.version;
@@ -202,12 +245,15 @@ void WritePrefs() {
   const QByteArray bytes = FormatPrefsFile(s);
   try {
     fw::SaveFileAtomically(PathOf(kPrefsFileName), bytes);
+    return true;
   } catch (const fw::FileError& e) {
-    if (saveFailureTold) return;
+    if (saveFailureTold) return false;
     saveFailureTold = true;
     fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
                                  .arg(QDir::toNativeSeparators(e.path()), e.reason()));
+    return false;
   }
 }
 
+}  // namespace
 }  // namespace ThePreferences

@@ -325,6 +325,7 @@ void TomTheTest::Finished() {
   else if (FlagsTestCurrent) a.Sophie->NewFlagScore(mapPercent);
   if (a.Sophie->ScoresVisible) a.Sophie->AssignArray();
   EndTest();
+  a.Sophie->SaveNewBest();
   DetailedMsgbox(mapPercent, testPercent);
   if (TestUntil100 && testPercent < 100) {
     RepeatTestWithIncorrectPlaces();

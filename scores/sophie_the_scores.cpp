@@ -40,9 +40,8 @@ constexpr bool kCityMaps[SophieTheScores::kMaps] = {
 constexpr bool kFlagMaps[SophieTheScores::kMaps] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0};
 
-// A new best goes to the preferences file at once: a crash or a kill later in the run
-// must not take it.
-void Store(std::array<int, SophieTheScores::kMaps>& scores, const bool (&maps)[SophieTheScores::kMaps],
+// True when the percentage became a new best.
+bool Store(std::array<int, SophieTheScores::kMaps>& scores, const bool (&maps)[SophieTheScores::kMaps],
            int percent) {
   const MorisTheMap& moris = *app().Moris;
   bool changed = false;
@@ -51,7 +50,7 @@ void Store(std::array<int, SophieTheScores::kMaps>& scores, const bool (&maps)[S
       scores[size_t(i)] = percent;
       changed = true;
     }
-  if (changed) ThePreferences::WritePrefs();
+  return changed;
 }
 
 // One average: its array and the map numbers it takes, from..to.
@@ -89,12 +88,18 @@ QString TwoDecimals(double value) {
 void SophieTheScores::NewCountryScore(int percent) {
   static constexpr bool kAll[kMaps] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  Store(AllCountries, kAll, percent);
+  newBest_ |= Store(AllCountries, kAll, percent);
 }
 
-void SophieTheScores::NewCityScore(int percent) { Store(AllCities, kCityMaps, percent); }
+void SophieTheScores::NewCityScore(int percent) { newBest_ |= Store(AllCities, kCityMaps, percent); }
 
-void SophieTheScores::NewFlagScore(int percent) { Store(AllFlags, kFlagMaps, percent); }
+void SophieTheScores::NewFlagScore(int percent) { newBest_ |= Store(AllFlags, kFlagMaps, percent); }
+
+void SophieTheScores::SaveNewBest() {
+  if (!newBest_) return;
+  newBest_ = false;
+  ThePreferences::WritePrefs();
+}
 
 void SophieTheScores::InvalidateTheInvalid() {
   AllCities[9] = 0;

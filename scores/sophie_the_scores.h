@@ -38,6 +38,10 @@ class SophieTheScores {
   virtual void NewCountryScore(int percent);
   virtual void NewCityScore(int percent);
   virtual void NewFlagScore(int percent);
+  // Saves the preferences file when a store has raised a best since the last save: the
+  // quiz engine calls it once the test has ended, so that a crash or a kill later in the
+  // run cannot take the score, and a failure is told over a map with no test on it.
+  void SaveNewBest();
   // Fills and shows the Best Scores window.
   virtual void AssignArray();
   // The open Best Scores window's map names and averages in the current language, after
@@ -56,4 +60,6 @@ class SophieTheScores {
  private:
   // The six statistics lines: each average's words and its value.
   void WriteAverages(NewScoresWindow& window) const;
+
+  bool newBest_ = false;
 };

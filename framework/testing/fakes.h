@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <future>
 #include <iosfwd>
 #include <map>
@@ -26,7 +27,10 @@ class UnscriptedDialog : public std::runtime_error {
 
 class FakeDialogs : public Dialogs {
  public:
-  void MessageBox(const QString& text) override { messageBoxes.push_back(text); }
+  void MessageBox(const QString& text) override {
+    messageBoxes.push_back(text);
+    if (onMessageBox) onMessageBox();
+  }
   DialogButton ShowMessageDialog(const MessageDialogSpec& spec) override;
   std::optional<SaveResult> SaveFile(const QString& title, const QString& defaultName,
                                      const std::vector<FileFormat>& formats) override;
@@ -39,6 +43,8 @@ class FakeDialogs : public Dialogs {
   std::deque<std::optional<int>> popupAnswers;
 
   std::vector<QString> messageBoxes;
+  // Runs as each message box shows, for a test to look at what is behind it.
+  std::function<void()> onMessageBox;
   std::vector<MessageDialogSpec> dialogs;
   std::vector<QString> saveDefaultNames;
   std::vector<QStringList> popups;

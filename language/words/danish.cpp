@@ -132,6 +132,7 @@ constexpr Word kTable[] = {
     {158, u"Billedet »%1« kunne ikke gemmes: %2."},
     {159, u"Pointene kunne ikke gemmes i »%1«: %2."},
     {160, u"Kortbilledet »%1« kunne ikke læses. Kortet vises uden billede."},
+    {161, u"Filen »%1« er beskadiget, eller den er ikke en indstillingsfil fra Geomirra."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

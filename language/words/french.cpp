@@ -120,6 +120,7 @@ constexpr Word kTable[] = {
     {158, u"Impossible d'enregistrer l'image « %1 » : %2."},
     {159, u"Impossible d'enregistrer les scores dans « %1 » : %2."},
     {160, u"L'image de la carte « %1 » n'a pas pu être lue. La carte est affichée sans elle."},
+    {161, u"Le fichier « %1 » est endommagé, ou ce n'est pas un fichier de préférences de Geomirra."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -120,6 +120,7 @@ constexpr Word kTable[] = {
     {158, u"Bildet «%1» kunne ikke lagres: %2."},
     {159, u"Poengene kunne ikke lagres i «%1»: %2."},
     {160, u"Kartbildet «%1» kunne ikke leses. Kartet vises uten bilde."},
+    {161, u"Filen «%1» er skadet, eller den er ikke en innstillingsfil fra Geomirra."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -121,6 +121,7 @@ constexpr Word kTable[] = {
     {158, u"No se pudo guardar la imagen «%1»: %2."},
     {159, u"No se pudo guardar la puntuación en «%1»: %2."},
     {160, u"No se pudo leer la imagen del mapa «%1». El mapa se muestra sin ella."},
+    {161, u"El archivo «%1» está dañado o no es un archivo de configuración de Geomirra."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

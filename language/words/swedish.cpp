@@ -128,6 +128,7 @@ constexpr Word kTable[] = {
     {158, u"Bilden ”%1” kunde inte sparas: %2."},
     {159, u"Poängen kunde inte sparas i ”%1”: %2."},
     {160, u"Kartbilden ”%1” kunde inte läsas. Kartan visas utan bild."},
+    {161, u"Filen ”%1” är skadad eller är ingen inställningsfil för Geomirra."},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   (void)ParseOldScoresFile(bytes);
   Settings read = ParsePrefsFile(bytes);
-  if (read.olderLayout) return 0;
+  if (read.olderLayout || !read.recognised) return 0;
   Settings again = ParsePrefsFile(FormatPrefsFile(read));
   // The version text is written as the program's own (UTF-8) and read as MacRoman, so only
   // its number must come back; the program never writes back a version it has read.

@@ -9,12 +9,14 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "framework/dispatch.h"
 #include "framework/picture.h"
@@ -67,18 +69,20 @@ class FileSizeLimit {
   struct rlimit saved_ {};
 };
 
-// A preferences file's bytes: the settings line that a countries test with the sheet's
-// defaults leaves, then 29 score records of the given countries scores (cities and
-// flags 0). The names are hidden while the end-of-test dialog shows and shown after it.
-QByteArray PrefsFile(std::map<int, QByteArray> countries, bool namesShown = true) {
-  QByteArray out = QByteArray("3.3.1,,,,1,1,0,0,") + (namesShown ? "0,0" : "1,1") +
-                   ",0,28,,,1,1,1,0,3,0,0,0,\n";
+// The settings line that a countries test with the sheet's defaults leaves.
+constexpr char kAfterATest[] = "3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,3,0,0,0,";
+
+// A preferences file's bytes: a settings line, then 29 score records of the given
+// countries scores (cities and flags 0).
+QByteArray PrefsFile(std::map<int, QByteArray> countries, const QByteArray& settings = kAfterATest) {
+  QByteArray out = settings + "\n";
   for (int m = 0; m < 29; ++m)
     out += (countries.count(m) ? countries[m] : QByteArray("0")) + "\n0\n0\n";
   return out;
 }
 
-// What a folder holds: for each entry its kind, a regular file's permissions and bytes.
+// What a folder holds: for each entry, by its path inside the folder, its kind, a link's
+// target, a regular file's permissions and bytes (a long file's size and digest).
 using Disk = std::map<QString, QString>;
 
 mode_t CreatedMode() {
@@ -88,26 +92,40 @@ mode_t CreatedMode() {
 }
 
 QString Regular(const QByteArray& bytes, mode_t mode = CreatedMode()) {
-  return QString::number(mode, 8) + " " + QString::fromLatin1(bytes);
+  const QString kept =
+      bytes.size() <= 4096
+          ? QString::fromLatin1(bytes)
+          : QString("%1 bytes, SHA-1 %2")
+                .arg(bytes.size())
+                .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+  return QString::number(mode, 8) + " " + kept;
+}
+
+void AddDisk(Disk& disk, const QString& folder, const QString& prefix) {
+  const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+  for (const QFileInfo& e : entries) {
+    const QString name = prefix + e.fileName();
+    struct stat st {};
+    ::lstat(QFile::encodeName(e.filePath()).constData(), &st);
+    if (S_ISLNK(st.st_mode)) {
+      disk[name] = "<link to " + e.symLinkTarget() + ">";
+    } else if (S_ISDIR(st.st_mode)) {
+      disk[name] = "<folder>";
+      AddDisk(disk, e.filePath(), name + "/");
+    } else if (S_ISFIFO(st.st_mode)) {
+      disk[name] = "<fifo>";
+    } else {
+      QFile f(e.filePath());
+      disk[name] = f.open(QIODevice::ReadOnly) ? Regular(f.readAll(), st.st_mode & 07777)
+                                               : QString("<unreadable>");
+    }
+  }
 }
 
 Disk DiskOf(const QString& folder) {
   Disk disk;
-  const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                  QDir::NoDotAndDotDot);
-  for (const QFileInfo& e : entries) {
-    struct stat st {};
-    ::lstat(QFile::encodeName(e.filePath()).constData(), &st);
-    if (S_ISDIR(st.st_mode)) {
-      disk[e.fileName()] = "<folder>";
-    } else if (S_ISFIFO(st.st_mode)) {
-      disk[e.fileName()] = "<fifo>";
-    } else {
-      QFile f(e.filePath());
-      disk[e.fileName()] = f.open(QIODevice::ReadOnly) ? Regular(f.readAll(), st.st_mode & 07777)
-                                                       : QString("<unreadable>");
-    }
-  }
+  AddDisk(disk, folder, "");
   return disk;
 }
 
@@ -144,26 +162,55 @@ class Safety : public QuizFixture {
   QTemporaryDir scratch_;
 };
 
+// An older scores file: countries 60 + m, cities 30, flags 20 for the map numbers 0 to
+// 15, then language 0, toolbar 1, sound 0 (on), speech 0.
+QByteArray OlderScores() {
+  QByteArray out;
+  for (int m = 0; m < 16; ++m) out += QByteArray::number(60 + m) + "\n30\n20\n";
+  return out + "0\n1\n0\n0\n";
+}
+
+// What a start on the older files writes at once: their scores, in the current layout.
+QByteArray TakenOver(const QByteArray& settings) {
+  QByteArray out = settings + "\n";
+  for (int m = 0; m < 29; ++m)
+    out += m < 16 ? QByteArray::number(60 + m) + "\n30\n20\n" : QByteArray("0\n0\n0\n");
+  return out;
+}
+
 TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
   const QByteArray onDisk = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}});
-  auto earned = [&](bool namesShown) {
-    return PrefsFile({{kEurope, "77"}, {kCentralAmerica, "100"}}, namesShown);
-  };
+  const QByteArray earned = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "100"}});
   const QString kFile = "Geomirra Preferences";
   auto write = [](const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   };
+  const QString tail =
+      "\n\nGeomirra runs on its default settings and leaves your settings and scores files as "
+      "they are.";
   auto unreadable = [&](const QString& path, const QString& reason) {
-    return "The file " + Quoted(path) + " could not be read: " + reason +
-           ".\n\nGeomirra runs on its default settings and leaves your settings and scores "
-           "files as they are.";
+    return "The file " + Quoted(path) + " could not be read: " + reason + "." + tail;
+  };
+  auto unrecognised = [&](const QString& path) {
+    return "The file " + Quoted(path) + " is damaged, or it is not a Geomirra preferences file." +
+           tail;
   };
   auto unsaved = [&](const QString& path, const QString& reason) {
     return "Your settings and best scores could not be saved to " + Quoted(path) + ": " + reason +
            ".";
   };
+  // The scores of onDisk under a settings line of zero bytes: a write lost in a crash.
+  QByteArray zeroFilled = onDisk;
+  std::fill(zeroFilled.begin(), zeroFilled.begin() + zeroFilled.indexOf('\n'), '\0');
+  // The current layout's settings line under version 0, the scores intact.
+  const QByteArray versionZero =
+      PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}}, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+  // A file of 1.1 MB: a reserved field of the settings line is long.
+  const QByteArray tooLong = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}},
+                                       "3.3.1,,," + QByteArray(1100000, ' ') +
+                                           ",1,1,0,0,0,0,0,28,,,1,1,1,0,3,0,0,0,");
 
   struct Case {
     const char* what;
@@ -172,14 +219,16 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
     rlim_t fileSizeLimit;  // 0: none
     int bestOnStart;       // Central America's countries score once started
     std::function<std::vector<QString>(const QString& given)> told;
-    // The folder afterwards; the settings line as it is once the names show again.
-    std::function<Disk(bool namesShown)> after;
+    // The folder right after the start, which is what a kill then leaves (nothing: as
+    // laid out), and after the test and after quit.
+    std::optional<Disk> afterStart;
+    Disk after;
   };
   const Case cases[] = {
       {"an ordinary file",
        [&](const QString& f) { write(f + "/" + kFile, onDisk); return f; }, 0, 50,
-       [](const QString&) { return std::vector<QString>{}; },
-       [&](bool namesShown) { return Disk{{kFile, Regular(earned(namesShown))}}; }},
+       [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
+       Disk{{kFile, Regular(earned)}}},
       {"an unreadable file (mode 0200)",
        [&](const QString& f) {
          write(f + "/" + kFile, onDisk);
@@ -190,13 +239,13 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& g) {
          return std::vector<QString>{unreadable(g + "/" + kFile, "Permission denied")};
        },
-       [&](bool) { return Disk{{kFile, Regular(onDisk, 0200)}}; }},
+       std::nullopt, Disk{{kFile, Regular(onDisk, 0200)}}},
       {"a folder at the file's place",
        [&](const QString& f) { QDir(f).mkdir(kFile); return f; }, 0, 0,
        [&](const QString& g) {
          return std::vector<QString>{unreadable(g + "/" + kFile, "Is a directory")};
        },
-       [&](bool) { return Disk{{kFile, "<folder>"}}; }},
+       std::nullopt, Disk{{kFile, "<folder>"}}},
       {"a FIFO at the file's place",
        [&](const QString& f) {
          ::mkfifo(QFile::encodeName(f + "/" + kFile).constData(), 0600);
@@ -206,13 +255,13 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& g) {
          return std::vector<QString>{unreadable(g + "/" + kFile, "Not a regular file")};
        },
-       [&](bool) { return Disk{{kFile, "<fifo>"}}; }},
+       std::nullopt, Disk{{kFile, "<fifo>"}}},
       {"a file-size limit below the file's size",
        [&](const QString& f) { write(f + "/" + kFile, onDisk); return f; }, 100, 50,
        [&](const QString& g) {
          return std::vector<QString>{unsaved(g + "/" + kFile, "File too large")};
        },
-       [&](bool) { return Disk{{kFile, Regular(onDisk)}}; }},
+       std::nullopt, Disk{{kFile, Regular(onDisk)}}},
       {"a read-only folder",
        [&](const QString& f) {
          write(f + "/" + kFile, onDisk);
@@ -223,51 +272,109 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& g) {
          return std::vector<QString>{unsaved(g + "/" + kFile, "Permission denied")};
        },
-       [&](bool) { return Disk{{kFile, Regular(onDisk)}}; }},
+       std::nullopt, Disk{{kFile, Regular(onDisk)}}},
       {"the preferences folder is a file",
        [&](const QString& f) { write(f + "/config", "not a folder"); return f + "/config"; }, 0,
        0,
        [&](const QString& g) {
          return std::vector<QString>{unsaved(g + "/" + kFile, "Not a directory")};
        },
-       [&](bool) { return Disk{{"config", Regular("not a folder")}}; }},
+       std::nullopt, Disk{{"config", Regular("not a folder")}}},
       {"scores out of range",
        [&](const QString& f) {
          write(f + "/" + kFile,
                PrefsFile({{kEurope, "-5"}, {kCentralAmerica, "2147483647"}, {7, "88"}}));
          return f;
        },
-       0, 0, [](const QString&) { return std::vector<QString>{}; },
-       [&](bool namesShown) {
-         return Disk{{kFile, Regular(PrefsFile({{kCentralAmerica, "100"}, {7, "88"}}, namesShown))}};
-       }},
-      {"leftovers of a save cut short",
+       0, 0, [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
+       Disk{{kFile, Regular(PrefsFile({{kCentralAmerica, "100"}, {7, "88"}}))}}},
+      {"the user's own copies beside the file, and a save cut short",
        [&](const QString& f) {
          write(f + "/" + kFile, onDisk);
-         write(f + "/" + kFile + ".aB3xY9", onDisk.left(30));
-         write(f + "/" + kFile + ".Q7r2Zk", QByteArray());
-         // Not ours: a name of another shape, or words we never write.
-         write(f + "/" + kFile + ".backup copy", onDisk);
+         // Copies a user makes, by any name, whatever they hold.
+         for (const char* copy : {".backup", ".before", ".2024ok", ".aB3xY9", ".backup copy"})
+           write(f + "/" + kFile + copy, onDisk);
          write(f + "/" + kFile + ".mynote", "call Anna");
+         // What a save cut short leaves: only these are the program's own.
+         write(f + "/." + kFile + ".unfinished-aB3xY9", onDisk.left(30));
+         write(f + "/." + kFile + ".unfinished-Q7r2Zk", QByteArray());
          return f;
        },
        0, 50, [](const QString&) { return std::vector<QString>{}; },
-       [&](bool namesShown) {
-         return Disk{{kFile, Regular(earned(namesShown))},
-                     {kFile + ".backup copy", Regular(onDisk)},
-                     {kFile + ".mynote", Regular("call Anna")}};
-       }},
+       Disk{{kFile, Regular(onDisk)},
+            {kFile + ".backup", Regular(onDisk)},
+            {kFile + ".before", Regular(onDisk)},
+            {kFile + ".2024ok", Regular(onDisk)},
+            {kFile + ".aB3xY9", Regular(onDisk)},
+            {kFile + ".backup copy", Regular(onDisk)},
+            {kFile + ".mynote", Regular("call Anna")}},
+       Disk{{kFile, Regular(earned)},
+            {kFile + ".backup", Regular(onDisk)},
+            {kFile + ".before", Regular(onDisk)},
+            {kFile + ".2024ok", Regular(onDisk)},
+            {kFile + ".aB3xY9", Regular(onDisk)},
+            {kFile + ".backup copy", Regular(onDisk)},
+            {kFile + ".mynote", Regular("call Anna")}}},
+      {"a link to a file in a dotfiles folder",
+       [&](const QString& f) {
+         QDir(f).mkdir("dotfiles");
+         write(f + "/dotfiles/geomirra", onDisk);
+         QFile::link("dotfiles/geomirra", f + "/" + kFile);
+         return f;
+       },
+       0, 50, [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
+       Disk{{kFile, "<link to " + scratch_.filePath("a link to a file in a dotfiles folder") +
+                        "/dotfiles/geomirra>"},
+            {"dotfiles", "<folder>"},
+            {"dotfiles/geomirra", Regular(earned)}}},
+      {"a file of 1.1 MB",
+       [&](const QString& f) { write(f + "/" + kFile, tooLong); return f; }, 0, 0,
+       [&](const QString& g) {
+         return std::vector<QString>{unreadable(g + "/" + kFile, "File too large")};
+       },
+       std::nullopt, Disk{{kFile, Regular(tooLong)}}},
+      {"a settings line of zero bytes, the scores intact",
+       [&](const QString& f) { write(f + "/" + kFile, zeroFilled); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{unrecognised(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(zeroFilled)}}},
+      {"a settings line of the current layout under version 0, the scores intact",
+       [&](const QString& f) { write(f + "/" + kFile, versionZero); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{unrecognised(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(versionZero)}}},
+      {"the older layout, its scores file taken over at the start",
+       [&](const QString& f) {
+         write(f + "/" + kFile, "3.2\n");
+         write(f + "/Geomirra Scores", OlderScores());
+         return f;
+       },
+       0, 61, [](const QString&) { return std::vector<QString>{}; },
+       Disk{{kFile, Regular(TakenOver("3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,0,0,0,0,"))}},
+       Disk{{kFile, Regular([] {
+               QByteArray b = TakenOver(kAfterATest);
+               return b.replace("\n61\n30\n20\n", "\n100\n30\n20\n");
+             }())}}},
   };
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const QString folder = Scratch(c.what);
     const QString given = c.layOut(folder);
+    const Disk laidOut = [&] {
+      AsOrdinaryUser user;
+      return DiskOf(folder);
+    }();
     std::optional<FileSizeLimit> limit;
     if (c.fileSizeLimit) limit.emplace(c.fileSizeLimit);
+    // Whether a message came while a question of the test was showing behind it.
+    std::vector<bool> overAQuestion;
+    fakes.dialogs->onMessageBox = [&] {
+      overAQuestion.push_back(ThePointers::TheAskingText && ThePointers::TheAskingText->Visible());
+    };
+    Disk afterStart;
     {
       AsOrdinaryUser user;
       StartOn(given);
+      afterStart = DiskOf(folder);
       EXPECT_EQ(application->Sophie->AllCountries[kCentralAmerica], c.bestOnStart);
       EarnFullMarks();
       EXPECT_EQ(application->Sophie->AllCountries[kCentralAmerica], 100);
@@ -278,14 +385,40 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
       QuitNow();
     }
     limit.reset();
+    fakes.dialogs->onMessageBox = nullptr;
     const std::vector<QString> told = fakes.dialogs->messageBoxes;
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(told, c.told(given)) << "told once, whatever fails again at quit";
-    EXPECT_EQ(afterTest, c.after(false)) << "on disk as soon as the test has ended";
-    EXPECT_EQ(DiskOf(folder), c.after(true)) << "on disk after quit";
+    EXPECT_EQ(overAQuestion, std::vector<bool>(told.size(), false)) << "told over a tidy map";
+    EXPECT_EQ(afterStart, c.afterStart.value_or(laidOut)) << "on disk right after the start";
+    EXPECT_EQ(afterTest, c.after) << "on disk as soon as the test has ended";
+    EXPECT_EQ(DiskOf(folder), c.after) << "on disk after quit";
     EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
     unhandled.clear();
   }
+}
+
+TEST_F(Safety, TheOlderLayoutSurvivesAKillRightAfterTheStart) {
+  const QString folder = Scratch("older, killed");
+  {
+    QFile prefs(QDir(folder).filePath("Geomirra Preferences"));
+    ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+    prefs.write("3.2\n");
+    QFile scores(QDir(folder).filePath("Geomirra Scores"));
+    ASSERT_TRUE(scores.open(QIODevice::WriteOnly));
+    scores.write(OlderScores());
+  }
+  // The child process starts on the older files and dies by SIGKILL at once.
+  EXPECT_EXIT(
+      {
+        StartOn(folder);
+        ::kill(::getpid(), SIGKILL);
+      },
+      ::testing::KilledBySignal(SIGKILL), "");
+  StartOn(folder);
+  for (int m = 0; m < 16; ++m) EXPECT_EQ(application->Sophie->AllCountries[size_t(m)], 60 + m);
+  EXPECT_EQ(application->Sophie->AllCities[15], 30);
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
 }
 
 TEST_F(Safety, AScoreSurvivesAKillRightAfterTheTest) {

@@ -250,8 +250,9 @@ TEST_F(Prefs, VersionTextCannotShiftTheFieldsAfterIt) {
 }
 
 TEST_F(Prefs, OlderLayoutTakesOverTheOlderScoresFileOnce) {
-  // Nothing of an older preferences file is read but its first field.
-  const QByteArray olderPrefs = "3.2.9,,,,1,1,1,2,0,0,0,28,,,1,1,1,1,5,1,1,1,\n" + Records();
+  // Nothing of an older preferences file is read but its first field; it had no
+  // settings line of the current layout.
+  const QByteArray olderPrefs = "3.2.9,1,1,1,2,\n" + Records();
   auto oldScores = [](const QList<QByteArray>& settings) {
     QByteArray out;
     for (int m = 0; m < 16; ++m)
@@ -283,8 +284,10 @@ TEST_F(Prefs, OlderLayoutTakesOverTheOlderScoresFileOnce) {
       {"a first line without a comma is older", QByteArray("3.5\n") + Records(), std::nullopt, {},
        false},
       {"an empty preferences file is older", QByteArray(), std::nullopt, {}, false},
-      {"version 3 is older", Settings({{0, "3"}}) + Records(), std::nullopt, {}, false},
-      {"a version beginning with a letter is older", Settings({{0, "v3.4"}}) + Records(),
+      {"version 3 is older", QByteArray("3,1,1,\n") + Records(), std::nullopt, {}, false},
+      {"a version beginning with a letter is older", QByteArray("v3.4,1,1,\n") + Records(),
+       std::nullopt, {}, false},
+      {"21 fields under an older version are older", Settings({{0, "3.2.9"}}).replace(",\n", "\n"),
        std::nullopt, {}, false},
       {"no preferences file: the older scores file stays unread", std::nullopt,
        oldScores({"2", "1", "0", "1"}), kFirstStart, true},
@@ -361,37 +364,57 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
   const QByteArray huge = "3.4,,,,0,1," + QByteArray(3 << 20, 'x') + ",\n" + Records();
   const QByteArray hugeNumbers = Settings({{11, QByteArray(5000, '9')}}) + QByteArray(400, '9') +
                                  "\n-" + QByteArray(400, '9') + "\n";
+  QByteArray mebibyte = Settings() + Records();
+  mebibyte += QByteArray((1 << 20) - mebibyte.size(), '\n');
+  // A file not read whole, or of neither layout, is told and kept as it is; the program
+  // runs on the defaults of a first start.
+  const QString tail =
+      "\n\nGeomirra runs on its default settings and leaves your settings and scores files as "
+      "they are.";
+  const QString tooLarge =
+      "The file \u201c" + PrefsPath() + "\u201d could not be read: File too large." + tail;
+  const QString neither = "The file \u201c" + PrefsPath() +
+                          "\u201d is damaged, or it is not a Geomirra preferences file." + tail;
   struct Case {
     const char* what;
     QByteArray file;
-    std::optional<bool> sound;  // nothing: whatever the bytes say
+    bool sound;
     int records;
-    QString version;            // null: whatever the bytes say
+    QString version;
+    QString told;  // empty: nothing, and a quit writes the file anew
   };
   const Case cases[] = {
-      {"binary garbage", garbage, std::nullopt, 0, {}},
-      {"binary garbage after a current version", "3.3.0," + garbage, std::nullopt, 0, "3.3.0"},
-      {"nothing but line ends", "\n\n\r\n\r", false, 0, ""},
-      {"a huge first line: nothing past a mebibyte is read", huge, false, 0, "3.4"},
+      {"binary garbage, with zero bytes", garbage, true, 0, "", neither},
+      {"binary garbage after a current version", "3.3.0," + garbage, true, 0, "", neither},
+      {"nothing but line ends", "\n\n\r\n\r", false, 0, "", ""},
+      {"a huge first line: a file past a mebibyte is not read", huge, true, 0, "", tooLarge},
+      {"a file of exactly a mebibyte is read", mebibyte, true, 29, "3.3.1", ""},
       {"bytes that are not MacRoman text", Settings({{0, "3.4\xff\xfe\x80"}, {7, "\xc3\xa9"}}),
-       true, 0, QString::fromUtf8("3.4\u02c7\u02db\u00c4")},
-      {"NUL bytes", QByteArray("3.4\0,,,,1,1,1,", 14) + "\n" + Records(), true, 1,
-       QString("3.4") + QChar(0)},
+       true, 0, QString::fromUtf8("3.4\u02c7\u02db\u00c4"), ""},
+      {"a zero byte in the settings line", QByteArray("3.4\0,,,,1,1,1,", 14) + "\n" + Records(),
+       true, 0, "", neither},
+      {"a zero byte in a score line", Settings() + Records(3) + QByteArray("5\0", 2) + "\n",
+       true, 0, "", neither},
+      {"the current settings line under an older version", Settings({{0, "3.2.9"}}) + Records(),
+       true, 0, "", neither},
+      {"the current settings line under a version beginning with a letter",
+       Settings({{0, "v3.4"}}) + Records(), true, 0, "", neither},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     for (auto& w : fw::AllWindows()) w->Close();
     application = startup::MakeApplication();
+    fakes.dialogs->messageBoxes.clear();
     WriteFile(PrefsPath(), c.file);
     Start();
     EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
-    if (c.sound) {
-      EXPECT_EQ(ThePreferences::likeSound, *c.sound);
-    }
+    EXPECT_EQ(ThePreferences::likeSound, c.sound);
     EXPECT_EQ(Read().records, c.records);
-    if (!c.version.isNull()) {
-      EXPECT_EQ(ThePreferences::version, c.version);
-    }
+    EXPECT_EQ(ThePreferences::version, c.version);
+    Quit();
+    EXPECT_EQ(fakes.dialogs->messageBoxes,
+              c.told.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.told});
+    EXPECT_EQ(ReadFile(PrefsPath()) == c.file, !c.told.isEmpty()) << "kept exactly when told";
   }
   // Numbers too large for an Integer are no scores either.
   for (auto& w : fw::AllWindows()) w->Close();
