@@ -8,9 +8,11 @@
 namespace contact {
 
 void OpenWebPage(const QUrl& url) {
-  if (fw::desktop().OpenUrl(url)) return;
-  fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::NoWebBrowser)
-                               .arg(url.toString(QUrl::FullyEncoded)));
+  fw::desktop().OpenUrl(url, [url](bool opened) {
+    if (opened) return;
+    fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::NoWebBrowser)
+                                 .arg(url.toString(QUrl::FullyEncoded)));
+  });
 }
 
 }  // namespace contact

@@ -66,9 +66,13 @@ bool App::ApplePerferences_Action() {
 
 bool App::HelpGeomirraHelp_Action() {
   const QString help = QDir(fw::folders().Resources()).filePath("help/index.html");
-  if (!QFileInfo(help).isFile() || !fw::desktop().OpenUrl(QUrl::fromLocalFile(help)))
+  auto told = [help](bool opened) {
+    if (opened) return;
     fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::HelpNotOpened)
                                  .arg(QDir::toNativeSeparators(help)));
+  };
+  if (QFileInfo(help).isFile()) fw::desktop().OpenUrl(QUrl::fromLocalFile(help), told);
+  else told(false);
   return false;
 }
 
@@ -122,8 +126,10 @@ bool App::RestoreTextColorCities_Action() {
 
 bool App::AppleSendFeedback_Action() {
   const QString address = FromView(contact::kFeedbackAddress);
-  if (!fw::desktop().OpenUrl(QUrl("mailto:" + address)))
-    fw::dialogs().MessageBox(
-        TheConstants::constants.at(TheConstants::Message::NoMailProgram).arg(address));
+  fw::desktop().OpenUrl(QUrl("mailto:" + address), [address](bool opened) {
+    if (!opened)
+      fw::dialogs().MessageBox(
+          TheConstants::constants.at(TheConstants::Message::NoMailProgram).arg(address));
+  });
   return false;
 }

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -148,7 +149,34 @@ class QtAudio : public AudioOut {
 
 class QtDesktop : public Desktop {
  public:
-  bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+  void OpenUrl(const QUrl& url, std::function<void(bool)> done) override {
+    // xdg-open tells in its exit status whether it found a program for the URL and
+    // started it (3: no method available); Qt's own opener starts it and never asks.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+      done(QDesktopServices::openUrl(url));
+      return;
+    }
+    // Owned by the application: a browser that xdg-open keeps in the foreground may
+    // outlive the run of the event loop.
+    auto* process = new QProcess(qApp);
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, done](int code, QProcess::ExitStatus status) {
+                       process->deleteLater();
+                       Dispatch([&] { done(status == QProcess::NormalExit && code == 0); });
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, done](QProcess::ProcessError error) {
+                       if (error != QProcess::FailedToStart) return;
+                       process->deleteLater();
+                       Dispatch([&] { done(false); });
+                     });
+    process->start();
+  }
 };
 
 class QtScreen : public Screen {
@@ -337,12 +365,15 @@ int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 std::shared_ptr<Keyboard> MakeQtKeyboard() { return std::make_shared<QtKeyboard>(); }
 
+std::shared_ptr<Desktop> MakeQtDesktop() { return std::make_shared<QtDesktop>(); }
+
+
 void InstallQtServices() {
   Services s;
   s.dialogs = std::make_shared<QtDialogs>();
   s.speech = std::make_shared<ThreadedSpeech>(OpenSpeechDispatcher);
   s.audio = std::make_shared<QtAudio>();
-  s.desktop = std::make_shared<QtDesktop>();
+  s.desktop = MakeQtDesktop();
   s.screen = std::make_shared<QtScreen>();
   s.pointer = std::make_shared<QtPointer>();
   s.keyboard = MakeQtKeyboard();

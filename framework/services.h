@@ -83,9 +83,11 @@ class AudioOut {
 class Desktop {
  public:
   virtual ~Desktop() = default;
-  // Opens a URL (web page, mail link, local document) with the user's default handler.
-  // False when the desktop has no handler to hand it to.
-  virtual bool OpenUrl(const QUrl& url) = 0;
+  // Opens a URL (web page, mail link, local document) with the user's default handler,
+  // and tells `done`, on the event loop, whether it was handed over: false when the
+  // desktop has no handler, or its opener says it found none or could not start it.
+  // The answer may come later, once the opener has ended.
+  virtual void OpenUrl(const QUrl& url, std::function<void(bool opened)> done) = 0;
 };
 
 class Screen {
@@ -173,6 +175,10 @@ Pointer& pointer();
 Keyboard& keyboard();
 Clock& clock();
 Folders& folders();
+
+// The opener of the real desktop: xdg-open, whose exit status says whether it opened
+// the URL, else whatever Qt finds (needs a QApplication).
+std::shared_ptr<Desktop> MakeQtDesktop();
 
 // The keyboard of the real desktop: which keys are down, followed from the key events
 // that reach the application (needs a QApplication).

@@ -114,9 +114,9 @@ class FakeAudio : public AudioOut {
 
 class FakeDesktop : public Desktop {
  public:
-  bool OpenUrl(const QUrl& url) override {
+  void OpenUrl(const QUrl& url, std::function<void(bool)> done) override {
     opened.push_back(url);
-    return canOpen;
+    done(canOpen);
   }
   std::vector<QUrl> opened;
   bool canOpen = true;  // false: a desktop with no browser or mail program
