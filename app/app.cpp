@@ -1,12 +1,15 @@
 #include "app/app.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <csignal>
 
 #include "app/about_window.h"
 #include "app/contact.h"
 #include "app/menubar1.h"
 #include "framework/dispatch.h"
+#include "framework/one_copy.h"
 #include "framework/qt_app.h"
 #include "framework/services.h"
 #include "keys/the_colors.h"
@@ -320,6 +323,13 @@ int Main(int argc, char** argv) {
   QCoreApplication::setApplicationName("Geomirra");
   QCoreApplication::setApplicationVersion(GEOMIRRA_VERSION);
   fw::QtApp qt(argc, argv);
+  // Two copies on one preferences folder would each save over the other's best scores:
+  // a second start brings the first copy forward and ends.
+  const QString folder = fw::DesktopPreferencesFolder();
+  QDir().mkpath(folder);
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  const auto oneCopy = fw::OneCopy::Claim(canonical.isEmpty() ? folder : canonical);
+  if (!oneCopy) return 0;
   fw::InstallQtServices();
   auto application = MakeApplication();
   return application->Run([] { World::Instance(); });

@@ -316,7 +316,7 @@ class QtClock : public Clock {
 class QtFolders : public Folders {
  public:
   QString Preferences() const override {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString dir = DesktopPreferencesFolder();
     QDir().mkpath(dir);
     return dir;
   }
@@ -367,6 +367,9 @@ std::shared_ptr<Keyboard> MakeQtKeyboard() { return std::make_shared<QtKeyboard>
 
 std::shared_ptr<Desktop> MakeQtDesktop() { return std::make_shared<QtDesktop>(); }
 
+QString DesktopPreferencesFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
 
 void InstallQtServices() {
   Services s;

@@ -180,6 +180,9 @@ Folders& folders();
 // the URL, else whatever Qt finds (needs a QApplication).
 std::shared_ptr<Desktop> MakeQtDesktop();
 
+// The preferences folder of the real desktop: $XDG_CONFIG_HOME, or ~/.config.
+QString DesktopPreferencesFolder();
+
 // The keyboard of the real desktop: which keys are down, followed from the key events
 // that reach the application (needs a QApplication).
 std::shared_ptr<Keyboard> MakeQtKeyboard();

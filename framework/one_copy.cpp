@@ -1,0 +1,164 @@
+#include "framework/one_copy.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QCryptographicHash>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+#include "framework/dispatch.h"
+#include "framework/window.h"
+
+namespace fw {
+namespace {
+
+// A name in Linux's abstract socket namespace: no file stands for it anywhere, and the
+// system lets go of it the moment its holder ends, however it ends.
+struct Address {
+  sockaddr_un where{};
+  socklen_t length = 0;
+};
+
+Address AddressFor(const QString& key) {
+  const QByteArray name = QCoreApplication::applicationName().toUtf8() + '-' +
+                          QByteArray::number(::getuid()) + '-' +
+                          QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+  Address a;
+  a.where.sun_family = AF_UNIX;
+  // sun_path[0] stays 0: the name is abstract.
+  const size_t n = std::min(size_t(name.size()), sizeof a.where.sun_path - 1);
+  std::memcpy(a.where.sun_path + 1, name.constData(), n);
+  a.length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n);
+  return a;
+}
+
+const sockaddr* Raw(const Address& a) { return reinterpret_cast<const sockaddr*>(&a.where); }
+
+// Anyone on the machine may use an abstract name: only a copy run by the same user counts.
+bool SameUser(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
+xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+  std::free(reply);
+  return atom;
+}
+
+// Qt asks for the keyboard with the time of the last event the program saw, and the
+// window the user moved on to has taken it since, so X (or the window manager) refuses.
+// This request follows the user's own start of the program: it is made as a pager
+// makes one for the user, which window managers honour; with no window manager the
+// window takes the keyboard itself.
+void TakeKeyboardOnX(QWidget* window) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+  if (!x) return;
+  const auto id = xcb_window_t(window->winId());
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr);
+  if (!tree) return;
+  const xcb_window_t root = tree->root;
+  std::free(tree);
+  const xcb_atom_t check = Atom(x, "_NET_SUPPORTING_WM_CHECK");
+  xcb_get_property_reply_t* manager = xcb_get_property_reply(
+      x, xcb_get_property(x, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool managed = manager && xcb_get_property_value_length(manager) > 0;
+  std::free(manager);
+  if (managed) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = Atom(x, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = 2;  // from a pager: the user's own request
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+  } else {
+    xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+  }
+  xcb_flush(x);
+}
+
+// The window the user was last at comes forward: a message box open over the program,
+// else its front window, unminimised.
+void ComeForward() {
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front)
+    if (auto w = FrontWindow()) front = w->widget();
+  if (!front) return;
+  front = front->window();
+  front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+  front->show();
+  front->raise();
+  front->activateWindow();
+  TakeKeyboardOnX(front);
+}
+
+class Held : public OneCopy {
+ public:
+  explicit Held(int fd) : fd_(fd), notifier_(fd, QSocketNotifier::Read) {
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { Knocked(); });
+  }
+  ~Held() override { ::close(fd_); }
+
+ private:
+  void Knocked() {
+    const int caller = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (caller < 0) return;
+    const bool ours = SameUser(caller);
+    ::close(caller);
+    if (ours) Dispatch(ComeForward);
+  }
+
+  int fd_;
+  QSocketNotifier notifier_;
+};
+
+class Unguarded : public OneCopy {};
+
+}  // namespace
+
+std::unique_ptr<OneCopy> OneCopy::Claim(const QString& key) {
+  const Address address = AddressFor(key);
+  // The holder may end between a refused claim and the knock on its door: then the
+  // claim is made again.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    // Close-on-exec: a program started from here (a browser) must not hold the name on.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) break;
+    if (::bind(fd, Raw(address), address.length) == 0 && ::listen(fd, 8) == 0)
+      return std::make_unique<Held>(fd);
+    const int refused = errno;
+    ::close(fd);
+    if (refused != EADDRINUSE) break;
+    const int knock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (knock < 0) break;
+    const int answer = ::connect(knock, Raw(address), address.length) == 0 ? 0 : errno;
+    // A holder too busy to take the knock at once is a holder all the same.
+    const bool ours = answer == EAGAIN || (answer == 0 && SameUser(knock));
+    ::close(knock);
+    if (ours) return nullptr;
+    // Another user's program holds the name: this copy cannot be guarded.
+    if (answer == 0) break;
+  }
+  return std::make_unique<Unguarded>();
+}
+
+}  // namespace fw

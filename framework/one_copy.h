@@ -1,0 +1,25 @@
+#pragma once
+// One copy of the program at a time for each folder of settings: two copies that save
+// to one file would each write over what the other saved.
+
+#include <QString>
+#include <memory>
+
+namespace fw {
+
+class OneCopy {
+ public:
+  virtual ~OneCopy() = default;
+
+  // Claims `key` (the folder the settings live in) for this process, for as long as the
+  // result lives; while it does, a later start with the same key makes this copy's front
+  // window come forward. Nothing when another copy of this user's holds the key: it has
+  // been asked to come forward, and this one should end. Where no claim can be made at
+  // all (the system refuses), the copy runs unguarded. Needs a QApplication.
+  static std::unique_ptr<OneCopy> Claim(const QString& key);
+
+ protected:
+  OneCopy() = default;
+};
+
+}  // namespace fw
