@@ -24,14 +24,13 @@
 #include <QStyleHints>
 #include <QTimer>
 
-#include <xcb/xcb.h>
-
 #include "framework/dispatch.h"
 #include "framework/services.h"
 #include "framework/speech.h"
 #include "framework/sound.h"
 #include "framework/window.h"
 #include "framework/window_widget.h"
+#include "framework/x11.h"
 
 namespace fw {
 namespace {
@@ -243,7 +242,7 @@ class QtKeyboard : public QObject, public Keyboard {
       // An auto-repeated press marks its key down again, should its release have
       // gone missing while the application was away.
       if (code >= 0 && event->type() == QEvent::KeyPress) {
-        down_.insert(code, X11() ? k->nativeScanCode() : 0);
+        down_.insert(code, x11::Connection() ? k->nativeScanCode() : 0);
         latest_ = code;
       } else if (code >= 0 && !k->isAutoRepeat()) {
         down_.remove(code);
@@ -254,15 +253,10 @@ class QtKeyboard : public QObject, public Keyboard {
   }
 
  private:
-  static xcb_connection_t* X11() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-  }
-
   // Asks the X server whether the key with this X key code is down; true where no
   // server can be asked.
   static bool ServerSaysDown(quint32 xKeyCode) {
-    xcb_connection_t* connection = X11();
+    xcb_connection_t* connection = x11::Connection();
     if (!connection || xKeyCode > 255) return true;
     xcb_query_keymap_reply_t* reply =
         xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);

@@ -26,6 +26,7 @@
 #include "framework/menu.h"
 #include "framework/services.h"
 #include "framework/window_widget.h"
+#include "framework/x11.h"
 
 namespace fw {
 namespace {
@@ -100,13 +101,18 @@ std::vector<std::shared_ptr<Window>> AllWindows() {
 
 Ref<Window> CommandWindow(const QString& itemName) {
   auto& z = registry().zorder;
+  // Floating windows stand in front of every other window, whichever was pressed last:
+  // one on screen that binds the command gets it.
+  for (auto it = z.rbegin(); it != z.rend(); ++it)
+    if ((*it)->Visible() && (*it)->Frame() == FrameKind::Floating && (*it)->HasMenuHandler(itemName))
+      return Ref<Window>((*it)->shared_from_this());
   for (auto it = z.rbegin(); it != z.rend(); ++it) {
     Window* w = *it;
-    if (!w->Visible()) continue;
-    // A floating window or a sheet in front answers only the commands it binds; the
-    // others go on to the window behind it.
-    const bool aside = w->Frame() == FrameKind::Floating || w->Frame() == FrameKind::Sheet;
-    if (!aside || w->HasMenuHandler(itemName)) return Ref<Window>(w->shared_from_this());
+    if (!w->Visible() || w->Frame() == FrameKind::Floating) continue;
+    // A sheet in front answers only the commands it binds; the others go on to the
+    // window behind it.
+    if (w->Frame() != FrameKind::Sheet || w->HasMenuHandler(itemName))
+      return Ref<Window>(w->shared_from_this());
   }
   return nullptr;
 }
@@ -136,6 +142,21 @@ void BroughtToFront(Window* w) {
   auto& z = registry().zorder;
   z.erase(std::remove(z.begin(), z.end(), w), z.end());
   z.push_back(w);
+  if (w->Frame() != FrameKind::Floating) FloatAboveFront(false);
+}
+
+void FloatAboveFront(bool raise) {
+  auto front = FrontWindow();
+  const QWidget* owner = front ? front->widget() : nullptr;
+  const bool onScreen = QGuiApplication::platformName() != QLatin1String("offscreen");
+  for (const auto& [name, w] : registry().windows) {
+    if (w->Frame() != FrameKind::Floating || !w->Visible() || !w->widget()) continue;
+    // Owned by the window in front, a floating window stays above it under a window
+    // manager, through every switch of the window in front; without one, only raising
+    // it again keeps it there.
+    x11::SetTransientFor(*w->widget(), owner);
+    if (raise && onScreen) w->widget()->raise();
+  }
 }
 }  // namespace detail
 
@@ -323,8 +344,14 @@ QMainWindow* Window::widget() const { return widget_; }
 int Window::OuterHeight() const {
   if (!widget_) return height_;
   if (auto* l = widget_->layout()) l->activate();
-  const int extra = widget_->frameGeometry().height() - widget_->geometry().height();
-  return widget_->sizeHint().height() + std::max(0, extra);
+  auto below = [](const QWidget& w) { return w.frameGeometry().bottom() - w.geometry().bottom(); };
+  int border = below(*widget_);
+  // Not framed yet (a window manager frames a window once it is on screen): a window
+  // framed before shows what its frame will be.
+  for (const auto& [name, other] : registry().windows)
+    if (border == 0 && other.get() != this && other->widget_ && other->frame_ == frame_)
+      border = below(*other->widget_);
+  return widget_->sizeHint().height() + std::max(0, border);
 }
 
 void Window::SetCloseButton(bool v) {
@@ -354,6 +381,7 @@ void Window::Show() {
     if (frame_ != FrameKind::Floating) widget_->activateWindow();
   }
   detail::BroughtToFront(this);
+  detail::FloatAboveFront(frame_ != FrameKind::Floating);
 }
 
 void Window::ShowModal(Window* parent) {
@@ -390,6 +418,7 @@ void Window::Hide() {
     if (hadFocus)
       if (auto front = FrontWindow(); front && front->widget_) front->widget_->activateWindow();
   }
+  if (frame_ != FrameKind::Floating) detail::FloatAboveFront(false);
   // The pointer is over nothing of a hidden window: what it lit goes back to rest, and
   // the release of a press begun here never reaches it.
   auto self = weak_from_this().lock();
@@ -431,6 +460,7 @@ void Window::Close() {
       w->pressed_.reset();
       w->hovered_.reset();
       w->releaseTimer_.reset();
+      if (w->frame_ != FrameKind::Floating) detail::FloatAboveFront(false);
       // What only the closed window drew goes a moment later, as for a hidden one.
       if (qApp) QTimer::singleShot(kReleaseDelayMs, qApp, [] { ReleaseDuePixels(false); });
     }
@@ -899,6 +929,13 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
   if (programmatic || !w) return;
   const QPoint p = geometry().topLeft();
   Dispatch([&] { w->WidgetMoved(p.x(), p.y()); });
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  auto w = window_.lock();
+  if (!w || event->size().height() == event->oldSize().height()) return;
+  Dispatch([&] { w->Event_Resized(); });
 }
 
 void WindowWidget::hideEvent(QHideEvent* event) {

@@ -59,7 +59,8 @@ class Window : public std::enable_shared_from_this<Window> {
   void SetWidth(int v);
   void SetHeight(int v);
   bool Visible() const { return visible_; }
-  // The height of the whole window on screen: content, menu bar, toolbar and frame.
+  // The height of the window on screen from its Top down to its outer bottom edge: menu
+  // bar, toolbar, content and the border a window manager draws below.
   int OuterHeight() const;
   FrameKind Frame() const { return frame_; }
   Ref<Picture> Backdrop() const { return backdrop_; }
@@ -136,6 +137,9 @@ class Window : public std::enable_shared_from_this<Window> {
   virtual void Event_Activate() {}
   virtual void Event_Deactivate() {}
   virtual void Event_Moved() {}
+  // The window's height on screen changed: its content, menu bar or toolbar took a new
+  // size (a toolbar relabelled in another language, say).
+  virtual void Event_Resized() {}
   virtual void Event_Paint(QPainter& painter) {}
 
   // --- Input, the one way in for real and simulated input (window coordinates) ---
@@ -237,7 +241,8 @@ std::vector<std::shared_ptr<Window>> AllWindows();
 // The front window: the most recently shown, activated or pressed visible window that is
 // not floating. Nil when there is none.
 Ref<Window> FrontWindow();
-// The window that a menu command goes to: the front window, or a floating window or a
+// The window that a menu command goes to: a floating window on screen that binds the
+// command (floating windows stand in front of all others), else the front window or a
 // sheet in front of it that binds the command. Nil when there is none.
 Ref<Window> CommandWindow(const QString& itemName);
 
@@ -245,6 +250,9 @@ namespace detail {
 void Register(const QString& className, std::shared_ptr<Window> w);
 void Unregister(const QString& className, const Window* w);
 void BroughtToFront(Window* w);
+// Keeps every floating window on screen in front of the front window, raising them too
+// when asked (after the front window was raised).
+void FloatAboveFront(bool raise);
 }  // namespace detail
 
 // The single instance of window class W: the existing one, or a new one built from its

@@ -88,11 +88,20 @@ void WallyTheWindow::Event_Open() {
   SetLeft(fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
   int top = fw::RealToInt(screenHeight / 2.0 - Height() / 2.0 + TheValues::TwelveInchScreen);
   if (ThePreferences::likeToolbar) top += 25;
-  // Here the menu bar stands inside the window, above the map: a window that would fit
-  // on the screen but for that offset is moved up until its bottom edge shows.
-  const int overflow = top + OuterHeight() - int(screenHeight);
-  if (overflow > 0) top = std::max(0, top - overflow);
   SetTop(top);
+  KeepBottomOnScreen();
+}
+
+void WallyTheWindow::Event_Resized() {
+  if (IsOpened()) KeepBottomOnScreen();
+}
+
+void WallyTheWindow::KeepBottomOnScreen() {
+  // Here the menu bar stands inside the window, above the map: a window that would fit
+  // on the screen but for that offset, or for a toolbar grown taller in another
+  // language, is moved up until its bottom edge shows.
+  const int overflow = Top() + OuterHeight() - fw::screen().Height();
+  if (overflow > 0) SetTop(std::max(0, Top() - overflow));
 }
 
 // --- Toolbar ---

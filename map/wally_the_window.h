@@ -31,6 +31,7 @@ class WallyTheWindow : public fw::Window {
   void Event_MouseDrag(int x, int y) override;
   void Event_MouseMove(int x, int y) override {}
   void Event_Open() override;
+  void Event_Resized() override;
   void Event_Close() override;
   // A map window is the program's main window: its close box ends the program as Quit
   // does, taking the other windows with it, so no window is ever left on screen with no
@@ -74,6 +75,9 @@ class WallyTheWindow : public fw::Window {
   void BindControl(fw::Control& control) override;
   void MainToolbar1_Action(fw::Toolbar& toolbar, fw::ToolItem& item);
   void MainToolbar1_Open(fw::Toolbar& toolbar);
+
+ private:
+  void KeepBottomOnScreen();
 };
 
 // A map window class bound to its map: the single instance accessor and the class name.

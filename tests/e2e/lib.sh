@@ -1,5 +1,7 @@
 # The steps the end-to-end scenarios share. A scenario runs the real program on a virtual
-# X display (no window manager) and drives it with real input through xdotool.
+# X display and drives it with real input through xdotool. The display has no window
+# manager, unless the scenario sets E2E_WM=openbox before e2e_begin: then openbox runs
+# beside the program, as on a desktop, and stacks, frames and focuses its windows.
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_begin "$@"          # binary and output folder; starts the program, sets $world
@@ -21,7 +23,14 @@ e2e_begin() {
   # A scenario may lay files in the configuration folder first (e2e_setup FOLDER) and
   # start the program under another command ($E2E_WRAPPER, e.g. strace).
   if command -v e2e_setup >/dev/null 2>&1; then e2e_setup "$config"; fi
-  trap 'kill $pid 2>/dev/null || true; rm -rf "$config"' EXIT
+  wm=
+  if [ "${E2E_WM:-}" = openbox ]; then
+    # Its own empty configuration folder: the defaults, whatever the machine's user set.
+    XDG_CONFIG_HOME=$config/wm openbox >"$out/openbox.txt" 2>&1 &
+    wm=$!
+    e2e_until "the window manager runs" e2e_wm_running
+  fi
+  trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$config"' EXIT
   e2e_start
 }
 
@@ -176,3 +185,46 @@ e2e_pixel() { convert "$out/$1.png" -format "%[pixel:p{$2,$3}]" info:; }
 # Whether a number is above (gt) or below (lt) another, for shares.
 e2e_gt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 e2e_lt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+# --- Under a window manager ---
+
+e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# The titles of the windows on screen, bottom to top, as the window manager stacks them.
+e2e_stacking() {
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
+    e2e_title "$id"
+  done
+}
+
+# Whether the window titled $1 stands above the window titled $2.
+e2e_above() {
+  e2e_stacking | awk -v a="$1" -v b="$2" '$0 == a { pa = NR } $0 == b { pb = NR }
+    END { exit !(pa && pb && pa > pb) }'
+}
+
+# Whether every window on screen stands above the window titled $1 (it is the bottom one).
+e2e_bottom() { [ "$(e2e_stacking | head -n1)" = "$1" ]; }
+
+# A window's content on the screen: "x y width height", frame not included.
+e2e_rect() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Moves a window to a point of the screen and waits until it stands there.
+e2e_move() {
+  before=$(e2e_rect "$1")
+  xdotool windowmove "$1" "$2" "$3"
+  moved() { [ "$(e2e_rect "$1")" != "$before" ]; }
+  e2e_until "the window is moved" moved "$1"
+}
+
+# Whether two screenshots show the same pixels within a rectangle (x y width height).
+e2e_same_in() {
+  a=$1
+  b=$2
+  shift 2
+  crop="$3x$4+$1+$2"
+  [ "$(compare -metric AE "$out/$a.png[$crop]" "$out/$b.png[$crop]" null: 2>&1 || true)" = 0 ]
+}

@@ -253,7 +253,7 @@ TEST_F(Scores, ClosedWindowStaysClosedUntilItsCommand) {
   EXPECT_EQ(ScoresWindow()->Height(), 346) << "built anew, collapsed";
 }
 
-TEST_F(Scores, BackClosesTheWindowWhileItIsInFront) {
+TEST_F(Scores, BackClosesTheWindowWhileItIsOnScreen) {
   Menu("PoliticalMapsAsia");
   auto asia = fw::FrontWindow();
   ASSERT_TRUE(asia);
@@ -265,11 +265,15 @@ TEST_F(Scores, BackClosesTheWindowWhileItIsInFront) {
   EXPECT_FALSE(sophie().ScoresVisible);
   EXPECT_TRUE(asia->Visible()) << "the map stays";
   EXPECT_TRUE(moris().ISAsia);
-  // Once the map is clicked it is in front again, and Back is the map's.
+  // A floating window stands in front of the map also after a click on the map: Back
+  // is still the scores window's.
   input::Type(*asia, Qt::Key_B, Qt::ControlModifier);
   real_input::Click(*asia, QPoint(600, 150));  // the sea
   input::Type(*asia, Qt::Key_W, Qt::ControlModifier);
-  EXPECT_TRUE(ScoresWindow()) << "the scores window stays";
+  EXPECT_FALSE(ScoresWindow());
+  EXPECT_TRUE(moris().ISAsia) << "Back left Asia";
+  // With the scores window closed, Back is the map's.
+  input::Type(*asia, Qt::Key_W, Qt::ControlModifier);
   EXPECT_FALSE(moris().ISAsia) << "Back left Asia for the world map";
 }
 

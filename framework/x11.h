@@ -1,0 +1,17 @@
+#pragma once
+// The X server behind the xcb platform, for the few things Qt does not say or do.
+
+#include <xcb/xcb.h>
+
+class QWidget;
+
+namespace fw::x11 {
+
+// The connection to the X server; nil on any other platform (offscreen, Wayland).
+xcb_connection_t* Connection();
+
+// Keeps a top-level window in front of another one: the window manager stacks it above
+// its owner (and raises it with it). Nil leaves it to stand on its own again.
+void SetTransientFor(QWidget& window, const QWidget* owner);
+
+}  // namespace fw::x11
