@@ -43,6 +43,7 @@ class QtDialogs : public Dialogs {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, ParentWidget());
     box.exec();
+    GiveKeyboardBack();
   }
 
   DialogButton ShowMessageDialog(const MessageDialogSpec& spec) override {
@@ -65,6 +66,7 @@ class QtDialogs : public Dialogs {
     box.setDefaultButton(action);
     if (cancel) box.setEscapeButton(cancel);
     box.exec();
+    GiveKeyboardBack();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked && clicked == action) return DialogButton::Action;
     if (clicked && clicked == alternate) return DialogButton::Alternate;
@@ -81,6 +83,7 @@ class QtDialogs : public Dialogs {
     QString selected = filters.value(0);
     const QString path =
         QFileDialog::getSaveFileName(ParentWidget(), title, start, filters.join(";;"), &selected);
+    GiveKeyboardBack();
     if (path.isEmpty()) return std::nullopt;
     SaveResult r{path, std::max<int>(0, int(filters.indexOf(selected)))};
     return r;

@@ -9,10 +9,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
 
 #include <xcb/xcb.h>
@@ -83,7 +85,95 @@ void ReleaseDuePixels(bool all) {
 
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// --- The keyboard between windows ---
+// On X the keyboard goes from window to window through the server: between the moment
+// one window leaves the screen and the moment the next one has the keyboard, keys reach
+// no window of ours and are lost (quick arrows across map switches). So a window put
+// away while it holds the keyboard stays on screen, under the window shown after it,
+// until another window of ours has the keyboard; the keys it still gets go on to the
+// window in front (WindowWidget::keyPressEvent).
+
+// How long a window put away waits for another to take the keyboard before it goes all
+// the same (a window manager may refuse the next one the keyboard, or be slow on a busy
+// machine).
+constexpr int kKeyboardHandOverMs = 2000;
+// How many times a window of ours has asked for the keyboard.
+unsigned keyboardRequests = 0;
+// The window that asked for it last, until it has it. Under a window manager a window
+// shown and put away again before the manager got round to it may still be given the
+// keyboard: it too stays on screen until the keyboard is with a window shown now.
+QPointer<WindowWidget> awaitingKeyboard;
+
+std::vector<QPointer<WindowWidget>>& Leaving() {
+  static std::vector<QPointer<WindowWidget>> leaving;
+  return leaving;
+}
+
+void HideNow(WindowWidget& widget) {
+  widget.programmatic = true;
+  widget.hide();
+  widget.programmatic = false;
+}
+
+void ActivateFront();
+void WaitForKeyboardToMove();
+
+// Takes the windows put away off the screen, but the one the server says has the
+// keyboard (a window manager may hand it on late, to a window shown and put away again
+// since): that one waits, and the front window asks for the keyboard again.
+void FinishLeaving(bool evenWithKeyboard = false) {
+  const xcb_window_t focus = evenWithKeyboard ? 0 : x11::FocusedWindow();
+  std::vector<QPointer<WindowWidget>> waiting;
+  for (auto& widget : std::exchange(Leaving(), {})) {
+    if (!widget) continue;
+    if (focus && widget->internalWinId() == focus) waiting.push_back(widget);
+    else HideNow(*widget);
+  }
+  if (waiting.empty()) return;
+  Leaving() = std::move(waiting);
+  WaitForKeyboardToMove();
+  ActivateFront();
+}
+
+// Leaves the windows put away on screen a while longer, but not for ever.
+void WaitForKeyboardToMove() {
+  static QPointer<QTimer> timer;
+  if (!timer) {
+    timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    timer->setInterval(kKeyboardHandOverMs);
+    QObject::connect(timer, &QTimer::timeout, [] { FinishLeaving(true); });
+  }
+  timer->start();
+}
+
+void HideWhenKeyboardMoves(WindowWidget& widget) {
+  Leaving().emplace_back(&widget);
+  WaitForKeyboardToMove();
+}
+
+void StayOnScreen(WindowWidget& widget) {
+  auto& leaving = Leaving();
+  leaving.erase(std::remove(leaving.begin(), leaving.end(), &widget), leaving.end());
+}
+
+void ActivateFront() {
+  if (auto front = FrontWindow()) front->Activate();
+}
+
 }  // namespace
+
+void GiveKeyboardBack() {
+  if (!x11::Connection()) {
+    ActivateFront();
+    return;
+  }
+  // Not when a window shown after it asks for the keyboard first (the next map).
+  const unsigned seen = keyboardRequests;
+  QTimer::singleShot(0, qApp, [seen] {
+    if (keyboardRequests == seen) ActivateFront();
+  });
+}
 
 // --- Registry ---
 
@@ -140,8 +230,13 @@ void Unregister(const QString& className, const Window* w) {
 }
 void BroughtToFront(Window* w) {
   auto& z = registry().zorder;
-  z.erase(std::remove(z.begin(), z.end(), w), z.end());
-  z.push_back(w);
+  auto toFront = [&z](Window* x) {
+    z.erase(std::remove(z.begin(), z.end(), x), z.end());
+    z.push_back(x);
+  };
+  toFront(w);
+  // A sheet stays in front of the window it is shown over.
+  if (auto sheet = w->AttachedSheet()) toFront(sheet.get());
   if (w->Frame() != FrameKind::Floating) FloatAboveFront(false);
 }
 
@@ -375,48 +470,81 @@ void Window::Show() {
   pendingShow_ = false;
   if (releaseTimer_) releaseTimer_->stop();
   ApplyGeometry();
+  StayOnScreen(*widget_);
   widget_->show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
     widget_->raise();
-    if (frame_ != FrameKind::Floating) widget_->activateWindow();
+    if (frame_ != FrameKind::Floating) Activate();
   }
   detail::BroughtToFront(this);
   detail::FloatAboveFront(frame_ != FrameKind::Floating);
 }
 
+void Window::Activate() {
+  if (!widget_ || !visible_) return;
+  ++keyboardRequests;
+  awaitingKeyboard = widget_;
+  widget_->activateWindow();
+}
+
 void Window::ShowModal(Window* parent) {
   if (closed_) return;
+  auto self = shared_from_this();
   EnsureWidget();
-  if (widget_) {
-    if (frame_ == FrameKind::Sheet && parent && parent->widget_) {
-      widget_->setParent(parent->widget_, widget_->windowFlags() | Qt::Sheet);
-      widget_->setWindowModality(Qt::WindowModal);
-    } else {
-      widget_->setWindowModality(Qt::ApplicationModal);
-    }
-  }
+  // A sheet is owned by its window, which takes no clicks but on its menu bar while the
+  // sheet is up (its commands stay in reach); other modal windows block every window.
+  if (frame_ == FrameKind::Sheet && parent) AttachTo(*parent);
+  else if (widget_) widget_->setWindowModality(Qt::ApplicationModal);
   Show();
+  // Asked for again while it waits, it only comes to the front: one wait at a time.
+  if (modalRuns_ > 0) return;
+  ++modalRuns_;
+  struct Done {
+    int& runs;
+    ~Done() { --runs; }
+  } done{modalRuns_};
   dialogs().RunModal(*this);
-  // Put away, a sheet leaves its parent: Qt deletes child widgets with their parent, and
-  // the parent window may close while the sheet waits hidden for its next showing.
-  if (widget_ && widget_->parentWidget() && !widget_->isVisible()) {
-    widget_->programmatic = true;
-    widget_->setParent(nullptr, (widget_->windowFlags() & ~Qt::Sheet) | Qt::Dialog);
-    widget_->programmatic = false;
+}
+
+void Window::AttachTo(Window& owner) {
+  if (auto old = sheetOwner_.lock(); old && old.get() != &owner) old->sheet_.reset();
+  sheetOwner_ = owner.weak_from_this();
+  owner.sheet_ = weak_from_this();
+  if (widget_ && owner.widget_) {
+    widget_->winId();  // the platform window that the owner's window keeps in front
+    x11::SetTransientFor(*widget_, owner.widget_);
   }
+}
+
+void Window::LeaveOwner() {
+  if (auto owner = sheetOwner_.lock(); owner && owner->sheet_.lock().get() == this)
+    owner->sheet_.reset();
+  sheetOwner_.reset();
+}
+
+Ref<Window> Window::AttachedSheet() const {
+  auto sheet = sheet_.lock();
+  return sheet && sheet->Visible() ? Ref<Window>(sheet) : nullptr;
+}
+
+void Window::CarrySheetTo(Window& owner) {
+  if (!visible_ || frame_ != FrameKind::Sheet || sheetOwner_.lock().get() == &owner) return;
+  AttachTo(owner);
+  Show();
 }
 
 void Window::Hide() {
   visible_ = false;
+  LeaveOwner();
   if (widget_) {
-    const bool hadFocus = widget_->isActiveWindow();
-    widget_->programmatic = true;
-    widget_->hide();
-    widget_->programmatic = false;
+    const bool hadKeyboard = widget_->isActiveWindow();
+    if ((hadKeyboard || awaitingKeyboard == widget_) && x11::Connection())
+      HideWhenKeyboardMoves(*widget_);
+    else
+      HideNow(*widget_);
     // The keyboard goes back to the window in front, also where no window manager
     // would hand it on (a sheet put away over its map).
-    if (hadFocus)
-      if (auto front = FrontWindow(); front && front->widget_) front->widget_->activateWindow();
+    if (hadKeyboard) GiveKeyboardBack();
   }
   if (frame_ != FrameKind::Floating) detail::FloatAboveFront(false);
   // The pointer is over nothing of a hidden window: what it lit goes back to rest, and
@@ -449,12 +577,16 @@ void Window::Close() {
   if (closed_) return;
   closed_ = true;
   visible_ = false;
+  LeaveOwner();
   auto self = shared_from_this();  // the registry lets go below
   struct Finish {
     Window* w;
     ~Finish() {
+      const bool hadKeyboard = w->widget_ && w->widget_->isActiveWindow();
       detail::Unregister(w->ClassName(), w);
       w->DestroyWidget();
+      // Where no window manager hands the keyboard on, it would stay with nothing.
+      if (hadKeyboard) GiveKeyboardBack();
       for (auto& c : w->controls_)
         if (auto* t = dynamic_cast<Timer*>(c.get())) t->SetMode(0);
       w->pressed_.reset();
@@ -776,9 +908,28 @@ namespace {
 class PressWatcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
-      if (auto* top = qobject_cast<WindowWidget*>(static_cast<QWidget*>(watched)->window()))
-        if (auto w = top->model()) detail::BroughtToFront(w.get());
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick: case QEvent::Wheel:
+        break;
+      default:
+        return false;
+    }
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* top = qobject_cast<WindowWidget*>(widget->window());
+    auto w = top ? top->model() : nullptr;
+    if (!w) return false;
+    // A window with a sheet over it takes no clicks, but on its menu bar.
+    if (w->AttachedSheet() && !InMenuBar(widget)) return true;
+    if (event->type() == QEvent::MouseButtonPress) detail::BroughtToFront(w.get());
+    return false;
+  }
+
+ private:
+  static bool InMenuBar(const QWidget* widget) {
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+      if (qobject_cast<const QMenuBar*>(widget)) return true;
     return false;
   }
 };
@@ -845,6 +996,16 @@ void ContentWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
 }
 
+void ContentWidget::enterEvent(QEnterEvent* event) {
+  // The pointer may come in without moving after that (straight from outside onto a
+  // link); what it lies over hears it now.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+  auto w = window_.lock();
+  if (!w) return;
+  const QPoint p = event->position().toPoint();
+  Dispatch([&] { w->DeliverMouseMove(p.x(), p.y()); });
+}
+
 void ContentWidget::leaveEvent(QEvent*) {
   auto w = window_.lock();
   if (!w) return;
@@ -881,10 +1042,19 @@ WindowWidget::WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags)
 }
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+  const bool press = event->type() == QEvent::KeyPress;
+  if (press || event->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
       case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-        keyPressEvent(static_cast<QKeyEvent*>(event));
+        if (!press) break;
+        keyPressEvent(key);
+        return true;
+      case Qt::Key_Space:
+        // Return and Enter push a window's default button, never Space (the skip key,
+        // typed by habit on a window just opened): the window reads it.
+        if (!qobject_cast<QPushButton*>(watched)) break;
+        if (press) keyPressEvent(key);
         return true;
       default: break;
     }
@@ -909,7 +1079,13 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  Dispatch([&] { w->DeliverKey(key); });
+  // A key that reaches a window already put away (the keyboard on its way to the next
+  // one) is the front window's; one typed on a window under a sheet is the sheet's.
+  std::shared_ptr<Window> target = w;
+  if (!target->Visible())
+    if (auto front = FrontWindow()) target = front.shared();
+  if (auto sheet = target->AttachedSheet()) target = sheet.shared();
+  Dispatch([&] { target->DeliverKey(key); });
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
@@ -948,6 +1124,15 @@ void WindowWidget::changeEvent(QEvent* event) {
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   auto w = window_.lock();
   if (!w) return;
+  // A window shown now has the keyboard: the windows put away before it can go. One
+  // put away already got it late (from the window manager, or from Qt's own activation
+  // on mapping): the front window asks for it again.
+  if (w->Visible()) {
+    if (awaitingKeyboard == this) awaitingKeyboard = nullptr;
+    FinishLeaving();
+  } else {
+    ActivateFront();
+  }
   Dispatch([&] {
     detail::BroughtToFront(w.get());
     w->Event_Activate();

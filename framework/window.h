@@ -83,8 +83,15 @@ class Window : public std::enable_shared_from_this<Window> {
   // --- Show, hide, close ---
   void Show();
   // Shows the window modally (over `parent` as a sheet when it is one) and returns when
-  // the window is hidden or closed.
+  // the window is hidden or closed. Asked for while it waits, it only comes to the front.
   void ShowModal(Window* parent = nullptr);
+  // The sheet on screen over this window; nil when there is none.
+  Ref<Window> AttachedSheet() const;
+  // A sheet on screen moves over another window and comes to the front there; the
+  // ShowModal that showed it goes on waiting.
+  void CarrySheetTo(Window& owner);
+  // Gives the window the keyboard (a window manager may bring it to the front too).
+  void Activate();
   // Hides the window. A moment after this hide its pixels go (see
   // SetReleasesPixelsWhenHidden), and so do those of every loaded picture that no shown
   // window draws, nor a window hidden less than that moment ago; all come back when
@@ -183,6 +190,9 @@ class Window : public std::enable_shared_from_this<Window> {
   friend class ContentWidget;
   friend class Application;
   void EnsureWidget();
+  // Shown as a sheet over the owner, which takes no clicks meanwhile; and no more.
+  void AttachTo(Window& owner);
+  void LeaveOwner();
   void AttachControl(Control& control);
   void DestroyWidget();
   void ScheduleRelease();
@@ -222,6 +232,10 @@ class Window : public std::enable_shared_from_this<Window> {
   bool opened_ = false;
   bool closed_ = false;
   WindowWidget* widget_ = nullptr;
+  // The sheet shown over this window; the window this sheet is shown over.
+  std::weak_ptr<Window> sheet_;
+  std::weak_ptr<Window> sheetOwner_;
+  int modalRuns_ = 0;  // ShowModal waiting
   // Mouse tracking.
   std::shared_ptr<Control> pressed_;
   bool pressTracked_ = false;
@@ -232,6 +246,11 @@ class Window : public std::enable_shared_from_this<Window> {
 // Gives back now the pixels of every hidden window that allows it and of the loaded
 // pictures that no shown window draws, whatever their moment (see Window::Hide).
 void ReleaseHiddenPixels();
+
+// A window of ours that held the keyboard went away (a dialog closed): unless another
+// window asks for the keyboard before the event loop comes round, the front window gets
+// it, also where no window manager would hand it on.
+void GiveKeyboardBack();
 
 // --- Single instances ---
 // The window of a class if one exists; nil otherwise.

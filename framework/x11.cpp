@@ -11,6 +11,15 @@ xcb_connection_t* Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+xcb_window_t FocusedWindow() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return 0;
+  auto* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+  const xcb_window_t focus = reply ? reply->focus : 0;
+  free(reply);
+  return focus;
+}
+
 void SetTransientFor(QWidget& window, const QWidget* owner) {
   QWindow* handle = window.windowHandle();
   QWindow* ownerHandle = owner ? owner->windowHandle() : nullptr;

@@ -10,6 +10,9 @@ namespace fw::x11 {
 // The connection to the X server; nil on any other platform (offscreen, Wayland).
 xcb_connection_t* Connection();
 
+// The window that has the keyboard, as the server says now; 0 where there is no server.
+xcb_window_t FocusedWindow();
+
 // Keeps a top-level window in front of another one: the window manager stacks it above
 // its owner (and raises it with it). Nil leaves it to stand on its own again.
 void SetTransientFor(QWidget& window, const QWidget* owner);

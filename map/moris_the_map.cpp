@@ -140,8 +140,14 @@ void MorisTheMap::GoInto(bool withSound) {
   else CitiesShow();
   UpdateSwitchMenu();
   ShowWindow();
-  if (IsTestWindow) a.Lucy->SetWordsForWindow(1);
-  else QuizSide::PrepareTestSheet();
+  if (IsTestWindow) {
+    a.Lucy->SetWordsForWindow(1);
+    // A sheet open over the map left goes with the user: it is never left behind a map,
+    // nor the map it was over blocked by it.
+    QuizSide::CarryTestSheet();
+  } else {
+    QuizSide::PrepareTestSheet();
+  }
   if (auto w = ThePointers::CurrentWindow) {
     const bool world = JustWorld || IsPhysicalWorld;
     if (w->BackButton) w->BackButton->SetEnabled(!world);

@@ -1,5 +1,7 @@
 #include "map/quiz_side.h"
 
+#include "map/the_pointers.h"
+#include "map/wally_the_window.h"
 #include "quiz/flags_window.h"
 #include "quiz/test_sheet.h"
 
@@ -18,6 +20,14 @@ void CloseDetailedReport() {
 }
 
 void PrepareTestSheet() { Test::Instance()->Hide(); }
+
+void CarryTestSheet() {
+  auto sheet = Existing("Test").As<::Test>();
+  auto map = ThePointers::CurrentWindow;
+  if (!sheet || !sheet->Visible() || !map) return;
+  sheet->FitToWords();
+  sheet->CarrySheetTo(*map);
+}
 
 fw::Ref<fw::Window> FlagsWindow() { return fw::Ref<fw::Window>(::FlagsWindow::Instance()); }
 

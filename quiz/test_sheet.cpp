@@ -8,6 +8,7 @@
 #include "framework/carbon.h"
 #include "framework/services.h"
 #include "map/moris_the_map.h"
+#include "map/the_pointers.h"
 #include "map/wally_the_window.h"
 #include "quiz/customise_test.h"
 #include "quiz/layouts/layouts.h"
@@ -251,4 +252,8 @@ void Test::PushButton1_Action() {
   if (a.customiseVisible) areas = CustomiseTest::Instance()->ValuesToTest();
   else areas.push_back(WholeMapArea);
   tom.OriginalRun(std::move(areas));
+  // The test is answered on its map: Space skips and the arrows move from there, also
+  // when the sheet was shown from Custom Test.
+  if (tom.IsTesting)
+    if (auto map = ThePointers::CurrentWindow) map->Activate();
 }

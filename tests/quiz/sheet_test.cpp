@@ -10,10 +10,12 @@
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
+#include "quiz/flags_window.h"
 #include "quiz/test_sheet.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "input.h"
+#include "real_input.h"
 #include "windows/world.h"
 
 namespace {
@@ -184,6 +186,38 @@ TEST_F(Sheet, MenuShortcutsWorkAndControlKeysAreNoReturnWhileItIsOpen) {
   input::Type(sheet, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(tom().IsTesting);
   EXPECT_FALSE(sheet.Visible());
+}
+
+TEST_F(Sheet, AMapSwitchTakesItAlongAndLeavesNoMapBlocked) {
+  OpenMap("PoliticalMapsEurope");
+  auto& sheet = OpenSheet();
+  ASSERT_TRUE(sheet.Visible());
+  // With the flags viewer wanted, a click on a place shows its flag: the map under the
+  // sheet takes no click.
+  input::Type(sheet, Qt::Key_F, Qt::ControlModifier);
+  auto flags = FlagsWindow::Instance();
+  auto clickPlace = [&](int place) {
+    const auto p = PointOf(place);
+    ASSERT_TRUE(p);
+    real_input::Click(map(), *p);
+  };
+  clickPlace(0);
+  EXPECT_EQ(flags->Title(), "Flags") << "a click went through the sheet";
+
+  input::Type(sheet, Qt::Key_6, Qt::ControlModifier);
+  ASSERT_EQ(map().ClassName(), "Africa");
+  EXPECT_TRUE(sheet.Visible());
+  EXPECT_FALSE(sheet.RadioButtonTerrain()->Enabled()) << "labelled for Africa";
+  clickPlace(0);
+  EXPECT_EQ(flags->Title(), "Flags") << "the sheet stayed behind";
+
+  input::Type(sheet, Qt::Key_Escape);
+  EXPECT_FALSE(sheet.Visible());
+  clickPlace(0);
+  EXPECT_EQ(flags->Title(), ThePointers::CountryText[0]->Text());
+  OpenMap("PoliticalMapsEurope");
+  clickPlace(1);
+  EXPECT_EQ(flags->Title(), ThePointers::CountryText[1]->Text()) << "Europe stayed blocked";
 }
 
 TEST_F(Sheet, AKindKeyDoesNothingWhereTheKindIsDisabled) {
