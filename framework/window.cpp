@@ -17,7 +17,6 @@
 #include <utility>
 #include <unordered_set>
 
-#include <xcb/xcb.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -61,8 +60,7 @@ void GiveBackFreedMemory() {
 // The X server hears of a window given back only when the requests are sent; without
 // this it would keep it until the next event happened to flush them.
 void FlushWindowSystem() {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
+  if (xcb_connection_t* connection = x11::Connection()) xcb_flush(connection);
 }
 
 // Gives back the pixels of the windows hidden for long enough, and of the pictures that
