@@ -12,6 +12,7 @@
 #include "framework/one_copy.h"
 #include "framework/qt_app.h"
 #include "framework/services.h"
+#include "framework/text_lines.h"
 #include "keys/the_colors.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
@@ -22,6 +23,7 @@
 #include "places/the_cities.h"
 #include "places/the_countries.h"
 #include "places/the_terrain.h"
+#include "places/word_breaks.h"
 #include "prefs/the_preferences.h"
 #include "prefs/preferences_window.h"
 #include "quiz/hint_window.h"
@@ -312,6 +314,7 @@ std::unique_ptr<App> MakeApplication() {
   // turns that into a failed write, told like any other, instead of the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);
   CreateModuleArrays();
+  fw::SetWordBreaks(WordBreaks::Marked());
   auto application = std::make_unique<App>();
   application->SetMenuBar(TheMenuBar());
   application->BindMenuHandlers();

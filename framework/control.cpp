@@ -10,6 +10,7 @@
 
 #include "framework/controls.h"
 #include "framework/dispatch.h"
+#include "framework/text_lines.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -225,33 +226,6 @@ QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool itali
 
 // --- StaticText ---
 
-namespace {
-
-bool IsJapaneseLetter(char16_t c) {
-  return (c >= 0x3041 && c <= 0x30FF && c != 0x30FB) ||  // kana and the long-vowel mark
-         (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||  // kanji
-         (c >= 0xFF10 && c <= 0xFF5A) || (c >= 0xFF66 && c <= 0xFF9F);  // full-width letters
-}
-
-// Qt breaks a line between any two Japanese characters, so a name written without
-// spaces (ブルキナファソ) came apart in the middle. A word joiner between the letters of a
-// word leaves the breaks the text gives: a space, or a middle dot (・) between words. A
-// word too long for its box then runs past it whole.
-QString KeepJapaneseWordsWhole(const QString& text) {
-  if (QLocale().language() != QLocale::Japanese) return text;
-  QString out;
-  out.reserve(text.size() * 2);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    out += text[i];
-    if (i + 1 < text.size() && IsJapaneseLetter(c) && IsJapaneseLetter(text[i + 1].unicode()))
-      out += QChar(0x2060);
-  }
-  return out;
-}
-
-}  // namespace
-
 void StaticText::SetText(const QString& t) {
   if (text_ == t) return;
   text_ = t;
@@ -300,9 +274,25 @@ void StaticText::SetVerticallyCentred(bool v) {
   Repaint();
 }
 
+void StaticText::SetShrinksToFit(bool v) {
+  shrinksToFit_ = v;
+  Repaint();
+}
+
+void StaticText::SetSmaller(int steps) {
+  steps = std::clamp(steps, 0, kMostSmaller);
+  if (smaller_ == steps) return;
+  smaller_ = steps;
+  Repaint();
+}
+
 void StaticText::SetProperty(const LayoutEntry& e) {
   switch (e.prop) {
-    case Prop::Text: SetText(QString::fromUtf8(e.text.data(), qsizetype(e.text.size()))); break;
+    case Prop::Text:
+      SetText(QString::fromUtf8(e.text.data(), qsizetype(e.text.size())));
+      designText_ = text_;
+      designLines_ = int(text_.count(QChar('\r')) + 1);
+      break;
     case Prop::TextColor: SetTextColor(e.colour); break;
     case Prop::TextFont:
       SetTextFont(QString::fromUtf8(e.text.data(), qsizetype(e.text.size())));
@@ -321,41 +311,96 @@ QFont StaticText::Font() const {
   return ResolveFont(textFont_, textSize_ > 0 ? textSize_ : 13, bold_, italic_, underline_);
 }
 
-StaticText::Placement StaticText::Place(const QFontMetrics& metrics) const {
-  // Never clipped to the label's box: a name longer in one language than the design
-  // allowed for, a wrapped name with one line more, or a font taller than the box
-  // still shows whole.
-  int flags = (verticallyCentred_ ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextDontClip;
-  flags |= align_ == TextAlign::Center ? Qt::AlignHCenter
-           : align_ == TextAlign::Right ? Qt::AlignRight
-                                        : Qt::AlignLeft;
-  QString text = text_;
-  if (multiline_) {
-    text.replace(QChar('\r'), QChar('\n'));
-    text = KeepJapaneseWordsWhole(text);
-    flags |= Qt::TextWordWrap;
-  } else {
-    flags |= Qt::TextSingleLine;
-    text.replace(QChar('\r'), QChar(' '));
-  }
-  const QRect box(0, 0, Width(), Height());
-  if (!multiline_) {
-    // A single-line label keeps its alignment even when the text is wider than the
-    // label: centred text overflows both sides, as on the design.
-    const int textWidth = metrics.horizontalAdvance(text);
-    if (textWidth > box.width()) {
-      int x = 0;
-      if (align_ == TextAlign::Center) x = (box.width() - textWidth) / 2;
-      else if (align_ == TextAlign::Right) x = box.width() - textWidth;
-      // ... but never past the window's edges, where the overflow would be cut off.
-      if (auto w = window()) {
-        x = std::min(x, w->Width() - Left() - textWidth);
-        x = std::max(x, -Left());
-      }
-      return {QRect(x, 0, textWidth, box.height()), flags, text};
+StaticText::Setting StaticText::Set(const QString& original, int smaller) const {
+  QString text = original;
+  text.replace(QChar('\r'), multiline_ ? QChar('\n') : QChar(' '));
+  auto linesIn = [&](const QFontMetrics& metrics) {
+    return multiline_ ? BreakLines(text, metrics, Width(), designLines_) : QStringList{text};
+  };
+  QFont font = Font();
+  QStringList lines = linesIn(QFontMetrics(font));
+  if (shrinksToFit_) {
+    // As many lines as the box holds at the design's size; a name that needs more lines,
+    // or a line wider than the box, takes a smaller size. The design's boxes were drawn
+    // round a narrower font than ours: a tenth more is room enough.
+    const int holds = std::max(1, (Height() + 2) / QFontMetrics(font).lineSpacing());
+    const int room = Width() + Width() / 10;
+    const int design = font.pixelSize();
+    // A size or two for the box alone; as many as asked for, up to the most.
+    const int smallest = std::max(kReadableSize, design - std::max(kFitSmaller, smaller));
+    for (int size = std::max(smallest, design - smaller); size >= smallest; --size) {
+      font.setPixelSize(size);
+      const QFontMetrics metrics(font);
+      lines = linesIn(metrics);
+      int widest = 0;
+      for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+      if (widest <= room && lines.size() <= holds) break;
     }
   }
-  return {box, flags, text};
+  // Text drawn smaller keeps the middle of its lines where the design's size has it, so
+  // that a capital's bullet stays on its city.
+  const QFontMetrics metrics(font);
+  const int count = int(lines.size());
+  const int height = count * metrics.height() + (count - 1) * metrics.leading();
+  const QFontMetrics designMetrics(Font());
+  int top = verticallyCentred_
+                ? (Height() - height) / 2
+                : (count * (designMetrics.lineSpacing() - metrics.lineSpacing())) / 2;
+  // Never clipped to the label's box: a name longer in one language than the design
+  // allowed for, a name with one line more, or a font taller than the box shows whole.
+  // Each line keeps the label's alignment: a line wider than the label runs over both
+  // sides when centred, as on the design, but never past the window's edges, where it
+  // would be cut off.
+  Setting setting{font, {}, {}};
+  for (const QString& line : lines) {
+    const int width = metrics.horizontalAdvance(line);
+    int x = align_ == TextAlign::Center ? (Width() - width) / 2
+            : align_ == TextAlign::Right ? Width() - width
+                                         : 0;
+    if (auto w = window(); w && width > Width()) {
+      x = std::min(x, w->Width() - Left() - width);
+      x = std::max(x, -Left());
+    }
+    const QPoint origin(x, top + metrics.ascent());
+    setting.lines.push_back({line, origin, width});
+    if (const QRect ink = metrics.tightBoundingRect(line); !ink.isEmpty())
+      setting.ink.push_back(ink.translated(origin));
+    top += metrics.lineSpacing();
+  }
+  return setting;
+}
+
+const StaticText::Setting& StaticText::Settled(const QString& text, int smaller,
+                                               SettingCache& cache) const {
+  const auto w = window();
+  const SettingKey key{text,           textFont_,
+                       Left(),         Width(),
+                       Height(),       w ? w->Width() : 0,
+                       int(QLocale().language()), designLines_,
+                       smaller,        textSize_,
+                       bold_,          italic_,
+                       underline_,     multiline_,
+                       verticallyCentred_, shrinksToFit_,
+                       align_};
+  if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, smaller));
+  return cache->second;
+}
+
+QStringList StaticText::Lines() const {
+  QStringList lines;
+  for (const Line& line : Settled().lines) lines << line.text;
+  return lines;
+}
+
+std::vector<QRect> StaticText::InkOf(const Setting& setting) const {
+  std::vector<QRect> ink = setting.ink;
+  for (QRect& r : ink) r.translate(Left(), Top());
+  return ink;
+}
+
+std::vector<QRect> StaticText::DesignInkLines() const {
+  if (designText_.trimmed().isEmpty()) return {};
+  return InkOf(Settled(designText_, 0, designSetting_));
 }
 
 void StaticText::Paint(QPainter& painter) {
@@ -364,24 +409,26 @@ void StaticText::Paint(QPainter& painter) {
   if (auto w = window(); w && (Left() >= w->Width() || Left() + Width() <= 0 ||
                                Top() >= w->Height() || Top() + Height() <= 0))
     return;
-  painter.setFont(Font());
+  const Setting& setting = Settled();
+  painter.setFont(setting.font);
   painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
-  const Placement p = Place(painter.fontMetrics());
-  painter.drawText(p.rect, p.flags, p.text);
+  for (const Line& line : setting.lines) painter.drawText(line.origin, line.text);
 }
 
 bool StaticText::OnText(int x, int y) const {
   if (text_.trimmed().isEmpty()) return true;  // drawn without text: the whole box
-  const QFontMetrics metrics(Font());
-  const Placement p = Place(metrics);
-  return metrics.boundingRect(p.rect, p.flags, p.text).contains(x, y);
+  return TextBounds().contains(x + Left(), y + Top());
 }
 
 QRect StaticText::TextBounds() const {
   if (text_.trimmed().isEmpty()) return {};
-  const QFontMetrics metrics(Font());
-  const Placement p = Place(metrics);
-  return metrics.boundingRect(p.rect, p.flags, p.text).translated(Left(), Top());
+  const Setting& setting = Settled();
+  const QFontMetrics metrics(setting.font);
+  QRect bounds;
+  for (const Line& line : setting.lines)
+    bounds |= QRect(line.origin.x(), line.origin.y() - metrics.ascent(), std::max(line.width, 1),
+                    metrics.height());
+  return bounds.translated(Left(), Top());
 }
 
 // --- RoundRectangle ---

@@ -14,9 +14,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/color.h"
 #include "framework/layout.h"
@@ -195,6 +199,18 @@ class StaticText : public Control {
   // label over a highlight that fills the middle of its box must be.
   bool VerticallyCentred() const { return verticallyCentred_; }
   void SetVerticallyCentred(bool v);
+  // A label that shrinks to fit draws a text too wide for its box (a name longer in one
+  // language than the design allowed for) a size or two smaller, down to a readable size;
+  // it also takes the sizes smaller it is asked for (a name that runs into another's).
+  bool ShrinksToFit() const { return shrinksToFit_; }
+  void SetShrinksToFit(bool v);
+  int Smaller() const { return smaller_; }
+  void SetSmaller(int steps);
+  // At most this many sizes smaller than the design's for the box alone, at most
+  // kMostSmaller when asked, and never below the readable size (pixels).
+  static constexpr int kFitSmaller = 2;
+  static constexpr int kMostSmaller = 3;
+  static constexpr int kReadableSize = 9;
 
   void SetProperty(const LayoutEntry& e) override;
   bool TakesMouse() const override { return true; }
@@ -207,6 +223,15 @@ class StaticText : public Control {
   bool OnText(int x, int y) const;
   // The box the text covers as drawn, in window coordinates; empty without text.
   QRect TextBounds() const;
+  // The text's lines as drawn (a multiline label's text broken between words to fit its
+  // width; Qt's own breaking would part a Chinese or Japanese name anywhere) and the font
+  // they are drawn in.
+  QStringList Lines() const;
+  QFont DrawnFont() const { return Settled().font; }
+  // The boxes of the text's lines as drawn, each as tight as its letters, in window
+  // coordinates; and those that the design's own text (its layout record's) has.
+  std::vector<QRect> InkLines() const { return InkOf(Settled()); }
+  std::vector<QRect> DesignInkLines() const;
 
  protected:
   // The text has changed, for a label that lays itself out by its text.
@@ -218,17 +243,46 @@ class StaticText : public Control {
   bool bold_ = false, italic_ = false, underline_ = false;
   bool multiline_ = false;
   bool verticallyCentred_ = false;
+  bool shrinksToFit_ = false;
+  int smaller_ = 0;
+  // The text of the layout record. A name of one paragraph takes as many lines, evened
+  // out, as the design set its own text in by hand.
+  QString designText_;
+  int designLines_ = 1;
   QString textFont_ = "System";
   double textSize_ = 0;
   TextAlign align_ = TextAlign::Left;
 
-  // Where the text goes: the rectangle it is drawn into, the drawing flags, the text.
-  struct Placement {
-    QRect rect;
-    int flags;
+  // A text set for drawing: its font and its lines, each with the left end of its
+  // baseline (control coordinates) and its width.
+  struct Line {
     QString text;
+    QPoint origin;
+    int width;
   };
-  Placement Place(const QFontMetrics& metrics) const;
+  struct Setting {
+    QFont font;
+    std::vector<Line> lines;
+    std::vector<QRect> ink;  // each line's letters' box, control coordinates
+  };
+  Setting Set(const QString& text, int smaller) const;
+  std::vector<QRect> InkOf(const Setting& setting) const;
+  // The label's own text and the design's, set, each worked out again only when what it
+  // depends on changes (every paint and every pointer move over the label asks).
+  struct SettingKey {
+    QString text, family;
+    int left, width, height, windowWidth, language, designLines, smaller;
+    double size;
+    bool bold, italic, underline, multiline, centred, shrinks;
+    TextAlign align;
+    bool operator==(const SettingKey&) const = default;
+  };
+  using SettingCache = std::optional<std::pair<SettingKey, Setting>>;
+  const Setting& Settled(const QString& text, int smaller, SettingCache& cache) const;
+  // One per size asked for: the sizes tried while names are kept apart stay at hand.
+  const Setting& Settled() const { return Settled(text_, smaller_, settings_[size_t(smaller_)]); }
+  mutable std::array<SettingCache, kMostSmaller + 1> settings_;
+  mutable SettingCache designSetting_;
 };
 
 // A rounded rectangle.

@@ -12,11 +12,13 @@
 #include <QMouseEvent>
 #include <QMouseEvent>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -28,6 +30,7 @@
 
 #include "framework/dispatch.h"
 #include "framework/services.h"
+#include "framework/text_lines.h"
 #include "framework/window.h"
 #include "framework/window_widget.h"
 
@@ -510,12 +513,28 @@ void EditField::SetProperty(const LayoutEntry& e) {
   }
 }
 
+namespace {
+// A text box that keeps Chinese and Japanese words whole where Qt would break them
+// anywhere: it shows the text with word joiners, which a copy leaves out.
+class WordKeepingTextEdit : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* data = new QMimeData;
+    data->setText(FromKeptWhole(textCursor().selection().toPlainText()));
+    return data;
+  }
+};
+}  // namespace
+
 QWidget* EditField::CreateWidget(QWidget* parent) {
   std::weak_ptr<Control> weak = weak_from_this();
   if (multiline_) {
-    auto* t = new QTextEdit(parent);
+    auto* t = new WordKeepingTextEdit(parent);
     QObject::connect(t, &QTextEdit::textChanged, t, [weak, t] {
-      const QString text = t->toPlainText();
+      const QString text = FromKeptWhole(t->toPlainText());
       Fire<EditField>(weak, [&](EditField& f) { f.SetText(text); });
     });
     return t;
@@ -532,9 +551,9 @@ void EditField::SyncWidget() {
     if (l->text() != text_) l->setText(text_);
     l->setReadOnly(readOnly_);
   } else if (auto* t = qobject_cast<QTextEdit*>(widget())) {
-    if (t->toPlainText() != text_) {
+    if (FromKeptWhole(t->toPlainText()) != text_) {
       QSignalBlocker block(t);
-      t->setPlainText(text_);
+      t->setPlainText(KeepWordsWhole(text_));
     }
     t->setReadOnly(readOnly_);
   }

@@ -1,13 +1,15 @@
 #pragma once
 // The label classes of the map windows: place labels, capital labels, feature labels and
 // the two kinds of hot-spot. Each handles its own mouse events: outside a test they speak,
-// show flags, follow links and offer the context menu; during a test some answer.
+// show flags, follow links and offer the context menu; during a test some answer. Names
+// too long for their boxes in some languages are drawn a size or two smaller.
 
 #include "framework/control.h"
 
 // A place label (StaticText1 of the political and provincial maps).
 class StaticTextCountry : public fw::StaticText {
  public:
+  StaticTextCountry() { SetShrinksToFit(true); }
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseUp(int x, int y) override;
   void Event_MouseEnter() override;
@@ -25,6 +27,7 @@ class StaticTextCountry : public fw::StaticText {
 // A capital label (StaticText2).
 class StaticTextCity : public fw::StaticText {
  public:
+  StaticTextCity() { SetShrinksToFit(true); }
   bool Event_MouseDown(int x, int y) override;
   // A capital's name takes the pointer only where its text is drawn.
   bool Hits(int x, int y) const override { return OnText(x, y); }
@@ -34,6 +37,7 @@ class StaticTextCity : public fw::StaticText {
 // features test.
 class TerrainText : public fw::StaticText {
  public:
+  TerrainText() { SetShrinksToFit(true); }
   void Event_Open() override;
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseEnter() override;

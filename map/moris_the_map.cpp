@@ -12,6 +12,7 @@
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
 #include "map/map_dressing.h"
+#include "map/names_apart.h"
 #include "map/quiz_side.h"
 #include "map/the_pointers.h"
 #include "map/the_sounds.h"
@@ -138,6 +139,7 @@ void MorisTheMap::GoInto(bool withSound) {
   if (a.PhysicalView) ResetColorsCountries();
   else if (!CitiesVisible) CitiesHide();
   else CitiesShow();
+  if (auto w = ThePointers::CurrentWindow) names_apart::Keep(*w);
   UpdateSwitchMenu();
   ShowWindow();
   if (IsTestWindow) {

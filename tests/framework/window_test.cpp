@@ -16,6 +16,7 @@
 #include "framework/dispatch.h"
 #include "framework/menu.h"
 #include "framework/testing/fakes.h"
+#include "framework/text_lines.h"
 #include "framework/window.h"
 
 using namespace fw;
@@ -508,46 +509,120 @@ std::vector<InkLine> InkLines(const Picture& p) {
   return lines;
 }
 
-TEST_F(WindowTest, JapaneseLabelsBreakOnlyBetweenWords) {
-  const QLocale before;
-  QLocale::setDefault(QLocale(QLocale::Japanese));
-  const QString firstWord = QString::fromUtf8("シャンパーニュ・");
+// A multiline label of the paint window, 12 px text centred in a box of that width.
+std::shared_ptr<StaticText> WrappingLabel(Window& w, int width, const char* text) {
+  auto label = std::make_shared<StaticText>();
+  label->SetName("Label");
+  w.AddControl(label);
+  label->SetLeft(100 - width / 2);
+  label->SetTop(5);
+  label->SetWidth(width);
+  label->SetHeight(29);
+  label->SetTextSize(12);
+  label->SetTextAlign(TextAlign::Center);
+  label->SetMultiline(true);
+  label->SetText(QString::fromUtf8(text));
+  return label;
+}
+
+// Chinese and Japanese are written without spaces and Qt breaks them between any two
+// characters: 翻 / 訳, 波斯尼亚和黑 / 塞哥维那. A name parts only between its words.
+TEST_F(WindowTest, LabelsBreakOnlyBetweenWords) {
+  constexpr std::u16string_view marked[] = {u"波斯尼亚和|黑塞哥维那", u"Elfenbens|kysten"};
+  SetWordBreaks(marked);
   const struct {
     const char* title;
     const char* text;
     int width;
     size_t lines;
+    const char* firstLine;  // the first line, when there are several
   } cases[] = {
-      {"one word wider than its box stays whole", "ブルキナファソ", 47, 1},
-      {"words joined by a middle dot part after it", "シャンパーニュ・アルデンヌ", 130, 2},
-      {"Latin words part at the space", "Burkina Faso", 47, 2},
+      {"one Japanese word wider than its box stays whole", "ブルキナファソ", 47, 1, nullptr},
+      {"Japanese words joined by a middle dot part after it", "シャンパーニュ・アルデンヌ", 130,
+       2, "シャンパーニュ・"},
+      {"Latin words part at the space", "Burkina Faso", 47, 2, "Burkina"},
+      {"one Chinese word wider than its box stays whole", "几内亚比绍", 40, 1, nullptr},
+      {"a Chinese name parts at its 和, where its words meet", "波斯尼亚和黑塞哥维那", 80, 2,
+       "波斯尼亚和"},
+      {"a compound parts where its word list marks it, with a hyphen", "Elfenbenskysten", 70,
+       2, "Elfenbens-"},
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();
+    auto label = WrappingLabel(*w, c.width, c.text);
+    const auto lines = InkLines(*w->Snapshot());
+    EXPECT_EQ(lines.size(), c.lines) << c.title;
+    if (c.lines == 1 && !lines.empty()) {
+      EXPECT_GT(lines[0].right - lines[0].left, c.width) << c.title << ": it runs past its box";
+    }
+    if (c.firstLine && !lines.empty()) {
+      const QString firstLine = QString::fromUtf8(c.firstLine);
+      const int first = QFontMetrics(label->Font()).tightBoundingRect(firstLine).width();
+      EXPECT_NEAR(lines[0].right - lines[0].left, first, 3) << c.title;
+    }
+    w->Close();
+  }
+  SetWordBreaks({});
+}
+
+// The design set "Democratic", "Republic", "of the Congo" on three lines by hand; the name
+// without those breaks takes three lines as even as they can be, not a long middle line
+// that runs into the capital beside it.
+TEST_F(WindowTest, ANameTakesAsManyLinesAsTheDesignGaveItsOwnTextEvenedOut) {
+  auto w = SingleInstance<PaintWindow>();
+  auto label = WrappingLabel(*w, 92, "");
+  label->SetTextSize(11);
+  label->SetHeight(46);
+  label->SetProperty(S(Prop::Text, "Democratic\rRepublic\rof the Congo"));
+  label->SetText("Democratic Republic of the Congo");
+  const auto lines = InkLines(*w->Snapshot());
+  ASSERT_EQ(lines.size(), 3u);
+  const QFontMetrics metrics(label->Font());
+  EXPECT_NEAR(lines[1].right - lines[1].left, metrics.horizontalAdvance("Republic of"), 3);
+  EXPECT_LE(lines[2].right - lines[2].left, metrics.horizontalAdvance("the Congo") + 3);
+}
+
+// A name too wide for its box is drawn a size or two smaller, three when asked (one that
+// runs into another name), never below the readable size; one up to a tenth wider than
+// its box keeps the design's size.
+TEST_F(WindowTest, ANameTooWideForItsBoxIsDrawnASizeOrTwoSmaller) {
+  const struct {
+    const char* title;
+    const char* text;
+    int size;
+    int boxFor;  // the size whose text the box holds with a tenth to spare; 0: a tiny box
+    int asked;   // sizes smaller asked for
+    int drawn;
+  } cases[] = {
+      {"a name a tenth wider than its box keeps its size", "Mmmmm", 12, 12, 0, 12},
+      {"a wider one takes the largest size that fits", "Mmmmm", 12, 10, 0, 10},
+      {"two sizes smaller at most for its box", "Mmmmmmmmmmmm", 14, 0, 0, 12},
+      {"three when asked", "Mmmmmmmmmmmm", 14, 0, 3, 11},
+      {"asked, even when it fits its box", "Mmmmm", 14, 14, 1, 13},
+      {"never below the readable size", "Mmmmmmmmmmmm", 10, 0, 3, 9},
+  };
+  auto advance = [](const QFont& font, int size, const char* text) {
+    QFont f = font;
+    f.setPixelSize(size);
+    return QFontMetrics(f).horizontalAdvance(text);
   };
   for (const auto& c : cases) {
     auto w = SingleInstance<PaintWindow>();
     auto label = std::make_shared<StaticText>();
     label->SetName("Label");
     w->AddControl(label);
-    label->SetLeft(60);
+    label->SetShrinksToFit(true);
+    label->SetLeft(5);
     label->SetTop(5);
-    label->SetWidth(c.width);
-    label->SetHeight(29);
-    label->SetTextSize(12);
-    label->SetTextAlign(TextAlign::Center);
-    label->SetMultiline(true);
-    label->SetText(QString::fromUtf8(c.text));
-    const auto lines = InkLines(*w->Snapshot());
-    EXPECT_EQ(lines.size(), c.lines) << c.title;
-    if (c.lines == 1 && !lines.empty()) {
-      EXPECT_GT(lines[0].right - lines[0].left, c.width) << c.title << ": it runs past its box";
-    }
-    if (c.width == 130 && !lines.empty()) {
-      EXPECT_LE(lines[0].right - lines[0].left,
-                QFontMetrics(label->Font()).horizontalAdvance(firstWord) + 2)
-          << c.title << ": the first line holds the first word alone";
-    }
+    label->SetHeight(20);
+    label->SetTextSize(c.size);
+    label->SetText(c.text);
+    label->SetSmaller(c.asked);
+    label->SetWidth(c.boxFor ? (advance(label->Font(), c.boxFor, c.text) * 10 + 10) / 11 + 1 : 5);
+    const auto [first, last] = InkColumns(*w->Snapshot());
+    EXPECT_NEAR(last - first, advance(label->Font(), c.drawn, c.text), 3) << c.title;
     w->Close();
   }
-  QLocale::setDefault(before);
 }
 
 }  // namespace

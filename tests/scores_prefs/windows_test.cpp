@@ -1,6 +1,13 @@
 // The Preferences, About and detailed-report windows, through the user's clicks, keys
 // and the menu commands that open them.
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <functional>
 
@@ -301,6 +308,36 @@ TEST_F(AboutTest, ChosenAgainItKeepsItsPlaceAndTakesTheCurrentLanguage) {
   EXPECT_FALSE(Open<About>());
   Menu("AppleAboutGeomirra");
   EXPECT_EQ(Open<About>()->Left(), 578) << "built anew, centred again";
+}
+
+// Qt breaks Japanese between any two characters: the credits read 翻 / 訳 across two lines.
+// They part between words, and the text read back or copied has nothing added to it.
+TEST_F(AboutTest, InJapaneseTheCreditsBreakOnlyBetweenWords) {
+  fw::Dispatch([&] { application->Lucy->CheckLanguage(4); });
+  Menu("AppleAboutGeomirra");
+  auto w = Open<About>();
+  ASSERT_TRUE(w);
+  auto* edit = qobject_cast<QTextEdit*>(w->EditField1()->widget());
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(w->EditField1()->Text(),
+            TheConstants::constants[64] + "\n\n" + TheConstants::constants[65]);
+  const QString credits = QString::fromUtf8("翻訳");
+  bool wrapped = false;
+  for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+    edit->document()->documentLayout()->blockBoundingRect(block);  // lays the block out
+    const QTextLayout* layout = block.layout();
+    if (!block.text().contains(QChar(0x7FFB)) || layout->lineCount() < 2) continue;
+    wrapped = true;
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const QString text = block.text().mid(line.textStart(), line.textLength()).trimmed();
+      EXPECT_FALSE(text.endsWith(credits.left(1))) << text.toStdString();
+    }
+  }
+  EXPECT_TRUE(wrapped) << "the line with the credits wraps in the window's box";
+  edit->selectAll();
+  edit->copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), w->EditField1()->Text());
 }
 
 // --- Detailed report ---

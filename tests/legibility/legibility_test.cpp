@@ -1,0 +1,293 @@
+// Every map in every language, drawn offscreen as a user sees it with country and capital
+// names shown: no name's drawn text covers another's more than the design's own names
+// (the English texts of the layout) cover each other on that map, and names break
+// between lines only between words.
+//
+// With GEOMIRRA_LEGIBILITY_REPORT set to a folder, the test also writes every map as
+// drawn there and prints how many names cover another on each map in each language.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app_fixture.h"
+#include "framework/control.h"
+#include "framework/layout.h"
+#include "framework/window.h"
+#include "language/lucy_the_languages.h"
+#include "map/maps.h"
+#include "map/moris_the_map.h"
+#include "map/wally_the_window.h"
+#include "places/word_breaks.h"
+
+namespace {
+
+enum Language {
+  English, French, German, Italian, Japanese, Danish, Dutch, Spanish, Norwegian, Chinese,
+  Russian, Swedish
+};
+const char* const kLanguageNames[] = {"English",   "French",  "German",  "Italian",
+                                      "Japanese",  "Danish",  "Dutch",   "Spanish",
+                                      "Norwegian", "Chinese", "Russian", "Swedish"};
+
+// Lines whose letters overlap by no more than their anti-aliased fringe only touch.
+constexpr int kTouch = 2;
+
+// Names that no size down to the readable one keeps apart on the design's places: a
+// word longer than all the room the design left between two names. Each may cover the
+// other this deep, and no deeper.
+struct Crowded {
+  MapId map;
+  Language language;
+  const char* first;
+  const char* second;
+  int depth;
+};
+constexpr Crowded kCrowded[] = {
+    // Côte d'Ivoire's one-word names part at their compounds (Elfenbens-/kysten) and
+    // still run into Ghana, which the design sets against "Cote".
+    {MapId::Africa, Danish, "StaticText1(10)", "StaticText1(9)", 5},
+    {MapId::Africa, German, "StaticText1(10)", "StaticText1(9)", 4},
+    {MapId::Africa, Norwegian, "StaticText1(10)", "StaticText1(9)", 5},
+    {MapId::Africa, Swedish, "StaticText1(10)", "StaticText1(9)", 5},
+    // Japanese capitals end in 市 (city); at the smallest size these still meet the name
+    // the design sets a short English word away: Banjul and Bamako, Vaduz and Austria,
+    // Amsterdam and Berlin, Florence and Marche, Doha and the Emirates, Jefferson City
+    // and Kentucky, Springfield and Indianapolis.
+    {MapId::Africa, Japanese, "StaticText2(14)", "StaticText2(4)", 8},
+    {MapId::Europe, Japanese, "StaticText1(13)", "StaticText2(42)", 7},
+    {MapId::Europe, Japanese, "StaticText2(10)", "StaticText2(3)", 4},
+    {MapId::ItalyWindow, Japanese, "StaticText1(9)", "StaticText2(8)", 9},
+    {MapId::Mideast, Japanese, "StaticText1(14)", "StaticText2(13)", 3},
+    {MapId::USA, Japanese, "StaticText1(27)", "StaticText2(18)", 8},
+    {MapId::USA, Japanese, "StaticText2(23)", "StaticText2(26)", 7},
+};
+
+// A name as drawn: the label's name in the window and the boxes of its text's lines,
+// each as tight as the ink.
+struct DrawnName {
+  std::string id;
+  std::vector<QRect> lines;
+};
+
+// The lines of a label's text: the label painted alone, its ink cut into runs of rows.
+std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
+  const QRect around = label.TextBounds().adjusted(-6, -6, 6, 6).intersected(
+      QRect(0, 0, w.Width(), w.Height()));
+  if (around.isEmpty()) return {};
+  QImage ink(around.size(), QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  {
+    QPainter painter(&ink);
+    painter.translate(label.Left() - around.left(), label.Top() - around.top());
+    label.Paint(painter);
+  }
+  std::vector<QRect> lines;
+  QRect line;
+  for (int y = 0; y < ink.height(); ++y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(ink.pixel(x, y)) > 96) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first >= 0) {
+      line |= QRect(first, y, last - first + 1, 1);
+    } else if (!line.isEmpty()) {
+      lines.push_back(line.translated(around.topLeft()));
+      line = {};
+    }
+  }
+  if (!line.isEmpty()) lines.push_back(line.translated(around.topLeft()));
+  return lines;
+}
+
+std::string IdOf(const fw::StaticText& label) {
+  QString id = label.Name();
+  if (label.Index() != fw::kNoIndex) id += QString("(%1)").arg(label.Index());
+  return id.toStdString();
+}
+
+std::vector<DrawnName> Drawn(fw::Window& w) {
+  std::vector<DrawnName> drawn;
+  for (const auto& c : w.Controls()) {
+    auto* label = dynamic_cast<fw::StaticText*>(c.get());
+    if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
+    auto lines = InkLines(w, *label);
+    if (!lines.empty()) drawn.push_back({IdOf(*label), std::move(lines)});
+  }
+  return drawn;
+}
+
+// How deep one name reaches into another: of the parts where a line of one crosses a
+// line of the other, the deepest, by the lesser of its width and height.
+int Depth(const DrawnName& a, const DrawnName& b) {
+  int depth = 0;
+  for (const QRect& p : a.lines)
+    for (const QRect& q : b.lines) {
+      const QRect both = p.intersected(q);
+      if (!both.isEmpty()) depth = std::max(depth, std::min(both.width(), both.height()));
+    }
+  return depth > kTouch ? depth : 0;
+}
+
+// The pairs of names that cover each other, with how deep.
+using Pair = std::pair<std::string, std::string>;
+using Covers = std::map<Pair, int>;
+
+Pair PairOf(const std::string& a, const std::string& b) { return a < b ? Pair{a, b} : Pair{b, a}; }
+
+Covers CoversOf(const std::vector<DrawnName>& drawn) {
+  Covers covers;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = i + 1; j < drawn.size(); ++j)
+      if (const int depth = Depth(drawn[i], drawn[j]); depth > 0)
+        covers[PairOf(drawn[i].id, drawn[j].id)] = depth;
+  return covers;
+}
+
+const Crowded* CrowdedPair(MapId map, int language, const Pair& p) {
+  for (const Crowded& c : kCrowded)
+    if (c.map == map && c.language == language && PairOf(c.first, c.second) == p) return &c;
+  return nullptr;
+}
+
+class Legibility : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    Start();
+  }
+  // A map brought up as the menus bring it up.
+  std::shared_ptr<WallyTheWindow> Show(const MapInfo& m) {
+    auto& moris = *application->Moris;
+    moris.HideOtherMaps();
+    application->PhysicalView = m.IsPhysical();
+    moris.*m.flag = true;
+    moris.GoInto(false);
+    return maps::ExistingWindow(m.id);
+  }
+  static const char* Report() { return std::getenv("GEOMIRRA_LEGIBILITY_REPORT"); }
+};
+
+TEST_F(Legibility, NoNameCoversAnotherMoreThanTheDesignsOwnNamesDo) {
+  // The design: every label with its layout record's text, at the design's size.
+  std::map<MapId, Covers> design;
+  for (const MapInfo& m : maps::All()) {
+    auto w = Show(m);
+    ASSERT_TRUE(w) << m.window;
+    const auto& records = m.layout->controls;
+    ASSERT_EQ(records.size(), w->Controls().size()) << m.window;
+    for (size_t i = 0; i < records.size(); ++i)
+      if (auto* label = dynamic_cast<fw::StaticText*>(w->Controls()[i].get())) {
+        label->SetSmaller(0);
+        for (const auto& e : records[i].record)
+          if (e.prop == fw::Prop::Text)
+            label->SetText(QString::fromUtf8(e.text.data(), qsizetype(e.text.size())));
+      }
+    design[m.id] = CoversOf(Drawn(*w));
+    if (Report()) w->Snapshot()->image().save(QString("%1/%2-design.png").arg(Report(), m.window));
+  }
+  for (int language = English; language <= Swedish; ++language) {
+    application->Lucy->CheckLanguage(language);
+    for (const MapInfo& m : maps::All()) {
+      auto w = Show(m);
+      const Covers covers = CoversOf(Drawn(*w));
+      int worse = 0;
+      for (const auto& [pair, depth] : covers) {
+        const auto found = design[m.id].find(pair);
+        const int allowed = found == design[m.id].end() ? 0 : found->second;
+        if (depth <= allowed) continue;
+        ++worse;
+        const Crowded* crowded = CrowdedPair(m.id, language, pair);
+        EXPECT_TRUE(crowded && depth <= crowded->depth)
+            << kLanguageNames[language] << " " << m.window << ": " << pair.first << " and "
+            << pair.second << " cover each other " << depth << " px deep, the design's "
+            << allowed;
+      }
+      for (const Crowded& c : kCrowded)
+        if (c.map == m.id && c.language == language) {
+          const auto found = covers.find(PairOf(c.first, c.second));
+          const auto inDesign = design[m.id].find(PairOf(c.first, c.second));
+          EXPECT_TRUE(found != covers.end() &&
+                      (inDesign == design[m.id].end() || found->second > inDesign->second))
+              << kLanguageNames[language] << " " << m.window << ": " << c.first << " and "
+              << c.second << " are kept apart now; they are crowded no more";
+        }
+      if (Report()) {
+        std::printf("covers %s %s: %zu (design %zu), more than the design %d\n", m.window,
+                    kLanguageNames[language], covers.size(), design[m.id].size(), worse);
+        w->Snapshot()->image().save(
+            QString("%1/%2-%3.png").arg(Report(), m.window, kLanguageNames[language]));
+      }
+    }
+  }
+}
+
+// Where a line of a label may end: at a space, after a hyphen or a middle dot, before
+// an opening bracket, or at a word boundary that the name tables mark inside a name
+// written as one word (波斯尼亚和|黑塞哥维那, Elfenbens|kysten); nowhere else.
+bool BetweenWords(const QString& text, qsizetype at) {
+  const QChar before = text[at - 1], after = text[at];
+  if (before == ' ' || after == ' ') return true;
+  if (before == '-' || before == QChar(0x30FB) || before == QChar(0xFF65) ||
+      after == QChar(0xFF08) || after == '(')
+    return true;
+  for (std::u16string_view marked : WordBreaks::Marked()) {
+    QString plain;
+    std::vector<qsizetype> marks;
+    for (char16_t c : marked) {
+      if (c == '|') marks.push_back(plain.size());
+      else plain += QChar(c);
+    }
+    for (qsizetype from = text.indexOf(plain); from >= 0; from = text.indexOf(plain, from + 1))
+      for (qsizetype mark : marks)
+        if (from + mark == at) return true;
+  }
+  return false;
+}
+
+TEST_F(Legibility, NamesBreakOnlyBetweenWords) {
+  for (int language = English; language <= Swedish; ++language) {
+    application->Lucy->CheckLanguage(language);
+    for (const MapInfo& m : maps::All()) {
+      auto w = Show(m);
+      for (const auto& c : w->Controls()) {
+        auto* label = dynamic_cast<fw::StaticText*>(c.get());
+        if (!label || !label->Multiline() || label->Text().isEmpty()) continue;
+        QString text = label->Text();
+        text.replace(QChar('\r'), QChar('\n'));
+        // Walk the text along the lines as drawn: each line is the next stretch of the
+        // text (less the spaces where it parts, plus a hyphen where a compound parts).
+        const QStringList lines = label->Lines();
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+          QString line = lines[i];
+          while (at < text.size() && (text[at] == ' ' || text[at] == '\n')) ++at;
+          if (!text.mid(at).startsWith(line) && line.endsWith('-')) line.chop(1);
+          ASSERT_TRUE(text.mid(at).startsWith(line))
+              << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << ": line \""
+              << line.toStdString() << "\" is not the text's \"" << text.mid(at).toStdString()
+              << "\"";
+          at += line.size();
+          if (i + 1 < lines.size() && at < text.size() && text[at] != '\n') {
+            EXPECT_TRUE(BetweenWords(text, at))
+                << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << ": \""
+                << text.left(at).toStdString() << "\" / \"" << text.mid(at).toStdString() << "\"";
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
