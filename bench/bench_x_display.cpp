@@ -54,7 +54,12 @@ constexpr MapId kRegions[] = {MapId::Northamerica, MapId::Centralamerica, MapId:
 // The digit key of region map n (0 for the tenth).
 uint32_t DigitOf(int n) { return key::Digit((n + 1) % 10); }
 
-std::vector<std::string> ProgramCommand() { return {GEOMIRRA_PROGRAM}; }
+// GEOMIRRA_XBENCH_PROGRAM names another build of the program to time (an earlier one, to
+// compare); its resources folder must lie beside it.
+std::vector<std::string> ProgramCommand() {
+  const char* other = std::getenv("GEOMIRRA_XBENCH_PROGRAM");
+  return {other && *other ? other : GEOMIRRA_PROGRAM};
+}
 
 std::vector<std::string> FloorCommand() {
   std::vector<std::string> argv{GEOMIRRA_FLOOR, GEOMIRRA_RESOURCES_DIR,
