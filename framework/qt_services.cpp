@@ -1,9 +1,6 @@
 // The services of the real desktop, on Qt.
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -13,7 +10,6 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -118,32 +114,6 @@ class QtDialogs : public Dialogs {
   static QWidget* ParentWidget() {
     if (auto front = FrontWindow()) return front->widget();
     return QApplication::activeWindow();
-  }
-};
-
-// --- Sound ---
-
-class QtAudio : public AudioOut {
- public:
-  void Play(const Sound& sound, int volume) override {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;  // no audio output: play nothing
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate());
-    format.setChannelCount(sound.channels());
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return;
-    auto* buffer = new QBuffer;
-    buffer->setData(reinterpret_cast<const char*>(sound.samples().data()),
-                    qsizetype(sound.samples().size() * sizeof(int16_t)));
-    buffer->open(QIODevice::ReadOnly);
-    auto* sink = new QAudioSink(device, format);
-    buffer->setParent(sink);
-    sink->setVolume(std::clamp(volume, 0, 100) / 100.0);
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State s) {
-      if (s == QAudio::IdleState || s == QAudio::StoppedState) sink->deleteLater();
-    });
-    sink->start(buffer);
   }
 };
 
@@ -372,7 +342,7 @@ void InstallQtServices() {
   Services s;
   s.dialogs = std::make_shared<QtDialogs>();
   s.speech = std::make_shared<ThreadedSpeech>(OpenSpeechDispatcher);
-  s.audio = std::make_shared<QtAudio>();
+  s.audio = std::make_shared<ThreadedAudio>(OpenSoundServer);
   s.desktop = MakeQtDesktop();
   s.screen = std::make_shared<QtScreen>();
   s.pointer = std::make_shared<QtPointer>();

@@ -1,12 +1,15 @@
 #pragma once
-// Sounds: audio files (AIFF, WAV, ...) decoded once by file name from the resources
-// folder and played through the audio service.
+// Sounds: AIFF files decoded once by file name from the resources folder, and played on
+// a thread of their own through the desktop's sound server.
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "framework/ref.h"
+#include "framework/services.h"
 
 namespace fw {
 
@@ -18,7 +21,8 @@ class Sound {
   // The sound of that file name in the resources folder, decoded on first use and kept.
   // Nil when the file is missing or cannot be decoded.
   static Ref<Sound> Named(const QString& fileName);
-  // Decodes a file; nil on failure.
+  // Decodes an AIFF or AIFF-C file of uncompressed samples (8 to 32 bits, any number of
+  // channels); nil for anything else.
   static Ref<Sound> Decode(const QString& path);
   static void ClearCache();
 
@@ -38,5 +42,37 @@ class Sound {
   int channels_;
   int sampleRate_;
 };
+
+// What plays sounds, behind the playing thread. Every call comes from that thread.
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  // Starts playing 16-bit samples (the channels interleaved) and returns without waiting
+  // for the end; sounds started one after another are heard together.
+  virtual void Start(std::vector<int16_t> samples, int channels, int sampleRate) = 0;
+};
+
+// Sounds played on a thread of their own: Play returns at once. The output is opened on
+// that thread at the first sound (so the sound server's library is loaded only then), and
+// a sound asked while it opens is played once it is ready. A sound that has waited longer
+// than `patienceMs` for an open output (a sound server that stops answering) is dropped
+// rather than played late; with no output at all nothing is played.
+class ThreadedAudio : public AudioOut {
+ public:
+  // Opens the output; nil when there is none.
+  using OutputFactory = std::function<std::unique_ptr<SoundOutput>()>;
+  explicit ThreadedAudio(OutputFactory openOutput, int patienceMs = 1000);
+  ~ThreadedAudio() override;
+  void Play(const Sound& sound, int volume) override;
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+// The desktop's sound server (PulseAudio, or PipeWire through its PulseAudio service),
+// from its module (framework/module.h); nil when the module is missing.
+std::unique_ptr<SoundOutput> OpenSoundServer();
 
 }  // namespace fw

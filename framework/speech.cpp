@@ -1,14 +1,12 @@
 #include "framework/speech.h"
 
 #include <QLocale>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <tuple>
 #include <utility>
+
+#include "framework/engine_thread.h"
+#include "framework/module.h"
 
 namespace fw {
 
@@ -79,110 +77,85 @@ std::vector<SpokenPart> SpokenParts(const QString& text, const QString& language
   return parts;
 }
 
+namespace {
+
+struct SpeechRequest {
+  bool language = false;  // a language switch rather than a text
+  QString text;
+  bool interrupt = false;
+};
+
+// What the speaking thread keeps: the engine, its voices and the language to speak.
+class Speaker {
+ public:
+  Speaker(ThreadedSpeech::EngineFactory open, std::chrono::milliseconds patience)
+      : engine_(std::move(open), patience, [this](VoiceEngine& e) { voices_ = e.Voices(); }) {}
+
+  void operator()(SpeechRequest& r, EngineClock::time_point posted) {
+    if (r.language) {
+      language_ = r.text;
+      return;
+    }
+    VoiceEngine* engine = engine_.For(posted);
+    if (!engine) return;
+    // Without a voice for the language nothing of it is read, not even its English words.
+    if (!VoiceFor(language_)) return;
+    bool first = true;
+    for (const SpokenPart& part : SpokenParts(r.text, language_)) {
+      if (part.text.isEmpty()) continue;
+      const auto& voice = VoiceFor(part.language) ? VoiceFor(part.language) : VoiceFor(language_);
+      if (voice != inUse_) {
+        engine->UseVoice(*voice);
+        inUse_ = voice;
+      }
+      // Only the first part stops what is being spoken; the others follow it.
+      engine->Say(part.text, r.interrupt && first);
+      first = false;
+    }
+  }
+
+ private:
+  const std::optional<OfferedVoice>& VoiceFor(const QString& language) {
+    auto it = chosen_.find(language);
+    if (it == chosen_.end()) it = chosen_.emplace(language, ChooseVoice(language, voices_)).first;
+    return it->second;
+  }
+
+  EngineOnFirstUse<VoiceEngine> engine_;
+  std::vector<OfferedVoice> voices_;
+  std::map<QString, std::optional<OfferedVoice>> chosen_;  // by language
+  QString language_ = "en";
+  std::optional<OfferedVoice> inUse_;
+};
+
+}  // namespace
+
 struct ThreadedSpeech::State {
-  using Clock = std::chrono::steady_clock;
-  struct Request {
-    bool language = false;  // a language switch rather than a text
-    QString text;
-    bool interrupt = false;
-    Clock::time_point posted;
-  };
-
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::deque<Request> queue;
-  bool stop = false;
-  EngineFactory openEngine;
-  std::chrono::milliseconds patience;
-
-  void Post(Request r) {
-    {
-      std::lock_guard lock(mutex);
-      // A text that interrupts makes the texts still waiting pointless.
-      if (r.interrupt)
-        std::erase_if(queue, [](const Request& q) { return !q.language; });
-      queue.push_back(std::move(r));
-    }
-    wake.notify_one();
-  }
-
-  // The speaking thread. It owns the engine; nothing here ever waits for the interface.
-  static void Run(std::shared_ptr<State> s) {
-    std::unique_ptr<VoiceEngine> engine;
-    bool opened = false;
-    Clock::time_point ready;
-    std::vector<OfferedVoice> voices;
-    std::map<QString, std::optional<OfferedVoice>> chosen;  // by language
-    auto voiceFor = [&](const QString& language) -> const std::optional<OfferedVoice>& {
-      auto it = chosen.find(language);
-      if (it == chosen.end()) it = chosen.emplace(language, ChooseVoice(language, voices)).first;
-      return it->second;
-    };
-    QString language = "en";
-    std::optional<OfferedVoice> inUse;
-    for (;;) {
-      Request r;
-      {
-        std::unique_lock lock(s->mutex);
-        s->wake.wait(lock, [&] { return s->stop || !s->queue.empty(); });
-        if (s->stop) return;
-        r = std::move(s->queue.front());
-        s->queue.pop_front();
-      }
-      if (r.language) {
-        language = r.text;
-        continue;
-      }
-      if (!opened) {
-        opened = true;
-        if (s->openEngine) engine = s->openEngine();
-        if (engine) voices = engine->Voices();
-        ready = Clock::now();
-      }
-      // An engine that is opening is not stalling: a text asked before it was ready waits
-      // from the moment it was.
-      if (!engine || Clock::now() - std::max(r.posted, ready) > s->patience) continue;
-      // Without a voice for the language nothing of it is read, not even its English words.
-      if (!voiceFor(language)) continue;
-      bool first = true;
-      for (const SpokenPart& part : SpokenParts(r.text, language)) {
-        if (part.text.isEmpty()) continue;
-        const auto& voice = voiceFor(part.language) ? voiceFor(part.language) : voiceFor(language);
-        if (voice != inUse) {
-          engine->UseVoice(*voice);
-          inUse = voice;
-        }
-        // Only the first part stops what is being spoken; the others follow it.
-        engine->Say(part.text, r.interrupt && first);
-        first = false;
-      }
-    }
-  }
+  explicit State(std::shared_ptr<Speaker> speaker)
+      : thread([speaker](SpeechRequest& r, EngineClock::time_point posted) { (*speaker)(r, posted); }) {}
+  RequestThread<SpeechRequest> thread;
 };
 
 ThreadedSpeech::ThreadedSpeech(EngineFactory openEngine, int patienceMs)
-    : state_(std::make_shared<State>()) {
-  state_->openEngine = std::move(openEngine);
-  state_->patience = std::chrono::milliseconds(patienceMs);
-  // Detached: an engine that never answers must not hold up the program's end either.
-  std::thread(State::Run, state_).detach();
-}
+    : state_(std::make_shared<State>(
+          std::make_shared<Speaker>(std::move(openEngine), std::chrono::milliseconds(patienceMs)))) {}
 
-ThreadedSpeech::~ThreadedSpeech() {
-  {
-    std::lock_guard lock(state_->mutex);
-    state_->stop = true;
-  }
-  state_->wake.notify_one();
-}
+ThreadedSpeech::~ThreadedSpeech() = default;
 
 void ThreadedSpeech::Speak(const QString& text, bool interrupt) {
   if (text.trimmed().isEmpty()) return;
-  state_->Post({false, text, interrupt, State::Clock::now()});
+  // A text that interrupts makes the texts still waiting pointless.
+  auto isText = [](const SpeechRequest& waiting) { return !waiting.language; };
+  if (interrupt) state_->thread.Post({false, text, true}, isText);
+  else state_->thread.Post({false, text, false});
 }
 
-void ThreadedSpeech::SetLanguage(const QString& bcp47) {
-  state_->Post({true, bcp47, false, State::Clock::now()});
+void ThreadedSpeech::SetLanguage(const QString& bcp47) { state_->thread.Post({true, bcp47, false}); }
+
+std::unique_ptr<VoiceEngine> OpenSpeechDispatcher() {
+  using Open = VoiceEngine* (*)();
+  const auto open = reinterpret_cast<Open>(ModuleEntry("speech", "geoframework_open_speech"));
+  return std::unique_ptr<VoiceEngine>(open ? open() : nullptr);
 }
 
 }  // namespace fw

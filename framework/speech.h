@@ -76,7 +76,8 @@ class ThreadedSpeech : public Speech {
   std::shared_ptr<State> state_;
 };
 
-// The speech-dispatcher engine of the desktop; nil when no daemon can be reached.
+// The speech-dispatcher engine of the desktop, from its module (framework/module.h); nil
+// when no daemon can be reached or the module is missing.
 std::unique_ptr<VoiceEngine> OpenSpeechDispatcher();
 
 }  // namespace fw

@@ -14,12 +14,21 @@ std::vector<RecordingVoiceEngine::Said> RecordingVoiceEngine::Record::All() {
   return said;
 }
 
-bool RecordingVoiceEngine::Record::WaitFor(size_t n) {
+namespace {
+
+// Whether `done` comes true within two seconds.
+bool WaitUntil(const std::function<bool()>& done) {
   for (int i = 0; i < 400; ++i) {
-    if (All().size() >= n) return true;
+    if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
+}
+
+}  // namespace
+
+bool RecordingVoiceEngine::Record::WaitFor(size_t n) {
+  return WaitUntil([&] { return All().size() >= n; });
 }
 
 RecordingVoiceEngine::RecordingVoiceEngine(std::shared_ptr<Record> record,
@@ -93,6 +102,20 @@ std::optional<int> FakeDialogs::PopupMenu(const QStringList& items, QPoint) {
 }
 
 void FakeAudio::Play(const Sound& sound, int volume) { played.push_back({sound.fileName, volume}); }
+
+std::vector<RecordingSoundOutput::Started> RecordingSoundOutput::Record::All() {
+  std::lock_guard lock(mutex);
+  return started;
+}
+
+bool RecordingSoundOutput::Record::WaitFor(size_t n) {
+  return WaitUntil([&] { return All().size() >= n; });
+}
+
+void RecordingSoundOutput::Start(std::vector<int16_t> samples, int channels, int sampleRate) {
+  std::lock_guard lock(record_->mutex);
+  record_->started.push_back({std::move(samples), channels, sampleRate});
+}
 
 Clock::TimerId FakeClock::Start(int periodMs, bool repeat, std::function<void()> fire) {
   const TimerId id = ++next;

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "framework/services.h"
+#include "framework/sound.h"
 #include "framework/speech.h"
 
 namespace fw::test {
@@ -110,6 +111,29 @@ class FakeAudio : public AudioOut {
   };
   void Play(const Sound& sound, int volume) override;
   std::vector<Played> played;
+};
+
+// A sound output for fw::ThreadedAudio that records what its thread asks it to play.
+class RecordingSoundOutput : public SoundOutput {
+ public:
+  struct Started {
+    std::vector<int16_t> samples;
+    int channels = 0;
+    int sampleRate = 0;
+  };
+  // What was started, shared with the playing thread.
+  struct Record {
+    std::mutex mutex;
+    std::vector<Started> started;
+    std::vector<Started> All();
+    // Waits (two seconds at most) until n sounds have been started.
+    bool WaitFor(size_t n);
+  };
+  explicit RecordingSoundOutput(std::shared_ptr<Record> record) : record_(std::move(record)) {}
+  void Start(std::vector<int16_t> samples, int channels, int sampleRate) override;
+
+ private:
+  std::shared_ptr<Record> record_;
 };
 
 class FakeDesktop : public Desktop {

@@ -3,6 +3,10 @@
 
 #include "map_fixture.h"
 
+#include <chrono>
+#include <thread>
+
+#include "framework/sound.h"
 #include "map/the_sounds.h"
 #include "prefs/the_preferences.h"
 
@@ -30,6 +34,21 @@ TEST_F(MapTest, NoSoundWithThePreferenceOffOrAnUnknownKind) {
   ThePreferences::likeSound = true;
   TheSounds::PlaySound(3);
   EXPECT_EQ(fakes.audio->played.size(), 1u);
+}
+
+// The sound server's output is opened on the playing thread at the first sound, after
+// start-up; the first map switch's sound is not lost to it.
+TEST_F(MapTest, TheFirstMapSwitchIsHeardOnceTheOutputHasOpened) {
+  auto record = std::make_shared<fw::test::RecordingSoundOutput::Record>();
+  fw::services().audio = std::make_shared<fw::ThreadedAudio>([record] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return std::make_unique<fw::test::RecordingSoundOutput>(record);
+  });
+  Menu("PoliticalMapsAfrica");
+  ASSERT_TRUE(record->WaitFor(1));
+  std::vector<int16_t> expected = fw::Sound::Named("goInto.aif")->samples();
+  for (int16_t& s : expected) s = int16_t(s * 70 / 100);
+  EXPECT_EQ(record->All()[0].samples, expected);
 }
 
 // A missing sound file is an install fault: that effect is silent and nothing ends.

@@ -1,5 +1,7 @@
 // The speech-dispatcher engine, talked to directly: it names the language of every voice
-// as the synthesiser does ("cmn" for Mandarin), which Qt's speech module cannot map.
+// as the synthesiser does ("cmn" for Mandarin), which Qt's speech module cannot map. A
+// module of its own (see framework/module.h), opened by the speaking thread at the first
+// text.
 
 #include <speech-dispatcher/libspeechd.h>
 
@@ -40,14 +42,14 @@ class SpeechDispatcher : public VoiceEngine {
 };
 
 }  // namespace
+}  // namespace fw
 
-std::unique_ptr<VoiceEngine> OpenSpeechDispatcher() {
+// The engine, owned by the caller; null when no daemon can be reached.
+extern "C" __attribute__((visibility("default"))) fw::VoiceEngine* geoframework_open_speech() {
   char* error = nullptr;
   SPDConnection* connection =
       spd_open2("geomirra", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
   std::free(error);
   if (!connection) return nullptr;
-  return std::make_unique<SpeechDispatcher>(connection);
+  return new fw::SpeechDispatcher(connection);
 }
-
-}  // namespace fw
