@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <unordered_set>
@@ -451,6 +452,16 @@ void Window::SetCloseButton(bool v) {
   if (closeButton_ == v) return;
   closeButton_ = v;
   if (!widget_) return;
+  Qt::WindowFlags flags = widget_->windowFlags();
+  flags.setFlag(Qt::WindowCloseButtonHint, v);
+  if (QWindow* handle = widget_->windowHandle()) {
+    // The platform window takes the new hints where it stands. Made anew, as the
+    // widget's own change of flags does, it would go back to the place the widget last
+    // knew, the screen's corner while the window manager has not yet placed it.
+    widget_->overrideWindowFlags(flags);
+    handle->setFlags(flags);
+    return;
+  }
   // New window flags take the widget off screen; it goes back as it was.
   const bool shown = widget_->isVisible();
   widget_->programmatic = true;
@@ -1090,6 +1101,13 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
   auto w = window_.lock();
   if (programmatic || !w) {
     event->accept();
+    return;
+  }
+  // A window manager may draw a close box on a window that has none (openbox always
+  // does), and a user may close any window by a key of the window manager's: a window
+  // without its close box stays.
+  if (!w->CloseButton()) {
+    event->ignore();
     return;
   }
   event->accept();

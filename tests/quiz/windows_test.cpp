@@ -47,6 +47,30 @@ TEST_F(FlagsViewer, AFlagsTestAsksByTheFlagInTheWindow) {
   EXPECT_TRUE(flags->CloseButton());
 }
 
+// A window manager may draw a close box whatever the window asks (openbox always does);
+// a click on it must not take the question away in the middle of a flags test.
+TEST_F(FlagsViewer, TheCloseBoxCannotTakeTheAskedFlagAway) {
+  OpenMap("PoliticalMapsAfrica");
+  StartTestOn({3, 4, 5}, {.kind = Kind::Flags});
+  auto flags = FlagsWindow::Instance();
+  real_input::CloseBox(*flags);
+  QApplication::processEvents();
+  EXPECT_TRUE(flags->Visible());
+  ASSERT_TRUE(flags->widget());
+  EXPECT_TRUE(flags->widget()->isVisible());
+  EXPECT_EQ(flags->FlagCanvas()->Backdrop(), ThePointers::CurrentFlags[size_t(tom().MasterNumber)]);
+  EXPECT_EQ(flags->Title(), "Where is?");
+  EXPECT_TRUE(tom().IsTesting);
+
+  // Once the test is over the viewer closes by its close box again.
+  tom().EndTest();
+  application->MenuCommand("ViewFlags");
+  ASSERT_TRUE(flags->Visible());
+  real_input::CloseBox(*flags);
+  QApplication::processEvents();
+  EXPECT_FALSE(flags->Visible());
+}
+
 TEST_F(FlagsViewer, ViewFlagsOutsideATestShowsTheEmptyViewer) {
   OpenMap("PoliticalMapsAfrica");
   application->MenuCommand("ViewFlags");
