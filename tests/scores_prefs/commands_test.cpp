@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
 
 #include "app/menubar1.h"
 #include "framework/controls.h"
@@ -10,6 +13,8 @@
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
 #include "program.h"
+#include "quiz/test_sheet.h"
+#include "scores/detailed_report.h"
 #include "windows/world.h"
 
 namespace {
@@ -87,6 +92,42 @@ TEST_F(Commands, HelpOpensTheShippedDocumentAndFeedbackAMailToTheMaker) {
   EXPECT_TRUE(document.readAll().contains("<title>Geomirra Help</title>"));
   EXPECT_EQ(fakes.desktop->opened[1], QUrl("mailto:feedback@geomirra.org"));
   EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+}
+
+// What the user finds on screen in English: the menus' captions, the interface words and
+// the buttons of the test sheet and the detailed report.
+QSet<QString> CaptionsOnScreen() {
+  QSet<QString> captions;
+  std::function<void(const fw::MenuItem&)> add = [&](const fw::MenuItem& item) {
+    captions << QString(item.Text()).remove('&');
+    for (const auto& child : item.Children()) add(*child);
+  };
+  for (const auto& menu : TheMenuBar()->Menus()) add(*menu);
+  for (const QString& word : TheConstants::constants) captions << word.trimmed();
+  const std::vector<std::shared_ptr<fw::Window>> windows{Test::Instance(), DetailedReport::Instance()};
+  for (const auto& window : windows)
+    for (const auto& control : window->Controls())
+      if (auto* c = dynamic_cast<fw::CaptionedControl*>(control.get())) captions << c->Caption();
+  return captions;
+}
+
+// Every command the help names in bold, and each step of a menu path, reads as the user
+// finds it: a help that sends the user to "Switch to Physical Maps" sends them nowhere.
+TEST_F(Commands, TheHelpNamesEachCommandAsTheUserFindsIt) {
+  Menu("HelpGeomirraHelp");
+  ASSERT_EQ(fakes.desktop->opened.size(), 1u);
+  QFile document(fakes.desktop->opened[0].toLocalFile());
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(document.readAll());
+  const QSet<QString> onScreen = CaptionsOnScreen();
+  QStringList unknown;
+  static const QRegularExpression bold("<b>(.*?)</b>", QRegularExpression::DotMatchesEverythingOption);
+  for (auto m = bold.globalMatch(html); m.hasNext();) {
+    const QString named = m.next().captured(1).simplified();
+    for (const QString& step : named.split(" &gt; "))
+      if (!onScreen.contains(step)) unknown << step;
+  }
+  EXPECT_TRUE(unknown.empty()) << unknown.join(" | ").toStdString();
 }
 
 TEST_F(Commands, HelpAndFeedbackSayWhenTheDesktopCannotOpenThem) {
