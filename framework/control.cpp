@@ -49,6 +49,8 @@ void Control::SetVisible(bool v) {
   visible_ = v;
   if (widget_) widget_->setVisible(Shown());
   Repaint();
+  // The controls inside it show or hide with it.
+  if (auto w = owner_.lock()) w->ContainerShownOrHidden(*this);
 }
 
 bool Control::Shown() const {
@@ -420,6 +422,18 @@ bool StaticText::OnText(int x, int y) const {
   return TextBounds().contains(x + Left(), y + Top());
 }
 
+QRect StaticText::DrawnBounds() const {
+  QRect drawn = Control::DrawnBounds();
+  if (text_.isEmpty()) return drawn;
+  const Setting& setting = Settled();
+  const QFontMetrics metrics(setting.font);
+  for (const Line& line : setting.lines)
+    drawn |= QRect(line.origin.x() + Left(), line.origin.y() - metrics.ascent() + Top(),
+                   std::max(line.width, 1), metrics.height());
+  for (const QRect& ink : setting.ink) drawn |= ink.translated(Left(), Top());
+  return drawn;
+}
+
 QRect StaticText::TextBounds() const {
   if (text_.trimmed().isEmpty()) return {};
   const Setting& setting = Settled();
@@ -542,6 +556,12 @@ void Canvas::SetBackdrop(Ref<Picture> p) {
 }
 
 void Canvas::SetProperty(const LayoutEntry& e) { Control::SetProperty(e); }
+
+QRect Canvas::DrawnBounds() const {
+  QRect drawn = Control::DrawnBounds();
+  if (backdrop_) drawn |= QRect(Left(), Top(), backdrop_->Width(), backdrop_->Height());
+  return drawn;
+}
 
 void Canvas::Paint(QPainter& painter) {
   if (backdrop_) painter.drawImage(0, 0, backdrop_->ToImage());

@@ -132,7 +132,11 @@ class Control : public std::enable_shared_from_this<Control> {
   bool Under(int x, int y) const { return Contains(x, y) && Hits(x - left_, y - top_); }
   // Drawn controls paint themselves into their window's content, at their own origin.
   virtual bool IsDrawn() const { return false; }
+  // Paints at the control's origin, nothing outside DrawnBounds (the window clips it there).
   virtual void Paint(QPainter& painter) {}
+  // The part of the window's content (window coordinates) that Paint may cover: the
+  // control's box by default. A change repaints only this, where it was and where it is.
+  virtual QRect DrawnBounds() const { return QRect(left_, top_, width_, height_); }
 
   // The Qt side. Called by the window when it goes on screen and when it is gone.
   void Attach(Window& window, QWidget* content);
@@ -168,6 +172,10 @@ class Control : public std::enable_shared_from_this<Control> {
   QString initialParent_;
   std::weak_ptr<Window> owner_;
   QPointer<QWidget> widget_;
+  // What the control covers on screen, or will once the repaints asked for are done
+  // (window coordinates; empty when not drawn); unknown after a change off screen, until
+  // the window is drawn whole again.
+  std::optional<QRect> onScreen_;
 };
 
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
@@ -223,6 +231,8 @@ class StaticText : public Control {
   bool OnText(int x, int y) const;
   // The box the text covers as drawn, in window coordinates; empty without text.
   QRect TextBounds() const;
+  // The box and the text, its letters' ink as well where they reach past their advance.
+  QRect DrawnBounds() const override;
   // The text's lines as drawn (a multiline label's text broken between words to fit its
   // width; Qt's own breaking would part a Chinese or Japanese name anywhere) and the font
   // they are drawn in.
@@ -346,6 +356,8 @@ class Canvas : public Control {
   Ref<Picture> Backdrop() const { return backdrop_; }
   void SetBackdrop(Ref<Picture> p);
   void Invalidate() { Repaint(); }
+  // The box and the backdrop, which may be larger.
+  QRect DrawnBounds() const override;
 
   void SetProperty(const LayoutEntry& e) override;
   bool TakesMouse() const override { return true; }

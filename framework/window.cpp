@@ -717,8 +717,17 @@ void Window::CreateControlsFrom(std::span<const ControlRecord> records) {
   }
 }
 
-void Window::ControlChanged(Control&, bool) {
-  if (widget_) widget_->content()->update();
+void Window::ControlChanged(Control& c, bool) {
+  if (widget_ && widget_->content()->isVisible()) {
+    QWidget* content = widget_->content();
+    const QRect now = c.Shown() ? DrawnArea(c) : QRect();
+    // Where it was is unknown after a change off screen: the whole content then.
+    content->update(c.onScreen_ ? QRegion(now) | *c.onScreen_ : QRegion(content->rect()));
+    c.onScreen_ = now;
+  } else {
+    // Off screen: the window is drawn whole when it is shown again.
+    c.onScreen_.reset();
+  }
   // A control hidden under the pointer is left by it: its highlight goes with it.
   if (hovered_ && !hovered_->Shown()) {
     auto previous = hovered_;
@@ -727,7 +736,28 @@ void Window::ControlChanged(Control&, bool) {
   }
 }
 
-void Window::PaintContent(QPainter& painter, const QRect& dirty) {
+void Window::ContainerShownOrHidden(const Control& container, int depth) {
+  // As deep as Shown looks; the bound only guards records that name each other.
+  if (depth >= 8 || !widget_ || !widget_->content()->isVisible()) return;
+  for (const auto& c : std::vector<std::shared_ptr<Control>>(controls_)) {
+    if (c.get() == &container || c->InitialParent().isEmpty() ||
+        c->InitialParent().compare(container.Name(), Qt::CaseInsensitive) != 0 ||
+        Find(c->InitialParent()).get() != &container)
+      continue;
+    ControlChanged(*c, false);
+    ContainerShownOrHidden(*c, depth + 1);
+  }
+}
+
+QRect Window::DrawnArea(const Control& c) {
+  // Smoothed edges and glyphs may spill a pixel or two past the bounds a control states.
+  constexpr int kSpill = 2;
+  return c.DrawnBounds().marginsAdded(QMargins(kSpill, kSpill, kSpill, kSpill));
+}
+
+void Window::PaintContent(QPainter& painter, const QRegion& dirty, bool onScreen) {
+  // What each control covers on screen is known again once the whole content is drawn.
+  const bool whole = onScreen && dirty.contains(QRect(0, 0, width_, height_));
   // The background shows only where no opaque backdrop covers it, and of the backdrop
   // only the part to be drawn again is drawn.
   const QImage* backdrop = backdrop_ ? &backdrop_->image() : nullptr;
@@ -738,13 +768,24 @@ void Window::PaintContent(QPainter& painter, const QRect& dirty) {
                                      : QApplication::palette().window();
   for (const QRect& r : background) painter.fillRect(r, brush);
   if (backdrop) {
-    const QRect part = dirty & QRect(QPoint(0, 0), backdrop->size());
-    if (!part.isEmpty()) painter.drawImage(part.topLeft(), *backdrop, part);
+    for (const QRect& r : dirty & QRect(QPoint(0, 0), backdrop->size()))
+      painter.drawImage(r.topLeft(), *backdrop, r);
   }
   Event_Paint(painter);
+  const QRect bounds = dirty.boundingRect();
   for (auto& c : controls_) {
-    if (!c->IsDrawn() || !c->Shown()) continue;
+    if (!c->IsDrawn()) continue;
+    if (!c->Shown()) {
+      if (whole) c->onScreen_ = QRect();
+      continue;
+    }
+    // Kept within what it says it covers, so that repainting that alone never leaves
+    // some of it behind.
+    const QRect area = DrawnArea(*c);
+    if (whole) c->onScreen_ = area;
+    if (!area.intersects(bounds)) continue;
     painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
     painter.translate(c->Left(), c->Top());
     c->Paint(painter);
     painter.restore();
@@ -974,7 +1015,7 @@ void ContentWidget::paintEvent(QPaintEvent* event) {
   if (!w) return;
   Dispatch([&] {
     QPainter painter(this);
-    w->PaintContent(painter, event->rect());
+    w->PaintContent(painter, event->region(), true);
   });
 }
 

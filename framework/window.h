@@ -16,6 +16,7 @@
 #include "framework/ref.h"
 
 class QMainWindow;
+class QRegion;
 class QTimer;
 class QWidget;
 
@@ -196,10 +197,17 @@ class Window : public std::enable_shared_from_this<Window> {
   void AttachControl(Control& control);
   void DestroyWidget();
   void ScheduleRelease();
+  // Repaints what the control covered and what it covers now.
   void ControlChanged(Control& c, bool geometry);
+  // The control was shown or hidden: so were the controls inside it.
+  void ContainerShownOrHidden(const Control& container, int depth = 0);
+  // The part of the content a control's painting is kept within.
+  static QRect DrawnArea(const Control& c);
   // Forgets the press and the hovered control; the hovered control hears the exit.
   void EndMouseTracking();
-  void PaintContent(QPainter& painter, const QRect& dirty);
+  // Draws the part of the content in `dirty`; `onScreen` when it goes to the screen, and
+  // so tells what each control now covers there.
+  void PaintContent(QPainter& painter, const QRegion& dirty, bool onScreen = false);
   void ApplyGeometry();
   void SetPropertyFromRecord(const LayoutEntry& e);
   void WidgetMoved(int left, int top);

@@ -32,10 +32,9 @@ void Change(bool& setting, bool value) {
 // name choices, and steps down in size until it fits there.
 class ExplanationLabel : public fw::StaticText {
  public:
+  QRect DrawnBounds() const override { return QRect(Left(), Top(), Width(), Room()); }
   void Paint(QPainter& painter) override {
-    auto w = window();
-    auto choices = w ? w->Find("GroupBox1") : nullptr;
-    const int room = std::max(Height(), choices ? choices->Top() - Top() - 4 : Height());
+    const int room = Room();
     const QRect box(0, 0, Width(), room);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     QFont font = Font();
@@ -46,6 +45,13 @@ class ExplanationLabel : public fw::StaticText {
     painter.setFont(font);
     painter.setPen(QColor(TextColor().r, TextColor().g, TextColor().b));
     painter.drawText(box, flags, Text());
+  }
+
+ private:
+  int Room() const {
+    auto w = window();
+    auto choices = w ? w->Find("GroupBox1") : nullptr;
+    return std::max(Height(), choices ? choices->Top() - Top() - 4 : Height());
   }
 };
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <optional>
 
 #include "framework/application.h"
@@ -18,6 +19,7 @@
 #include "framework/testing/fakes.h"
 #include "framework/text_lines.h"
 #include "framework/window.h"
+#include "on_screen.h"
 
 using namespace fw;
 
@@ -653,6 +655,79 @@ TEST_F(WindowTest, AHighlightGrowsRoundItsTextAndBackToItsLaidOutBox) {
   for (const auto& c : cases) {
     pill->GrowToCover(c.text, margins);
     EXPECT_EQ(box(), c.expected) << c.what;
+  }
+  w->Close();
+}
+
+namespace {
+
+constexpr LayoutEntry kInTheBox[] = {S(Prop::Name, "Question"), I(Prop::Left, 16),
+                                     I(Prop::Top, 48), I(Prop::Width, 100), I(Prop::Height, 16),
+                                     S(Prop::InitialParent, "Box"), S(Prop::Text, "Where is?")};
+
+}  // namespace
+
+// A change repaints only where the control was and is: what shows afterwards is what
+// drawing the window whole gives, through every kind of change, a container's that takes
+// what lies in it along, and changes made while the window was off screen.
+TEST_F(WindowTest, RepaintingWhatChangedLeavesNothingBehind) {
+  auto w = SingleInstance<PaintWindow>();  // 200 x 80
+  w->SetBackdrop(Picture::Named("AfricaMap.png"));
+  auto box = std::make_shared<RoundRectangle>();
+  box->SetName("Box");
+  auto question = std::make_shared<StaticText>();
+  auto name = std::make_shared<StaticText>();
+  for (const auto& c : std::initializer_list<std::shared_ptr<Control>>{box, question, name})
+    w->AddControl(c);
+  box->SetLeft(10);
+  box->SetTop(44);
+  box->SetWidth(120);
+  box->SetHeight(26);
+  box->SetFillColor(Color(250, 240, 200));
+  question->ApplyRecord(kInTheBox);
+  name->SetLeft(20);
+  name->SetTop(10);
+  name->SetWidth(60);
+  name->SetHeight(16);
+  name->SetText("Chad");
+  w->Show();
+  QApplication::processEvents();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"a name longer than its box", [&] { name->SetText("Central African Republic"); }},
+      {"a shorter one", [&] { name->SetText("Chad"); }},
+      {"in another colour", [&] { name->SetTextColor(Color(200, 0, 0)); }},
+      {"in bold", [&] { name->SetBold(true); }},
+      {"hidden", [&] { name->SetVisible(false); }},
+      {"shown", [&] { name->SetVisible(true); }},
+      {"moved", [&] { name->SetLeft(110); }},
+      {"a question running past its box", [&] { question->SetText("Where is Burkina Faso?"); }},
+      {"the box hidden with what is in it", [&] { box->SetVisible(false); }},
+      {"and shown again", [&] { box->SetVisible(true); }},
+      {"the box grown", [&] { box->GrowToCover(QRect(4, 40, 180, 30), QMargins(2, 2, 2, 2)); }},
+      {"changes off screen",
+       [&] {
+         w->Hide();
+         QApplication::processEvents();
+         question->SetText("Where is the Central African Republic?");
+         name->SetLeft(20);
+         w->Show();
+       }},
+      {"and on screen after them",
+       [&] {
+         question->SetText("Where?");
+         name->SetText("Mali");
+       }},
+      {"the box hidden at last", [&] { box->SetVisible(false); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QRect stale = on_screen::Stale(*w);
+    EXPECT_TRUE(stale.isEmpty()) << step.what << ": stale at " << stale.x() << "," << stale.y()
+                                 << " " << stale.width() << "x" << stale.height();
   }
   w->Close();
 }
