@@ -2,11 +2,15 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -281,10 +285,16 @@ void StaticText::SetShrinksToFit(bool v) {
   Repaint();
 }
 
-void StaticText::SetSmaller(int steps) {
-  steps = std::clamp(steps, 0, kMostSmaller);
-  if (smaller_ == steps) return;
-  smaller_ = steps;
+void StaticText::SetSqueezed(int step) {
+  step = std::clamp(step, 0, kMostSqueezed);
+  if (squeezed_ == step) return;
+  squeezed_ = step;
+  Repaint();
+}
+
+void StaticText::SetMoved(int dx) {
+  if (moved_ == dx) return;
+  moved_ = dx;
   Repaint();
 }
 
@@ -313,29 +323,88 @@ QFont StaticText::Font() const {
   return ResolveFont(textFont_, textSize_ > 0 ? textSize_ : 13, bold_, italic_, underline_);
 }
 
-StaticText::Setting StaticText::Set(const QString& original, int smaller) const {
+namespace {
+
+// The box of a line's letters as drawn, from its baseline's left end: where they leave
+// ink that shows (the font's own measure misses a slanted face's lean and the fallback
+// fonts' glyphs).
+QRect DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
+  const QFontMetrics metrics(font);
+  const QRect around = metrics.boundingRect(line).adjusted(-metrics.height(), -2,
+                                                            metrics.height(), 2);
+  QImage ink(around.size(), QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  {
+    QPainter painter(&ink);
+    painter.translate(-around.left(), -around.top());
+    painter.scale(narrowed, 1);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, 0), line);
+  }
+  int left = ink.width(), right = -1, top = ink.height(), bottom = -1;
+  for (int y = 0; y < ink.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(row[x]) > 96) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  }
+  if (right < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom)).translated(around.topLeft());
+}
+
+// The same, remembered: names are set again and again while they are kept apart, moved
+// a pixel at a time, and on every language switch.
+QRect InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
+  static QHash<QString, QRect> known;
+  const QString key = font.key() + QChar(0) + QString::number(narrowed) + QChar(0) + line;
+  if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+  if (known.size() > 4096) known.clear();  // a bound; the names in use come back at once
+  return *known.insert(key, DrawnInkOfLine(font, narrowed, line));
+}
+
+}  // namespace
+
+StaticText::Setting StaticText::Set(const QString& original, int squeezed, int moved) const {
   QString text = original;
   text.replace(QChar('\r'), multiline_ ? QChar('\n') : QChar(' '));
-  auto linesIn = [&](const QFontMetrics& metrics) {
-    return multiline_ ? BreakLines(text, metrics, Width(), designLines_) : QStringList{text};
+  const bool cjk = HasCjkLetters(text);
+  const QFont designFont = Font();
+  const int design = designFont.pixelSize();
+  QFont font = designFont;
+  qreal narrowed = 1;
+  // The design's boxes were drawn round a narrower font than ours: for a name that gives
+  // way, a tenth more is room enough.
+  const int room = shrinksToFit_ ? Width() + Width() / 10 : Width();
+  // The text in a squeeze: its font, how much narrower its letters are drawn, its lines.
+  auto squeezeTo = [&](const Squeeze& squeeze) {
+    font = designFont;
+    font.setPixelSize(std::max(std::min(design, kReadableSize), design - squeeze.smaller));
+    if (!cjk && squeeze.width != 100) font.setStretch(squeeze.width);
+    narrowed = cjk ? squeeze.width / 100.0 : 1.0;
+    // Letters drawn narrower take their lines as if the box were that much wider.
+    return multiline_ ? BreakLines(text, QFontMetrics(font), int(room / narrowed), designLines_)
+                      : QStringList{text};
   };
-  QFont font = Font();
-  QStringList lines = linesIn(QFontMetrics(font));
+  auto widthOf = [&](const QFontMetrics& metrics, const QString& line) {
+    return int(std::ceil(metrics.horizontalAdvance(line) * narrowed));
+  };
+  QStringList lines = squeezeTo(kSqueezes[0]);
   if (shrinksToFit_) {
     // As many lines as the box holds at the design's size; a name that needs more lines,
-    // or a line wider than the box, takes a smaller size. The design's boxes were drawn
-    // round a narrower font than ours: a tenth more is room enough.
+    // or a line wider than the room, gives way further.
     const int holds = std::max(1, (Height() + 2) / QFontMetrics(font).lineSpacing());
-    const int room = Width() + Width() / 10;
-    const int design = font.pixelSize();
-    // A size or two for the box alone; as many as asked for, up to the most.
-    const int smallest = std::max(kReadableSize, design - std::max(kFitSmaller, smaller));
-    for (int size = std::max(smallest, design - smaller); size >= smallest; --size) {
-      font.setPixelSize(size);
+    // Up to kFitSqueezed for the box alone; as far as asked for, up to the most.
+    const int most = std::max(kFitSqueezed, squeezed);
+    for (int step = squeezed; step <= most; ++step) {
+      lines = squeezeTo(kSqueezes[step]);
       const QFontMetrics metrics(font);
-      lines = linesIn(metrics);
       int widest = 0;
-      for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+      for (const QString& line : lines) widest = std::max(widest, widthOf(metrics, line));
       if (widest <= room && lines.size() <= holds) break;
     }
   }
@@ -344,7 +413,7 @@ StaticText::Setting StaticText::Set(const QString& original, int smaller) const 
   const QFontMetrics metrics(font);
   const int count = int(lines.size());
   const int height = count * metrics.height() + (count - 1) * metrics.leading();
-  const QFontMetrics designMetrics(Font());
+  const QFontMetrics designMetrics(designFont);
   int top = verticallyCentred_
                 ? (Height() - height) / 2
                 : (count * (designMetrics.lineSpacing() - metrics.lineSpacing())) / 2;
@@ -352,39 +421,47 @@ StaticText::Setting StaticText::Set(const QString& original, int smaller) const 
   // allowed for, a name with one line more, or a font taller than the box shows whole.
   // Each line keeps the label's alignment: a line wider than the label runs over both
   // sides when centred, as on the design, but never past the window's edges, where it
-  // would be cut off.
-  Setting setting{font, {}, {}};
+  // would be cut off. The text moves as far as asked, as long as it still covers the
+  // middle of its box, where the design put the name.
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, widthOf(metrics, line));
+  const int fromLeft = align_ == TextAlign::Center ? (Width() - widest) / 2
+                       : align_ == TextAlign::Right ? Width() - widest
+                                                    : 0;
+  moved = std::clamp(moved, Width() / 2 - widest - fromLeft, Width() / 2 - fromLeft);
+  Setting setting{font, narrowed, {}, {}};
   for (const QString& line : lines) {
-    const int width = metrics.horizontalAdvance(line);
-    int x = align_ == TextAlign::Center ? (Width() - width) / 2
-            : align_ == TextAlign::Right ? Width() - width
-                                         : 0;
-    if (auto w = window(); w && width > Width()) {
+    const int width = widthOf(metrics, line);
+    int x = moved + (align_ == TextAlign::Center ? (Width() - width) / 2
+                     : align_ == TextAlign::Right ? Width() - width
+                                                  : 0);
+    if (auto w = window(); w && (width > Width() || moved != 0)) {
       x = std::min(x, w->Width() - Left() - width);
       x = std::max(x, -Left());
     }
     const QPoint origin(x, top + metrics.ascent());
     setting.lines.push_back({line, origin, width});
-    if (const QRect ink = metrics.tightBoundingRect(line); !ink.isEmpty())
+    if (const QRect ink = InkOfLine(font, narrowed, line); !ink.isEmpty())
       setting.ink.push_back(ink.translated(origin));
     top += metrics.lineSpacing();
   }
   return setting;
 }
 
-const StaticText::Setting& StaticText::Settled(const QString& text, int smaller,
+const StaticText::Setting& StaticText::Settled(const QString& text, int squeezed, int moved,
                                                SettingCache& cache) const {
   const auto w = window();
   const SettingKey key{text,           textFont_,
                        Left(),         Width(),
                        Height(),       w ? w->Width() : 0,
                        int(QLocale().language()), designLines_,
-                       smaller,        textSize_,
+                       squeezed,       moved,
+                       textSize_,
                        bold_,          italic_,
                        underline_,     multiline_,
                        verticallyCentred_, shrinksToFit_,
                        align_};
-  if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, smaller));
+  if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, squeezed, moved));
   return cache->second;
 }
 
@@ -400,9 +477,14 @@ std::vector<QRect> StaticText::InkOf(const Setting& setting) const {
   return ink;
 }
 
+std::vector<QRect> StaticText::InkLines(int squeezed) const {
+  squeezed = std::clamp(squeezed, 0, kMostSqueezed);
+  return InkOf(Settled(text_, squeezed, moved_, settings_[size_t(squeezed)]));
+}
+
 std::vector<QRect> StaticText::DesignInkLines() const {
   if (designText_.trimmed().isEmpty()) return {};
-  return InkOf(Settled(designText_, 0, designSetting_));
+  return InkOf(Settled(designText_, 0, 0, designSetting_));
 }
 
 void StaticText::Paint(QPainter& painter) {
@@ -414,7 +496,17 @@ void StaticText::Paint(QPainter& painter) {
   const Setting& setting = Settled();
   painter.setFont(setting.font);
   painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
-  for (const Line& line : setting.lines) painter.drawText(line.origin, line.text);
+  for (const Line& line : setting.lines) {
+    if (setting.narrowed == 1) {
+      painter.drawText(line.origin, line.text);
+      continue;
+    }
+    painter.save();
+    painter.translate(line.origin);
+    painter.scale(setting.narrowed, 1);
+    painter.drawText(QPoint(0, 0), line.text);
+    painter.restore();
+  }
 }
 
 bool StaticText::OnText(int x, int y) const {

@@ -208,17 +208,32 @@ class StaticText : public Control {
   bool VerticallyCentred() const { return verticallyCentred_; }
   void SetVerticallyCentred(bool v);
   // A label that shrinks to fit draws a text too wide for its box (a name longer in one
-  // language than the design allowed for) a size or two smaller, down to a readable size;
-  // it also takes the sizes smaller it is asked for (a name that runs into another's).
+  // language than the design allowed for) in a narrower face, then a size or two smaller,
+  // down to a readable size; it also takes the squeezes it is asked for (a name that runs
+  // into another's).
   bool ShrinksToFit() const { return shrinksToFit_; }
   void SetShrinksToFit(bool v);
-  int Smaller() const { return smaller_; }
-  void SetSmaller(int steps);
-  // At most this many sizes smaller than the design's for the box alone, at most
-  // kMostSmaller when asked, and never below the readable size (pixels).
-  static constexpr int kFitSmaller = 2;
-  static constexpr int kMostSmaller = 3;
+  int Squeezed() const { return squeezed_; }
+  void SetSqueezed(int step);
+  // How a text gives way, step by step: the face's width in percent and the pixels less
+  // than the design's size. A narrower face keeps the letters' height, which small type
+  // needs most; Latin and Cyrillic take the face's condensed cut, Chinese and Japanese
+  // (whose fonts have none) are drawn narrower, as their typesetters condense them.
+  struct Squeeze {
+    int width;
+    int smaller;
+  };
+  static constexpr Squeeze kSqueezes[] = {{100, 0}, {87, 0}, {87, 1}, {87, 2}, {87, 3}};
+  // Up to this step for the box alone, up to the last when asked, and never below the
+  // readable size (pixels).
+  static constexpr int kFitSqueezed = 3;
+  static constexpr int kMostSqueezed = int(std::size(kSqueezes)) - 1;
   static constexpr int kReadableSize = 9;
+  // How far the text is moved along its box from where its alignment sets it, in pixels
+  // (a name moved off another): never so far that it leaves the middle of its box, nor
+  // past the window's edges.
+  int Moved() const { return moved_; }
+  void SetMoved(int dx);
 
   void SetProperty(const LayoutEntry& e) override;
   bool TakesMouse() const override { return true; }
@@ -239,8 +254,10 @@ class StaticText : public Control {
   QStringList Lines() const;
   QFont DrawnFont() const { return Settled().font; }
   // The boxes of the text's lines as drawn, each as tight as its letters, in window
-  // coordinates; and those that the design's own text (its layout record's) has.
+  // coordinates; as they would be in another squeeze; and those that the design's own
+  // text (its layout record's) has.
   std::vector<QRect> InkLines() const { return InkOf(Settled()); }
+  std::vector<QRect> InkLines(int squeezed) const;
   std::vector<QRect> DesignInkLines() const;
 
  protected:
@@ -254,7 +271,8 @@ class StaticText : public Control {
   bool multiline_ = false;
   bool verticallyCentred_ = false;
   bool shrinksToFit_ = false;
-  int smaller_ = 0;
+  int squeezed_ = 0;
+  int moved_ = 0;
   // The text of the layout record. A name of one paragraph takes as many lines, evened
   // out, as the design set its own text in by hand.
   QString designText_;
@@ -264,7 +282,7 @@ class StaticText : public Control {
   TextAlign align_ = TextAlign::Left;
 
   // A text set for drawing: its font and its lines, each with the left end of its
-  // baseline (control coordinates) and its width.
+  // baseline (control coordinates) and its width as drawn.
   struct Line {
     QString text;
     QPoint origin;
@@ -272,26 +290,30 @@ class StaticText : public Control {
   };
   struct Setting {
     QFont font;
+    qreal narrowed = 1;  // how much narrower than the font's the letters are drawn
     std::vector<Line> lines;
     std::vector<QRect> ink;  // each line's letters' box, control coordinates
   };
-  Setting Set(const QString& text, int smaller) const;
+  Setting Set(const QString& text, int squeezed, int moved) const;
   std::vector<QRect> InkOf(const Setting& setting) const;
   // The label's own text and the design's, set, each worked out again only when what it
   // depends on changes (every paint and every pointer move over the label asks).
   struct SettingKey {
     QString text, family;
-    int left, width, height, windowWidth, language, designLines, smaller;
+    int left, width, height, windowWidth, language, designLines, squeezed, moved;
     double size;
     bool bold, italic, underline, multiline, centred, shrinks;
     TextAlign align;
     bool operator==(const SettingKey&) const = default;
   };
   using SettingCache = std::optional<std::pair<SettingKey, Setting>>;
-  const Setting& Settled(const QString& text, int smaller, SettingCache& cache) const;
+  const Setting& Settled(const QString& text, int squeezed, int moved,
+                         SettingCache& cache) const;
   // One per size asked for: the sizes tried while names are kept apart stay at hand.
-  const Setting& Settled() const { return Settled(text_, smaller_, settings_[size_t(smaller_)]); }
-  mutable std::array<SettingCache, kMostSmaller + 1> settings_;
+  const Setting& Settled() const {
+    return Settled(text_, squeezed_, moved_, settings_[size_t(squeezed_)]);
+  }
+  mutable std::array<SettingCache, kMostSqueezed + 1> settings_;
   mutable SettingCache designSetting_;
 };
 

@@ -176,6 +176,10 @@ QStringList BreakLines(const QString& text, const QFontMetrics& metrics, int wid
   return out;
 }
 
+bool HasCjkLetters(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return IsCjkLetter(c.unicode()); });
+}
+
 QString KeepWordsWhole(const QString& text) {
   const std::vector<Break> at = BreakOpportunities(text);
   QString out;

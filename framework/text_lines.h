@@ -25,6 +25,9 @@ void SetWordBreaks(std::span<const std::u16string_view> markedWords);
 QStringList BreakLines(const QString& text, const QFontMetrics& metrics, int width,
                        int lines = 1);
 
+// Whether a text has Chinese or Japanese letters.
+bool HasCjkLetters(const QString& text);
+
 // The text with word joiners between the letters of each Chinese or Japanese word, for a
 // Qt text widget that breaks lines itself; FromKeptWhole takes them out again.
 QString KeepWordsWhole(const QString& text);

@@ -1,38 +1,286 @@
 #include "map/names_apart.h"
 
+#include <QImage>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/control.h"
 #include "framework/window.h"
+#include "map/labels.h"
 
 namespace names_apart {
 namespace {
 
+using Ink = std::vector<QRect>;
+
 // Lines whose letters overlap by no more than their anti-aliased fringe only touch.
 constexpr int kTouch = 1;
+// Two names side by side on a line read as one without a gap between them: where a name
+// is not the design's own, names that the design does not run together keep a gap of 3
+// pixels at least. Measured for that, each line counts 2 pixels wider at both ends, and
+// may then touch.
+constexpr int kGap = 2;
 
-// How deep one text reaches into another: the deepest crossing of a line of each, by
-// the lesser of its width and height.
-int Depth(const std::vector<QRect>& a, const std::vector<QRect>& b) {
+// How deep one text reaches into another: the deepest crossing of a line of each (each
+// line `wider` at both ends), by the lesser of its width and height.
+int Depth(const Ink& a, const Ink& b, int wider) {
   int depth = 0;
   for (const QRect& p : a)
     for (const QRect& q : b) {
-      const QRect both = p.intersected(q);
+      const QRect both =
+          p.adjusted(-wider, 0, wider, 0).intersected(q.adjusted(-wider, 0, wider, 0));
       if (!both.isEmpty()) depth = std::max(depth, std::min(both.width(), both.height()));
     }
   return depth;
 }
 
+// Where a text may come close to another: round all its lines, `kGap` wider at both
+// ends. Texts whose reaches do not meet are far apart.
+QRect Reach(const Ink& ink) {
+  QRect reach;
+  for (const QRect& line : ink) reach |= line;
+  return reach.adjusted(-kGap, 0, kGap, 0);
+}
+
+// How close two names come, their letters and the gaps beside them.
+struct Closeness {
+  int letters, gaps;
+};
+Closeness CloseOf(const Ink& a, const Ink& b) { return {Depth(a, b, 0), Depth(a, b, kGap)}; }
+
+// How much of two texts' lines lie over each other (each line `kGap` wider at both ends),
+// in pixels: a text moved along one that it runs into deeper than it is tall covers
+// more of it, though no deeper.
+int Covered(const Ink& a, const Ink& b) {
+  int covered = 0;
+  for (const QRect& p : a)
+    for (const QRect& q : b) {
+      const QRect both = p.adjusted(-kGap, 0, kGap, 0).intersected(q.adjusted(-kGap, 0, kGap, 0));
+      if (!both.isEmpty()) covered += both.width() * both.height();
+    }
+  return covered;
+}
+
+// The map under the names. A name stands on its own ground: the colour under most of
+// the design's text.
+class Ground {
+ public:
+  explicit Ground(const QImage* map) : map_(map) {}
+
+  QRgb Under(const Ink& ink) const {
+    // A text lies on a few colours: a short list counts them quicker than a map.
+    std::vector<std::pair<QRgb, int>> counts;
+    ForEachPixel(ink, [&](QRgb colour) {
+      const auto found = std::find_if(counts.begin(), counts.end(),
+                                      [&](const auto& c) { return c.first == colour; });
+      if (found == counts.end()) counts.push_back({colour, 1});
+      else ++found->second;
+    });
+    const auto fewer = [](const auto& a, const auto& b) { return a.second < b.second; };
+    const auto most = std::max_element(counts.begin(), counts.end(), fewer);
+    return most == counts.end() ? 0 : most->first;
+  }
+
+  // How much of a text's lines lies on that colour, from 0 to 1.
+  double Share(const Ink& ink, QRgb colour) const {
+    int on = 0, all = 0;
+    ForEachPixel(ink, [&](QRgb c) {
+      ++all;
+      on += c == colour;
+    });
+    return all ? double(on) / all : 1;
+  }
+
+ private:
+  template <class F>
+  void ForEachPixel(const Ink& ink, F&& f) const {
+    if (!map_) return;
+    const bool rgb32 = map_->depth() == 32;  // read straight from its rows
+    for (const QRect& line : ink) {
+      const QRect r = line & map_->rect();
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(map_->constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+          f((rgb32 ? row[x] : map_->pixel(x, y)) & 0xFFFFFF);
+      }
+    }
+  }
+
+  const QImage* map_;
+};
+
+// How much of a moved name stays on its own ground. As a rule it keeps three quarters
+// of it, or as much as it had; as a last resort, when no squeeze keeps two names apart,
+// one may lean over a neighbour with most of it still on its own.
+constexpr double kOnGround = 0.75;
+constexpr double kMostlyOnGround = 0.5;
+
 struct Name {
   fw::StaticText* label;
-  std::vector<QRect> design;
+  Ink design;
+  bool asDesigned;  // drawn as the design draws it, in its text
+  QRgb ground;      // the colour of the map under its design text
+  Ink ink;          // as now drawn
+};
+
+class Names {
+ public:
+  Names(std::vector<Name> names, Ground ground) : names_(std::move(names)), ground_(ground) {
+    const size_t n = names_.size();
+    allowed_.assign(n * n, Closeness{kTouch, kTouch});
+    std::vector<QRect> reach;
+    for (const Name& name : names_) reach.push_back(Reach(name.design));
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j) {
+        if (!reach[i].intersects(reach[j])) continue;
+        const Closeness design = CloseOf(names_[i].design, names_[j].design);
+        const bool asDesigned = names_[i].asDesigned && names_[j].asDesigned;
+        if (asDesigned || design.letters > kTouch)
+          allowed_[i * n + j] = allowed_[j * n + i] =
+              Closeness{std::max(kTouch, design.letters), std::max(kTouch, design.gaps)};
+      }
+  }
+
+  // Moves names too close to another along their boxes, or else squeezes them a step,
+  // until no two come closer than the design's own names do, or none can give way
+  // further.
+  void KeepApart() {
+    // Each round moves some names for good or squeezes some a step: a few rounds settle
+    // any map; the bound only guards against names pushing each other about.
+    for (int round = 0; round < 8 * fw::StaticText::kMostSqueezed; ++round)
+      if (!Move(kOnGround) && !Squeeze() && !Move(kMostlyOnGround)) break;
+  }
+
+ private:
+  // How much closer names i and j come, drawn as `a` and `b`, than the design allows
+  // them: 0 when no closer.
+  int Excess(size_t i, const Ink& a, size_t j, const Ink& b) const {
+    const Closeness close = CloseOf(a, b);
+    const Closeness& allowed = allowed_[i * names_.size() + j];
+    return std::max({0, close.letters - allowed.letters, close.gaps - allowed.gaps});
+  }
+  int Excess(size_t i, size_t j) const { return Excess(i, names_[i].ink, j, names_[j].ink); }
+
+  // The pairs of names too close, with by how much.
+  struct Crossing {
+    size_t i, j;
+    int excess;
+  };
+  std::vector<Crossing> Crossings() {
+    std::vector<QRect> reach;
+    for (Name& name : names_) {
+      name.ink = name.label->InkLines();
+      reach.push_back(Reach(name.ink));
+    }
+    std::vector<Crossing> crossings;
+    for (size_t i = 0; i < names_.size(); ++i)
+      for (size_t j = i + 1; j < names_.size(); ++j)
+        if (reach[i].intersects(reach[j]))
+          if (const int excess = Excess(i, j); excess > 0) crossings.push_back({i, j, excess});
+    return crossings;
+  }
+
+  // Squeezes a step each name that a squeeze takes off another; whether any was.
+  bool Squeeze() {
+    std::vector<bool> squeeze(names_.size(), false);
+    for (const Crossing& c : Crossings()) {
+      squeeze[c.i] = squeeze[c.i] || GivesWay(c.i, c.j, c.excess);
+      squeeze[c.j] = squeeze[c.j] || GivesWay(c.j, c.i, c.excess);
+    }
+    bool squeezed = false;
+    for (size_t i = 0; i < names_.size(); ++i)
+      if (squeeze[i]) {
+        names_[i].label->SetSqueezed(names_[i].label->Squeezed() + 1);
+        squeezed = true;
+      }
+    return squeezed;
+  }
+
+  // Whether squeezing name i further takes it off name j, `excess` too close: a name
+  // held where the two meet (a capital's bullet, the aligned end of a name) keeps its
+  // size, since drawing it smaller would only make it harder to read.
+  bool GivesWay(size_t i, size_t j, int excess) const {
+    const fw::StaticText& label = *names_[i].label;
+    return label.ShrinksToFit() && label.Squeezed() < fw::StaticText::kMostSqueezed &&
+           Excess(i, label.InkLines(fw::StaticText::kMostSqueezed), j, names_[j].ink) < excess;
+  }
+
+  // Moves names off those they are still too close to, keeping `onGround` of each on its
+  // ground; whether any moved.
+  bool Move(double onGround) {
+    bool moved = false;
+    for (const Crossing& c : Crossings())
+      if (Excess(c.i, c.j) > 0)  // not moved off yet
+        moved = MoveOff(c.i, c.j, onGround) || MoveOff(c.j, c.i, onGround) || moved;
+    return moved;
+  }
+
+  // Moves name i along its box, away from name j, as little as takes it off j, where
+  // it still covers its box's middle, it keeps `onGround` of itself (or as much as it had) on its
+  // ground, and it comes no closer to any other name, or only to names that can move
+  // off it in turn. A capital's name stays by its bullet.
+  bool MoveOff(size_t i, size_t j, double onGround, bool pushing = true) {
+    fw::StaticText& label = *names_[i].label;
+    if (!label.ShrinksToFit() || dynamic_cast<const StaticTextCity*>(&label)) return false;
+    const Ink was = names_[i].ink;
+    const int away = was.front().center().x() < names_[j].ink.front().center().x() ? -1 : 1;
+    const int from = label.Moved();
+    const double keeps = std::min(onGround, ground_.Share(was, names_[i].ground));
+    // As far as it goes: till it would leave its box's middle or the window.
+    label.SetMoved(from + away * (label.Width() + was.front().width()));
+    const int reach = std::abs(label.InkLines().front().x() - was.front().x());
+    label.SetMoved(from);
+    for (int by = 1; by <= reach; ++by) {
+      Ink ink = was;
+      for (QRect& line : ink) line.translate(away * by, 0);
+      if (Excess(i, ink, j, names_[j].ink) > 0) continue;
+      if (ground_.Share(ink, names_[i].ground) < keeps) continue;
+      std::vector<size_t> closer;
+      const QRect reach = Reach(ink);
+      for (size_t k = 0; k < names_.size(); ++k)
+        if (k != i && k != j && reach.intersects(Reach(names_[k].ink))) {
+          const int excess = Excess(i, ink, k, names_[k].ink);
+          if (excess > Excess(i, k) ||
+              (excess > 0 && Covered(ink, names_[k].ink) > Covered(was, names_[k].ink)))
+            closer.push_back(k);
+        }
+      label.SetMoved(from + away * by);
+      if (label.InkLines() != ink) break;  // a line held at the window's edge
+      names_[i].ink = ink;
+      if (closer.empty() || (pushing && PushOff(closer, i, onGround))) return true;
+      names_[i].ink = was;
+      label.SetMoved(from);
+    }
+    label.SetMoved(from);
+    return false;
+  }
+
+  // Moves each of `names` off name i, which has moved towards them; all or none.
+  bool PushOff(const std::vector<size_t>& names, size_t i, double onGround) {
+    std::vector<std::pair<int, Ink>> before;
+    for (size_t k : names) before.push_back({names_[k].label->Moved(), names_[k].ink});
+    size_t pushed = 0;
+    while (pushed < names.size() && MoveOff(names[pushed], i, onGround, false)) ++pushed;
+    if (pushed == names.size()) return true;
+    for (size_t n = 0; n < pushed; ++n) {
+      names_[names[n]].label->SetMoved(before[n].first);
+      names_[names[n]].ink = before[n].second;
+    }
+    return false;
+  }
+
+  std::vector<Name> names_;
+  Ground ground_;
+  std::vector<Closeness> allowed_;  // by pair, i * names + j
 };
 
 }  // namespace
 
 void Keep(fw::Window& window) {
   const QRect inside(0, 0, window.Width(), window.Height());
+  const auto backdrop = window.Backdrop();
+  const Ground ground(backdrop ? &backdrop->image() : nullptr);
   std::vector<Name> names;
   for (const auto& control : window.Controls()) {
     auto* label = dynamic_cast<fw::StaticText*>(control.get());
@@ -41,33 +289,15 @@ void Keep(fw::Window& window) {
     if (!label->Visible() && !label->ShrinksToFit()) continue;
     if (!QRect(label->Left(), label->Top(), label->Width(), label->Height()).intersects(inside))
       continue;
-    label->SetSmaller(0);
-    names.push_back({label, label->DesignInkLines()});
+    label->SetSqueezed(0);
+    label->SetMoved(0);
+    const Ink design = label->DesignInkLines();
+    // Only a country's name moves; a capital's stays by its bullet.
+    const bool moves = label->ShrinksToFit() && !dynamic_cast<StaticTextCity*>(label);
+    names.push_back(
+        {label, design, label->InkLines() == design, moves ? ground.Under(design) : 0, {}});
   }
-  for (int round = 0; round < fw::StaticText::kMostSmaller; ++round) {
-    std::vector<std::vector<QRect>> ink;
-    std::vector<QRect> reach;
-    for (const Name& name : names) {
-      ink.push_back(name.label->InkLines());
-      reach.push_back(name.label->TextBounds());
-    }
-    std::vector<bool> shrink(names.size(), false);
-    for (size_t i = 0; i < names.size(); ++i)
-      for (size_t j = i + 1; j < names.size(); ++j) {
-        if (!reach[i].intersects(reach[j])) continue;
-        const int allowed = std::max(kTouch, Depth(names[i].design, names[j].design));
-        if (Depth(ink[i], ink[j]) > allowed) shrink[i] = shrink[j] = true;
-      }
-    bool shrunk = false;
-    for (size_t i = 0; i < names.size(); ++i) {
-      fw::StaticText& label = *names[i].label;
-      if (shrink[i] && label.ShrinksToFit() && label.Smaller() < fw::StaticText::kMostSmaller) {
-        label.SetSmaller(label.Smaller() + 1);
-        shrunk = true;
-      }
-    }
-    if (!shrunk) break;
-  }
+  Names(std::move(names), ground).KeepApart();
 }
 
 }  // namespace names_apart

@@ -1,7 +1,7 @@
 #pragma once
 // Names too long for the space the design gave them (a language with longer words than
-// English) are drawn a size or two smaller where they would run into another name more
-// than the design's own names run into each other.
+// English) are drawn narrower, then a size or two smaller, where they would run into
+// another name more than the design's own names run into each other.
 
 namespace fw {
 class Window;
@@ -9,8 +9,8 @@ class Window;
 
 namespace names_apart {
 
-// Sets how much smaller each name label of the window is drawn, from its place and
-// capital labels' texts as they now are.
+// Sets how far each name label of the window is squeezed, from its place and capital
+// labels' texts as they now are.
 void Keep(fw::Window& window);
 
 }  // namespace names_apart

@@ -584,45 +584,111 @@ TEST_F(WindowTest, ANameTakesAsManyLinesAsTheDesignGaveItsOwnTextEvenedOut) {
   EXPECT_LE(lines[2].right - lines[2].left, metrics.horizontalAdvance("the Congo") + 3);
 }
 
-// A name too wide for its box is drawn a size or two smaller, three when asked (one that
-// runs into another name), never below the readable size; one up to a tenth wider than
-// its box keeps the design's size.
-TEST_F(WindowTest, ANameTooWideForItsBoxIsDrawnASizeOrTwoSmaller) {
+// A name too wide for its box is drawn in a narrower face, then a size or two smaller,
+// further when asked (one that runs into another name), never below the readable size;
+// one up to a tenth wider than its box keeps the design's face and size. Chinese and
+// Japanese, whose fonts have no narrower face, are drawn narrower.
+TEST_F(WindowTest, ANameTooWideForItsBoxIsDrawnNarrowerThenASizeOrTwoSmaller) {
   const struct {
     const char* title;
     const char* text;
     int size;
     int boxFor;  // the size whose text the box holds with a tenth to spare; 0: a tiny box
-    int asked;   // sizes smaller asked for
-    int drawn;
+    int asked;   // squeezes asked for
+    int drawn, width;  // the size drawn, and the face's width in percent
   } cases[] = {
-      {"a name a tenth wider than its box keeps its size", "Mmmmm", 12, 12, 0, 12},
-      {"a wider one takes the largest size that fits", "Mmmmm", 12, 10, 0, 10},
-      {"two sizes smaller at most for its box", "Mmmmmmmmmmmm", 14, 0, 0, 12},
-      {"three when asked", "Mmmmmmmmmmmm", 14, 0, 3, 11},
-      {"asked, even when it fits its box", "Mmmmm", 14, 14, 1, 13},
-      {"never below the readable size", "Mmmmmmmmmmmm", 10, 0, 3, 9},
+      {"a name a tenth wider than its box keeps its size", "Mmmmm", 12, 12, 0, 12, 100},
+      {"a wider one takes the narrower face, then the largest size that fits", "Mmmmm", 12, 10,
+       0, 11, 87},
+      {"two sizes smaller at most for its box", "Mmmmmmmmmmmm", 14, 0, 0, 12, 87},
+      {"three when asked", "Mmmmmmmmmmmm", 14, 0, 4, 11, 87},
+      {"asked, even when it fits its box", "Mmmmm", 14, 14, 1, 14, 87},
+      {"never below the readable size", "Mmmmmmmmmmmm", 10, 0, 4, 9, 87},
   };
-  auto advance = [](const QFont& font, int size, const char* text) {
+  auto advance = [](const QFont& font, int size, int width, const QString& text) {
     QFont f = font;
     f.setPixelSize(size);
+    f.setStretch(width);
     return QFontMetrics(f).horizontalAdvance(text);
   };
-  for (const auto& c : cases) {
-    auto w = SingleInstance<PaintWindow>();
+  auto labelIn = [](Window& w, int size, const QString& text) {
     auto label = std::make_shared<StaticText>();
     label->SetName("Label");
-    w->AddControl(label);
+    w.AddControl(label);
     label->SetShrinksToFit(true);
     label->SetLeft(5);
     label->SetTop(5);
     label->SetHeight(20);
-    label->SetTextSize(c.size);
-    label->SetText(c.text);
-    label->SetSmaller(c.asked);
-    label->SetWidth(c.boxFor ? (advance(label->Font(), c.boxFor, c.text) * 10 + 10) / 11 + 1 : 5);
+    label->SetTextSize(size);
+    label->SetText(text);
+    return label;
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();
+    auto label = labelIn(*w, c.size, c.text);
+    label->SetSqueezed(c.asked);
+    label->SetWidth(c.boxFor ? (advance(label->Font(), c.boxFor, 100, c.text) * 10 + 10) / 11 + 1
+                             : 5);
     const auto [first, last] = InkColumns(*w->Snapshot());
-    EXPECT_NEAR(last - first, advance(label->Font(), c.drawn, c.text), 3) << c.title;
+    EXPECT_NEAR(last - first, advance(label->Font(), c.drawn, c.width, c.text), 3) << c.title;
+    w->Close();
+  }
+  // Japanese: the same letters, a step squeezed, drawn narrower at the same size.
+  auto w = SingleInstance<PaintWindow>();
+  auto label = labelIn(*w, 12, QString::fromUtf8("\u30A2\u30A4\u30A6\u30A8\u30AA"));
+  label->SetWidth(200);
+  const auto [first, last] = InkColumns(*w->Snapshot());
+  label->SetSqueezed(1);
+  const auto [narrowFirst, narrowLast] = InkColumns(*w->Snapshot());
+  EXPECT_NEAR(narrowLast - narrowFirst, (last - first) * 0.87, 2);
+  EXPECT_EQ(label->DrawnFont().pixelSize(), 12);
+  w->Close();
+}
+
+// A name moved along its box (off another name) moves as far as asked, as long as it
+// still covers the middle of its box, where the design put it, and never past the
+// window's edges.
+TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
+  enum Ends { Shifted, LeftAtMiddle, RightAtMiddle, AtWindowEdge };
+  const struct {
+    const char* title;
+    int left, width, moved;
+    Ends ends;
+  } cases[] = {
+      {"right", 20, 120, 10, Shifted},
+      {"left", 20, 120, -10, Shifted},
+      {"a text as wide as its box too", 20, 0, 10, Shifted},
+      {"no further right than its left end at the box's middle", 20, 120, 500, LeftAtMiddle},
+      {"no further left than its right end at the box's middle", 20, 120, -500, RightAtMiddle},
+      {"never past the window's edge", 140, 50, 40, AtWindowEdge},
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();  // 200 wide
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w->AddControl(label);
+    label->SetShrinksToFit(true);
+    label->SetTextAlign(TextAlign::Center);
+    label->SetLeft(c.left);
+    label->SetTop(5);
+    label->SetHeight(20);
+    label->SetTextSize(12);
+    label->SetText("Mmmmm");
+    label->SetWidth(c.width ? c.width : QFontMetrics(label->Font()).horizontalAdvance("Mmmmm"));
+    const auto [first, last] = InkColumns(*w->Snapshot());
+    label->SetMoved(c.moved);
+    const auto [movedFirst, movedLast] = InkColumns(*w->Snapshot());
+    const int middle = c.left + label->Width() / 2;
+    switch (c.ends) {
+      case Shifted: EXPECT_EQ(movedFirst - first, c.moved) << c.title; break;
+      case LeftAtMiddle: EXPECT_NEAR(movedFirst, middle, 2) << c.title; break;
+      case RightAtMiddle: EXPECT_NEAR(movedLast, middle, 2) << c.title; break;
+      case AtWindowEdge:
+        EXPECT_LE(movedLast, w->Width() - 1) << c.title;
+        EXPECT_GE(movedLast, w->Width() - 3) << c.title;
+        break;
+    }
+    EXPECT_EQ(movedLast - movedFirst, last - first) << c.title;
     w->Close();
   }
 }

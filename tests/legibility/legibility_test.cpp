@@ -42,36 +42,6 @@ const char* const kLanguageNames[] = {"English",   "French",  "German",  "Italia
 // Lines whose letters overlap by no more than their anti-aliased fringe only touch.
 constexpr int kTouch = 2;
 
-// Names that no size down to the readable one keeps apart on the design's places: a
-// word longer than all the room the design left between two names. Each may cover the
-// other this deep, and no deeper.
-struct Crowded {
-  MapId map;
-  Language language;
-  const char* first;
-  const char* second;
-  int depth;
-};
-constexpr Crowded kCrowded[] = {
-    // Côte d'Ivoire's one-word names part at their compounds (Elfenbens-/kysten) and
-    // still run into Ghana, which the design sets against "Cote".
-    {MapId::Africa, Danish, "StaticText1(10)", "StaticText1(9)", 5},
-    {MapId::Africa, German, "StaticText1(10)", "StaticText1(9)", 4},
-    {MapId::Africa, Norwegian, "StaticText1(10)", "StaticText1(9)", 5},
-    {MapId::Africa, Swedish, "StaticText1(10)", "StaticText1(9)", 5},
-    // Japanese capitals end in 市 (city); at the smallest size these still meet the name
-    // the design sets a short English word away: Banjul and Bamako, Vaduz and Austria,
-    // Amsterdam and Berlin, Florence and Marche, Doha and the Emirates, Jefferson City
-    // and Kentucky, Springfield and Indianapolis.
-    {MapId::Africa, Japanese, "StaticText2(14)", "StaticText2(4)", 8},
-    {MapId::Europe, Japanese, "StaticText1(13)", "StaticText2(42)", 7},
-    {MapId::Europe, Japanese, "StaticText2(10)", "StaticText2(3)", 4},
-    {MapId::ItalyWindow, Japanese, "StaticText1(9)", "StaticText2(8)", 9},
-    {MapId::Mideast, Japanese, "StaticText1(14)", "StaticText2(13)", 3},
-    {MapId::USA, Japanese, "StaticText1(27)", "StaticText2(18)", 8},
-    {MapId::USA, Japanese, "StaticText2(23)", "StaticText2(26)", 7},
-};
-
 // A name as drawn: the label's name in the window and the boxes of its text's lines,
 // each as tight as the ink.
 struct DrawnName {
@@ -79,7 +49,8 @@ struct DrawnName {
   std::vector<QRect> lines;
 };
 
-// The lines of a label's text: the label painted alone, its ink cut into runs of rows.
+// The lines of a label's text: the label painted alone, its ink cut into runs of rows,
+// and where the lines touch, at the line pitch of the font it is drawn in.
 std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
   const QRect around = label.TextBounds().adjusted(-6, -6, 6, 6).intersected(
       QRect(0, 0, w.Width(), w.Height()));
@@ -91,6 +62,8 @@ std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
     painter.translate(label.Left() - around.left(), label.Top() - around.top());
     label.Paint(painter);
   }
+  const int pitch = QFontMetrics(label.DrawnFont()).lineSpacing();
+  const int top = label.TextBounds().top() - around.top();
   std::vector<QRect> lines;
   QRect line;
   for (int y = 0; y < ink.height(); ++y) {
@@ -100,6 +73,10 @@ std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
         if (first < 0) first = x;
         last = x;
       }
+    if (!line.isEmpty() && y > top && (y - top) % pitch == 0) {
+      lines.push_back(line.translated(around.topLeft()));
+      line = {};
+    }
     if (first >= 0) {
       line |= QRect(first, y, last - first + 1, 1);
     } else if (!line.isEmpty()) {
@@ -155,12 +132,6 @@ Covers CoversOf(const std::vector<DrawnName>& drawn) {
   return covers;
 }
 
-const Crowded* CrowdedPair(MapId map, int language, const Pair& p) {
-  for (const Crowded& c : kCrowded)
-    if (c.map == map && c.language == language && PairOf(c.first, c.second) == p) return &c;
-  return nullptr;
-}
-
 class Legibility : public AppFixture {
  protected:
   void SetUp() override {
@@ -189,7 +160,8 @@ TEST_F(Legibility, NoNameCoversAnotherMoreThanTheDesignsOwnNamesDo) {
     ASSERT_EQ(records.size(), w->Controls().size()) << m.window;
     for (size_t i = 0; i < records.size(); ++i)
       if (auto* label = dynamic_cast<fw::StaticText*>(w->Controls()[i].get())) {
-        label->SetSmaller(0);
+        label->SetSqueezed(0);
+        label->SetMoved(0);
         for (const auto& e : records[i].record)
           if (e.prop == fw::Prop::Text)
             label->SetText(QString::fromUtf8(e.text.data(), qsizetype(e.text.size())));
@@ -197,40 +169,39 @@ TEST_F(Legibility, NoNameCoversAnotherMoreThanTheDesignsOwnNamesDo) {
     design[m.id] = CoversOf(Drawn(*w));
     if (Report()) w->Snapshot()->image().save(QString("%1/%2-design.png").arg(Report(), m.window));
   }
-  for (int language = English; language <= Swedish; ++language) {
-    application->Lucy->CheckLanguage(language);
-    for (const MapInfo& m : maps::All()) {
-      auto w = Show(m);
-      const Covers covers = CoversOf(Drawn(*w));
-      int worse = 0;
-      for (const auto& [pair, depth] : covers) {
-        const auto found = design[m.id].find(pair);
-        const int allowed = found == design[m.id].end() ? 0 : found->second;
-        if (depth <= allowed) continue;
-        ++worse;
-        const Crowded* crowded = CrowdedPair(m.id, language, pair);
-        EXPECT_TRUE(crowded && depth <= crowded->depth)
-            << kLanguageNames[language] << " " << m.window << ": " << pair.first << " and "
-            << pair.second << " cover each other " << depth << " px deep, the design's "
-            << allowed;
-      }
-      for (const Crowded& c : kCrowded)
-        if (c.map == m.id && c.language == language) {
-          const auto found = covers.find(PairOf(c.first, c.second));
-          const auto inDesign = design[m.id].find(PairOf(c.first, c.second));
-          EXPECT_TRUE(found != covers.end() &&
-                      (inDesign == design[m.id].end() || found->second > inDesign->second))
-              << kLanguageNames[language] << " " << m.window << ": " << c.first << " and "
-              << c.second << " are kept apart now; they are crowded no more";
+  // Each language on maps built anew in it, as a user who starts in it sees them, and on
+  // maps shown in the languages before it: a map keeps what a language changed in it
+  // (German widens two of Europe's boxes for good).
+  for (const bool anew : {true, false})
+    for (int language = English; language <= Swedish; ++language) {
+      application->Lucy->CheckLanguage(language);
+      if (anew)
+        for (const MapInfo& m : maps::All())
+          if (auto w = maps::ExistingWindow(m.id)) w->Close();
+      const char* const shown = anew ? "built anew" : "after the languages before";
+      for (const MapInfo& m : maps::All()) {
+        auto w = Show(m);
+        const Covers covers = CoversOf(Drawn(*w));
+        int worse = 0;
+        for (const auto& [pair, depth] : covers) {
+          const auto found = design[m.id].find(pair);
+          const int allowed = found == design[m.id].end() ? 0 : found->second;
+          if (depth <= allowed) continue;
+          ++worse;
+          ADD_FAILURE() << kLanguageNames[language] << " " << m.window << " (" << shown
+                        << "): " << pair.first << " and " << pair.second << " cover each other "
+                        << depth << " px deep, the design's " << allowed;
         }
-      if (Report()) {
-        std::printf("covers %s %s: %zu (design %zu), more than the design %d\n", m.window,
-                    kLanguageNames[language], covers.size(), design[m.id].size(), worse);
-        w->Snapshot()->image().save(
-            QString("%1/%2-%3.png").arg(Report(), m.window, kLanguageNames[language]));
+        if (Report()) {
+          std::printf("covers %s %s (%s): %zu (design %zu), more than the design %d\n",
+                      m.window, kLanguageNames[language], shown, covers.size(),
+                      design[m.id].size(), worse);
+          w->Snapshot()->image().save(QString("%1/%2-%3%4.png")
+                                          .arg(Report(), m.window, kLanguageNames[language],
+                                               anew ? "" : "-switched"));
+        }
       }
     }
-  }
 }
 
 // Where a line of a label may end: at a space, after a hyphen or a middle dot, before

@@ -177,14 +177,17 @@ TEST_F(RegionTest, ArraysAreFoundByTheirOddlyCasedNames) {
   EXPECT_EQ(south->statictext1(12)->Name(), "statictext1");
 }
 
-// A name longer than its label allowed for is drawn whole: here the Russian name of the
-// Northern Mariana Islands wraps to a third line below its two-line box.
+// A name longer than its label allowed for is drawn whole: here the Japanese name of
+// Upper Normandy takes a third line below its two-line box, even drawn narrower.
 TEST_F(RegionTest, ALongNameIsNotCutOffAtTheEdgeOfItsLabel) {
   Start();
-  application->Lucy->CheckLanguage(10);
-  auto w = Open(MapId::Oceania);
-  auto label = w->Find<fw::StaticText>("StaticText1", 19);
-  ASSERT_TRUE(label->Multiline());
+  application->Lucy->CheckLanguage(4);
+  application->MenuCommand("ProvincialMapsFrance");
+  auto w = maps::ExistingWindow(MapId::FranceWindow);
+  ASSERT_TRUE(w);
+  auto label = w->Find<fw::StaticText>("StaticText1", 2);
+  ASSERT_TRUE(label && label->Multiline());
+  ASSERT_EQ(label->Lines().size(), 3);
   const QRect below(label->Left(), label->Top() + label->Height(), label->Width(), 12);
   const QImage with = w->Snapshot()->image().copy(below);
   label->SetVisible(false);
