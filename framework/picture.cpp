@@ -32,10 +32,31 @@ QImage Normalised(QImage image) {
   return image;
 }
 
+// The format of our pictures from their first bytes. Told the format, Qt loads at most
+// the one plugin that reads it; left to guess, it loads every image plugin it has (TIFF,
+// WebP, MNG and more, with their libraries) to ask each in turn.
+QByteArray FormatOf(const QByteArray& file) {
+  if (file.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+  if (file.startsWith("\xff\xd8\xff")) return "jpeg";
+  if (file.startsWith("GIF87a") || file.startsWith("GIF89a")) return "gif";
+  if (file.startsWith(QByteArray("II*\0", 4)) || file.startsWith(QByteArray("MM\0*", 4)))
+    return "tiff";
+  return {};
+}
+
 QImage Decode(const QByteArray& file) {
   QBuffer buffer;
   buffer.setData(file);
   buffer.open(QIODevice::ReadOnly);
+  const QByteArray format = FormatOf(file);
+  if (!format.isEmpty()) {
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    if (QImage image = reader.read(); !image.isNull()) return image;
+    buffer.seek(0);
+  }
+  // Any other picture, or one that only looked like it: Qt finds out what it is.
   QImageReader reader(&buffer);
   reader.setAutoTransform(false);
   return reader.read();

@@ -1,13 +1,97 @@
 #include "framework/qt_app.h"
 
+#include <QAccessible>
+#include <QFileInfo>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include "framework/dispatch.h"
 
 namespace fw {
+namespace {
+
+// A standard icon of the style, read when first drawn. The menu bar and every toolbar ask
+// for their extension button's icon as they are made, and reading a picture by file name
+// has Qt load every image plugin it has (TIFF, WebP, MNG and more, with their libraries)
+// to ask which reads it: at start-up, for a button shown only in a window too narrow.
+class IconOnFirstUse : public QIconEngine {
+ public:
+  IconOnFirstUse(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                       qreal scale) override {
+    return Icon().pixmap(size, scale, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return Icon().availableSizes(mode, state);
+  }
+  // The style has pictures for both extension buttons.
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("IconOnFirstUse"); }
+  QIconEngine* clone() const override { return new IconOnFirstUse(*this); }
+
+ private:
+  const QIcon& Icon() {
+    if (icon_.isNull()) icon_ = style_->standardIcon(which_);
+    return icon_;
+  }
+
+  const QStyle* style_;
+  QStyle::StandardPixmap which_;
+  QIcon icon_;
+};
+
+class Style : public QProxyStyle {
+ public:
+  explicit Style(QStyle* base) : QProxyStyle(base) {}
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+      return QIcon(new IconOnFirstUse(baseStyle(), which));
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* MakeStyle() { return new Style(QStyleFactory::create("Fusion")); }
+
+bool SessionBusKnown() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  // Where a desktop started by systemd keeps it, which libdbus looks at next.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
 
 QtApp::QtApp(int& argc, char** argv) : QApplication(argc, argv) {
-  setStyle(QStyleFactory::create("Fusion"));
+  setStyle(MakeStyle());
+  // The first menu bar asks the session bus whether the desktop shows menus in a global
+  // menu bar of its own, and waits for the answer. With no bus known, libdbus would look
+  // for dbus-launch in every PATH folder to start one, and the menu bar would wait for
+  // that; a desktop with a global menu bar sets the bus's address, so without one the
+  // menus stay in the window without asking.
+  if (SessionBusKnown()) return;
+  setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // The accessibility bridge, made at the first widget, looks for the screen reader's bus
+  // through the session bus and would wait the same way; without a session bus it finds
+  // none. Where that bus is set outright it asks no session bus: an address that leads
+  // nowhere, for the bridge made here only; the programs we start get the environment as
+  // it was.
+  if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS")) return;
+  qputenv("AT_SPI_BUS_ADDRESS", "unix:path=/nonexistent");
+  QAccessible::isActive();
+  qunsetenv("AT_SPI_BUS_ADDRESS");
 }
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {

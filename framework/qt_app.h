@@ -11,4 +11,11 @@ class QtApp : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// The program's style: Fusion, its extension buttons' icons read when first drawn.
+QStyle* MakeStyle();
+
+// Whether the desktop's session bus can be found without starting one: its address is
+// set, or it lies in the user's runtime folder.
+bool SessionBusKnown();
+
 }  // namespace fw

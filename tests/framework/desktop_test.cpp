@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QThread>
 #include <optional>
 
+#include "framework/qt_app.h"
 #include "framework/services.h"
 
 namespace {
@@ -80,6 +85,52 @@ TEST(Opener, AnOpenerThatSaysItFailedCountsAsNone) {
     EXPECT_EQ(*answer, c.opened);
     QFile got(handed);
     EXPECT_EQ(got.open(QIODevice::ReadOnly) ? got.readAll() : QByteArray(), c.handed);
+  }
+}
+
+// Whether the session bus can be found without libdbus starting one (dbus-launch): only
+// then is it asked about a global menu bar or a screen reader.
+TEST(SessionBus, KnownByItsAddressOrTheRuntimeFoldersBus) {
+  QTemporaryDir withBus, withoutBus;
+  QFile bus(QDir(withBus.path()).filePath("bus"));
+  ASSERT_TRUE(bus.open(QIODevice::WriteOnly));
+  struct Case {
+    const char* what;
+    QByteArray address;  // null: not set
+    QByteArray runtime;
+    bool known;
+  };
+  const Case cases[] = {
+      {"an address", "unix:path=/run/user/1000/bus", QFile::encodeName(withoutBus.path()), true},
+      {"the runtime folder's bus", {}, QFile::encodeName(withBus.path()), true},
+      {"an empty address and a runtime folder without one", "", QFile::encodeName(withoutBus.path()),
+       false},
+      {"neither address nor runtime folder", {}, {}, false},
+  };
+  for (const auto& c : cases) {
+    Environment address("DBUS_SESSION_BUS_ADDRESS", c.address);
+    Environment runtime("XDG_RUNTIME_DIR", c.runtime);
+    EXPECT_EQ(fw::SessionBusKnown(), c.known) << c.what;
+  }
+}
+
+// The extension buttons of the menu bar and the toolbars, read only when drawn, look as
+// the style's own.
+TEST(Style, ExtensionButtonsShowTheStylesOwnIcons) {
+  std::unique_ptr<QStyle> ours(fw::MakeStyle());
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+  for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                     QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QIcon icon = ours->standardIcon(which);
+    const QIcon expected = fusion->standardIcon(which);
+    ASSERT_FALSE(expected.pixmap(16).isNull());
+    EXPECT_FALSE(icon.isNull());
+    for (int size : {8, 16, 32}) {
+      EXPECT_EQ(icon.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
+      EXPECT_EQ(icon.pixmap(size).toImage(), expected.pixmap(size).toImage()) << size;
+      EXPECT_EQ(icon.pixmap(size, QIcon::Disabled).toImage(),
+                expected.pixmap(size, QIcon::Disabled).toImage()) << size;
+    }
   }
 }
 

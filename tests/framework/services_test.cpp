@@ -40,6 +40,54 @@ TEST(Picture, MissingFileIsNilAndTriedAgain) {
   Picture::ClearCache();
 }
 
+// Pictures are read by what they hold, whatever their names say: told the kind from the
+// first bytes, or for a kind it is not told, as Qt finds it.
+TEST(Picture, PicturesAreReadByWhatTheyHold) {
+  auto fakes = test::InstallFakes();
+  QTemporaryDir dir;
+  fakes.folders->resources = dir.path();
+  Picture::ClearCache();
+  QImage img(1, 1, QImage::Format_RGB32);
+  img.fill(qRgb(0, 128, 255));
+  // Qt writes no GIF: one pixel of that colour, by hand.
+  const QByteArray gif("GIF89a\x01\0\x01\0\x80\0\0\0\x80\xff\0\0\0"
+                       ",\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 35);
+  struct Case {
+    const char* file;
+    const char* format;  // saved by Qt as; null: the bytes
+    QByteArray bytes;
+    bool read;
+  };
+  const Case cases[] = {
+      {"png.png", "PNG", {}, true},
+      {"jpeg.jpg", "JPEG", {}, true},
+      {"gif.gif", nullptr, gif, true},
+      {"tiff.tiff", "TIFF", {}, true},
+      {"bmp.bmp", "BMP", {}, true},
+      {"png-named.gif", "PNG", {}, true},
+      {"broken.png", nullptr, "\x89PNG\r\n\x1a\nnot the rest of one", false},
+  };
+  for (const auto& c : cases) {
+    if (c.format) {
+      ASSERT_TRUE(img.save(dir.filePath(c.file), c.format)) << c.file;
+    } else {
+      QFile file(dir.filePath(c.file));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    const auto picture = Picture::Named(c.file);
+    EXPECT_EQ(bool(picture), c.read) << c.file;
+    if (!picture) continue;
+    EXPECT_EQ(picture->Width(), 1) << c.file;
+    // JPEG keeps the colour near enough.
+    const Color p = picture->Pixel(0, 0);
+    EXPECT_NEAR(p.r, 0, 8) << c.file;
+    EXPECT_NEAR(p.g, 128, 8) << c.file;
+    EXPECT_NEAR(p.b, 255, 8) << c.file;
+  }
+  Picture::ClearCache();
+}
+
 // A picture let go of comes back pixel for pixel, from its runs (a flat-coloured map)
 // or from its file's bytes (a photograph), without reading the disk again.
 struct ReleaseCase {
