@@ -239,8 +239,21 @@ void BroughtToFront(Window* w) {
   if (w->Frame() != FrameKind::Floating) FloatAboveFront(false);
 }
 
+// The window the floating windows float above: the front one of those with a menu bar of
+// their own, the windows the commands act on. A window shown over it without one (a
+// sheet, a dialog) is one the user has just asked for: it stands above them.
+static Ref<Window> FloatOwner() {
+  auto& z = registry().zorder;
+  for (auto it = z.rbegin(); it != z.rend(); ++it) {
+    Window* w = *it;
+    if (w->Visible() && w->Frame() != FrameKind::Floating && w->menuBar())
+      return Ref<Window>(w->shared_from_this());
+  }
+  return FrontWindow();
+}
+
 void FloatAboveFront(bool raise) {
-  auto front = FrontWindow();
+  auto front = FloatOwner();
   const QWidget* owner = front ? front->widget() : nullptr;
   const bool onScreen = QGuiApplication::platformName() != QLatin1String("offscreen");
   for (const auto& [name, w] : registry().windows) {
@@ -486,7 +499,8 @@ void Window::Show() {
     if (frame_ != FrameKind::Floating) Activate();
   }
   detail::BroughtToFront(this);
-  detail::FloatAboveFront(frame_ != FrameKind::Floating);
+  // Raised again over a window that they float above, not over one shown over it.
+  detail::FloatAboveFront(frame_ != FrameKind::Floating && menuBar_);
 }
 
 void Window::Activate() {
