@@ -1,7 +1,7 @@
 // Every map in every language, drawn offscreen as a user sees it with country and capital
 // names shown: no name's drawn text covers another's more than the design's own names
-// (the English texts of the layout) cover each other on that map, and names break
-// between lines only between words.
+// (the English texts of the layout) cover each other on that map, a name moved off
+// another still stands on its place, and names break between lines only between words.
 //
 // With GEOMIRRA_LEGIBILITY_REPORT set to a folder, the test also writes every map as
 // drawn there and prints how many names cover another on each map in each language.
@@ -202,6 +202,61 @@ TEST_F(Legibility, NoNameCoversAnotherMoreThanTheDesignsOwnNamesDo) {
         }
       }
     }
+}
+
+// The colour of the map under most of a text's lines, and how much of them lies on a
+// colour (0 to 1).
+QRgb MostUnder(const QImage& map, const std::vector<QRect>& lines) {
+  std::map<QRgb, int> counts;
+  for (const QRect& line : lines)
+    for (int y = line.top(); y <= line.bottom(); ++y)
+      for (int x = line.left(); x <= line.right(); ++x)
+        if (map.valid(x, y)) ++counts[map.pixel(x, y) & 0xFFFFFF];
+  const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+    return a.second < b.second;
+  });
+  return most == counts.end() ? 0 : most->first;
+}
+
+double ShareOn(const QImage& map, const std::vector<QRect>& lines, QRgb colour) {
+  int on = 0, all = 0;
+  for (const QRect& line : lines)
+    for (int y = line.top(); y <= line.bottom(); ++y)
+      for (int x = line.left(); x <= line.right(); ++x)
+        if (map.valid(x, y)) {
+          ++all;
+          on += (map.pixel(x, y) & 0xFFFFFF) == colour;
+        }
+  return all ? double(on) / all : 1;
+}
+
+// A name moved along its place, off a name it ran into, still stands on its place: at
+// least half of it on the colour under the design's text, or as much as it has unmoved.
+TEST_F(Legibility, ANameMovedOffAnotherStaysOnItsPlace) {
+  int moved = 0;
+  for (int language = English; language <= Swedish; ++language) {
+    application->Lucy->CheckLanguage(language);
+    for (const MapInfo& m : maps::All()) {
+      auto w = Show(m);
+      if (!w->Backdrop()) continue;
+      const QImage& map = w->Backdrop()->image();
+      for (const auto& c : w->Controls()) {
+        auto* label = dynamic_cast<fw::StaticText*>(c.get());
+        if (!label || !label->Visible() || label->Moved() == 0) continue;
+        ++moved;
+        const QRgb ground = MostUnder(map, label->DesignInkLines());
+        const double share = ShareOn(map, InkLines(*w, *label), ground);
+        const int by = label->Moved();
+        label->SetMoved(0);
+        const double unmoved = ShareOn(map, InkLines(*w, *label), ground);
+        label->SetMoved(by);
+        EXPECT_GE(share, std::min(0.5, unmoved))
+            << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << " moved "
+            << by << ": " << share << " of it on its place, unmoved " << unmoved;
+      }
+    }
+  }
+  EXPECT_GT(moved, 0) << "no name was moved: the check saw nothing";
 }
 
 // Where a line of a label may end: at a space, after a hyphen or a middle dot, before
