@@ -17,28 +17,16 @@ namespace fw {
 using EngineClock = std::chrono::steady_clock;
 
 // Requests handed to a thread of their own and taken there one at a time, in the order
-// posted. The thread is detached: a request that never returns (an engine that stops
-// answering) must not hold up the program's end. What `take` owns ends on that thread.
+// posted. The thread starts with the first request that asks for it, so a run that never
+// speaks or plays starts none. It is detached: a request that never returns (an engine
+// that stops answering) must not hold up the program's end. What `take` owns ends on that
+// thread.
 template <class Request>
 class RequestThread {
  public:
+  using Take = std::function<void(Request&, EngineClock::time_point)>;
   // `take` runs on the thread for each request, with the time it was posted.
-  explicit RequestThread(std::function<void(Request&, EngineClock::time_point)> take)
-      : shared_(std::make_shared<Shared>()) {
-    std::thread([s = shared_, take = std::move(take)]() mutable {
-      for (;;) {
-        std::pair<Request, EngineClock::time_point> next;
-        {
-          std::unique_lock lock(s->mutex);
-          s->wake.wait(lock, [&] { return s->stop || !s->queue.empty(); });
-          if (s->stop) return;
-          next = std::move(s->queue.front());
-          s->queue.pop_front();
-        }
-        take(next.first, next.second);
-      }
-    }).detach();
-  }
+  explicit RequestThread(Take take) : shared_(std::make_shared<Shared>()), take_(std::move(take)) {}
   // The thread ends once the request at hand is done; those still waiting are dropped.
   ~RequestThread() {
     {
@@ -51,12 +39,15 @@ class RequestThread {
   RequestThread& operator=(const RequestThread&) = delete;
 
   // Posts a request; `pointless`, when given, first drops the waiting requests it names.
-  void Post(Request r, const std::function<bool(const Request&)>& pointless = {}) {
+  // A request that does not `start` the thread waits for one that does.
+  void Post(Request r, const std::function<bool(const Request&)>& pointless = {},
+            bool start = true) {
     {
       std::lock_guard lock(shared_->mutex);
       if (pointless)
         std::erase_if(shared_->queue, [&](const auto& waiting) { return pointless(waiting.first); });
       shared_->queue.emplace_back(std::move(r), EngineClock::now());
+      if (start && take_) Start();
     }
     shared_->wake.notify_one();
   }
@@ -68,7 +59,26 @@ class RequestThread {
     std::deque<std::pair<Request, EngineClock::time_point>> queue;
     bool stop = false;
   };
+
+  void Start() {
+    std::thread([s = shared_, take = std::move(take_)]() mutable {
+      for (;;) {
+        std::pair<Request, EngineClock::time_point> next;
+        {
+          std::unique_lock lock(s->mutex);
+          s->wake.wait(lock, [&] { return s->stop || !s->queue.empty(); });
+          if (s->stop) return;
+          next = std::move(s->queue.front());
+          s->queue.pop_front();
+        }
+        take(next.first, next.second);
+      }
+    }).detach();
+    take_ = nullptr;
+  }
+
   std::shared_ptr<Shared> shared_;
+  Take take_;  // until the thread has it
 };
 
 // An engine opened by the thread that uses it, at the first request that needs it. A

@@ -150,7 +150,10 @@ void ThreadedSpeech::Speak(const QString& text, bool interrupt) {
   else state_->thread.Post({false, text, false});
 }
 
-void ThreadedSpeech::SetLanguage(const QString& bcp47) { state_->thread.Post({true, bcp47, false}); }
+// A language alone starts no thread: it waits for the first text.
+void ThreadedSpeech::SetLanguage(const QString& bcp47) {
+  state_->thread.Post({true, bcp47, false}, {}, false);
+}
 
 std::unique_ptr<VoiceEngine> OpenSpeechDispatcher() {
   using Open = VoiceEngine* (*)();

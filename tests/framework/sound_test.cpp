@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "framework/sound.h"
+#include "framework/speech.h"
 #include "framework/testing/fakes.h"
 
 using namespace fw;
@@ -148,6 +150,27 @@ TEST(ThreadedAudio, WithoutAnOutputOrAtVolumeZeroNothingIsPlayed) {
   ASSERT_TRUE(record->WaitFor(1));
   // Sounds are started in the order asked.
   EXPECT_EQ(record->All()[0].samples, sound.samples()) << "the sound at volume 0 is not played";
+}
+
+int Threads() { return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+// The playing and speaking threads start with the first sound or text: a start-up that
+// sets the language and plays nothing yet starts neither. (Threads of earlier tests may
+// end meanwhile, never begin.)
+TEST(EngineThreads, StartWithTheFirstSoundOrText) {
+  auto sounds = std::make_shared<Output::Record>();
+  auto texts = std::make_shared<fw::test::RecordingVoiceEngine::Record>();
+  const int before = Threads();
+  ThreadedAudio audio([sounds] { return std::make_unique<Output>(sounds); });
+  ThreadedSpeech speech(
+      [texts] { return std::make_unique<fw::test::RecordingVoiceEngine>(texts, fw::test::DebianVoices()); });
+  speech.SetLanguage("de");
+  EXPECT_LE(Threads(), before);
+  audio.Play(Sound({1, 2}, 1, 44100), 100);
+  speech.Speak("Berlin", false);
+  ASSERT_TRUE(sounds->WaitFor(1));
+  ASSERT_TRUE(texts->WaitFor(1));
+  EXPECT_EQ(texts->All()[0].voice, "German") << "the language set before the thread began";
 }
 
 }  // namespace
