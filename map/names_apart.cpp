@@ -1,7 +1,10 @@
 #include "map/names_apart.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QImage>
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -275,9 +278,32 @@ class Names {
   std::vector<Closeness> allowed_;  // by pair, i * names + j
 };
 
-}  // namespace
+// What a window's names were last set from and set to: every label's text, box, font and
+// state, the picture under them, and how far each was squeezed and moved. Labels left as
+// they were set find the same, and a map shown again keeps its names without working them
+// out anew.
+QByteArray Setting(const fw::Window& window) {
+  QByteArray setting;
+  QDataStream out(&setting, QIODevice::WriteOnly);
+  out << quintptr(window.Backdrop().get()) << window.Width() << window.Height();
+  for (const auto& control : window.Controls())
+    if (const auto* label = dynamic_cast<const fw::StaticText*>(control.get()))
+      out << quintptr(label) << label->Text() << label->TextFont() << label->TextSize()
+          << label->Left() << label->Top() << label->Width() << label->Height()
+          << label->Bold() << label->Visible() << label->ShrinksToFit() << label->Multiline()
+          << int(label->Alignment()) << label->Squeezed() << label->Moved();
+  return setting;
+}
 
-void Keep(fw::Window& window) {
+// By window; a window is only ever compared with its own last setting, and one made anew
+// at the same address has labels not yet squeezed or moved, or none to be.
+std::unordered_map<const fw::Window*, QByteArray>& LastSettings() {
+  static std::unordered_map<const fw::Window*, QByteArray> settings;
+  return settings;
+}
+
+// Sets the names from their texts as they now are, whatever was set before.
+void KeepAnew(fw::Window& window) {
   const QRect inside(0, 0, window.Width(), window.Height());
   const auto backdrop = window.Backdrop();
   const Ground ground(backdrop ? &backdrop->image() : nullptr);
@@ -298,6 +324,15 @@ void Keep(fw::Window& window) {
         {label, design, label->InkLines() == design, moves ? ground.Under(design) : 0, {}});
   }
   Names(std::move(names), ground).KeepApart();
+}
+
+}  // namespace
+
+void Keep(fw::Window& window) {
+  QByteArray& last = LastSettings()[&window];
+  if (!last.isEmpty() && Setting(window) == last) return;
+  KeepAnew(window);
+  last = Setting(window);
 }
 
 }  // namespace names_apart
