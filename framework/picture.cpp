@@ -7,7 +7,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
+#include "framework/memory.h"
 #include "framework/services.h"
 
 namespace fw {
@@ -85,7 +87,7 @@ std::vector<Picture::Run> RunsOf(const QImage& image) {
 
 QImage FromRuns(const std::vector<Picture::Run>& runs, int width, int height,
                 QImage::Format format) {
-  QImage image(width, height, format);
+  QImage image = RecycledImage(width, height, format);
   auto* pixel = reinterpret_cast<QRgb*>(image.bits());
   for (const auto& run : runs) pixel = std::fill_n(pixel, run.length, run.colour);
   return image;
@@ -147,7 +149,7 @@ void Picture::Release() {
     runs_ = RunsOf(image_);
     runsTried_ = true;
   }
-  image_ = QImage();
+  RecyclePixels(std::exchange(image_, QImage()));
 }
 
 const QImage& Picture::image() const {

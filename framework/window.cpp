@@ -1,6 +1,7 @@
 #include "framework/window.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include "framework/application.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
+#include "framework/memory.h"
 #include "framework/menu.h"
 #include "framework/services.h"
 #include "framework/window_widget.h"
@@ -494,6 +496,7 @@ void Window::Show() {
   ApplyGeometry();
   StayOnScreen(*widget_);
   widget_->show();
+  widget_->PreparePixels();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
     widget_->raise();
     if (frame_ != FrameKind::Floating) Activate();
@@ -593,7 +596,7 @@ void Window::ScheduleRelease() {
 bool Window::ReleaseDue() const { return !releaseTimer_ || !releaseTimer_->isActive(); }
 
 void Window::ReleasePixels() {
-  if (releasesPixelsWhenHidden_ && widget_ && !visible_) widget_->ReleasePlatformWindow();
+  if (releasesPixelsWhenHidden_ && widget_ && !visible_) widget_->ReleasePixels();
 }
 
 void Window::Close() {
@@ -1126,13 +1129,20 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void WindowWidget::ReleasePlatformWindow() {
+void WindowWidget::ReleasePixels() {
   if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
-  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child->isWindow() && child->isVisible()) return;
-  programmatic = true;
-  destroy();
-  programmatic = false;
+  // The smallest store there is: the big one goes back to the system, and the next show
+  // sizes it again and draws it whole.
+  if (QBackingStore* store = backingStore(); store && store->size() != QSize(1, 1))
+    store->resize(QSize(1, 1));
+}
+
+void WindowWidget::PreparePixels() {
+  QBackingStore* store = backingStore();
+  if (!store) return;
+  if (store->size() != size()) store->resize(size());
+  if (auto* image = dynamic_cast<QImage*>(store->paintDevice()))
+    PutInPlace(image->bits(), size_t(image->sizeInBytes()));
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {

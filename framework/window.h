@@ -98,8 +98,9 @@ class Window : public std::enable_shared_from_this<Window> {
   // window draws, nor a window hidden less than that moment ago; all come back when
   // drawn again. Each hidden window counts its moment from its own hide.
   void Hide();
-  // A window left hidden for long, and shown again as it was, gives back its platform
-  // window and the pixels behind it while hidden. Off by default.
+  // A window left hidden for long, and shown again as it was, gives back the pixels
+  // behind it while hidden; its platform window stays, to come back at once. Off by
+  // default.
   void SetReleasesPixelsWhenHidden(bool v) { releasesPixelsWhenHidden_ = v; }
   // Gives them back now, when the window allows it and is hidden.
   void ReleasePixels();

@@ -38,9 +38,11 @@ class WindowWidget : public QMainWindow {
   std::shared_ptr<Window> model() const { return window_.lock(); }
   // Set while the program itself moves or closes the window.
   bool programmatic = false;
-  // Gives back the platform window and its backing store of a hidden window; showing it
-  // again makes new ones. Left alone while a sheet or dialog of the window is showing.
-  void ReleasePlatformWindow();
+  // Gives back the pixels behind a hidden window; the platform window stays, and showing
+  // it again draws it whole into new ones.
+  void ReleasePixels();
+  // Makes the pixels of a window just shown ready to be drawn into, all at once.
+  void PreparePixels();
 
  signals:
   void hiddenOrClosed();

@@ -10,6 +10,7 @@
 #include "framework/sound.h"
 #include "framework/testing/fakes.h"
 #include "framework/window.h"
+#include "tests/framework/page_faults.h"
 
 using namespace fw;
 
@@ -183,6 +184,26 @@ TEST_F(PictureFolder, ReleasedPixelsGoBackToTheSystem) {
   EXPECT_GT(holding - Resident(), pixels * 3 / 4)
       << "of " << pixels / 1024 << " KB of pixels, " << (holding - Resident()) / 1024
       << " KB went back";
+}
+
+TEST_F(PictureFolder, PixelsComingBackTakeNoFaultPerPage) {
+  // A flat-coloured map, big enough that a fault a page would show.
+  QImage flat(1000, 700, QImage::Format_RGB32);
+  flat.fill(qRgb(200, 220, 240));
+  for (int y = 100; y < 600; ++y)
+    for (int x = 100 + y % 50; x < 700; ++x) flat.setPixel(x, y, qRgb(90, 160, 60));
+  ASSERT_TRUE(flat.save(dir.filePath("flat.png")));
+  auto p = Picture::Named("flat.png");
+  ASSERT_TRUE(p);
+  ReleaseHiddenPixels();  // and what was freed goes back to the system
+  ASSERT_FALSE(p->HoldsPixels());
+  PageFaultTraps traps;
+  if (!traps.Available()) GTEST_SKIP() << "the system does not count page faults here";
+  EXPECT_EQ(p->Pixel(150, 300), Color(90, 160, 60));
+  const long long faults = traps.Count();
+  const qsizetype pages = p->image().sizeInBytes() / 4096;
+  EXPECT_LT(faults, pages / 10) << "a fault for each page of " << pages;
+  EXPECT_EQ(p->image(), flat);
 }
 
 TEST(Picture, MaskGivesTransparency) {

@@ -20,6 +20,7 @@
 #include "framework/text_lines.h"
 #include "framework/window.h"
 #include "on_screen.h"
+#include "tests/framework/page_faults.h"
 
 using namespace fw;
 
@@ -227,28 +228,58 @@ void ClickThroughWindowSystem(Window& w, QPoint p) {
   QTest::mouseClick(w.widget()->windowHandle(), Qt::LeftButton, {}, content->mapTo(w.widget(), p));
 }
 
+// Whether the window's own pixels (its backing store) are there at its size.
+bool HoldsWindowPixels(const Window& w) {
+  QBackingStore* store = w.widget()->backingStore();
+  const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+  return image && image->size() == w.widget()->size();
+}
+
 TEST_F(WindowTest, HiddenWindowGivesBackItsPixelsAMomentLaterAndComesBackTheSame) {
   auto w = SingleInstance<ProbeWindow>();
   w->SetReleasesPixelsWhenHidden(true);
   w->label(0).SetText("Lower");
   w->Show();
   QApplication::processEvents();
-  ASSERT_TRUE(w->widget()->backingStore());
+  ASSERT_TRUE(HoldsWindowPixels(*w));
+  const QWindow* platformWindow = w->widget()->windowHandle();
+  ASSERT_TRUE(platformWindow);
   const QImage before = w->widget()->grab().toImage();
   w->Hide();
-  EXPECT_TRUE(w->widget()->backingStore()) << "kept while the handler that hid it runs";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !w->widget()->backingStore(); }, 5000))
+  EXPECT_TRUE(HoldsWindowPixels(*w)) << "kept while the handler that hid it runs";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*w); }, 5000))
       << "the pixels go by themselves a moment later";
-  EXPECT_FALSE(w->widget()->windowHandle());
+  EXPECT_EQ(w->widget()->windowHandle(), platformWindow)
+      << "the platform window stays, to come back without being made anew";
   EXPECT_EQ(w->label(0).Text(), "Lower") << "the controls stay";
   w->Show();
   QApplication::processEvents();
-  ASSERT_TRUE(w->widget()->backingStore());
+  EXPECT_TRUE(HoldsWindowPixels(*w));
   EXPECT_TRUE(w->widget()->isVisible());
   EXPECT_EQ(w->widget()->grab().toImage(), before);
   w->label(0).claim = true;
   ClickThroughWindowSystem(*w, QPoint(20, 20));
   EXPECT_EQ(w->label(0).events, (std::vector<std::string>{"enter", "down 10,10", "up"}));
+}
+
+TEST_F(WindowTest, AWindowShownAgainDrawsIntoPixelsPutInPlaceAtOnce) {
+  auto w = SingleInstance<ProbeWindow>();
+  w->SetWidth(1000);
+  w->SetHeight(700);
+  w->SetReleasesPixelsWhenHidden(true);
+  w->Show();
+  QApplication::processEvents();
+  w->Hide();
+  ReleaseHiddenPixels();
+  ASSERT_FALSE(HoldsWindowPixels(*w));
+  PageFaultTraps traps;
+  if (!traps.Available()) GTEST_SKIP() << "the system does not count page faults here";
+  w->Show();
+  QApplication::processEvents();
+  const long long faults = traps.Count();
+  ASSERT_TRUE(HoldsWindowPixels(*w));
+  const qsizetype pages = w->widget()->width() * w->widget()->height() * 4 / 4096;
+  EXPECT_LT(faults, pages / 10) << "a fault for each page of " << pages;
 }
 
 // A second window class, for what passes between two windows.
@@ -271,9 +302,7 @@ struct TwoMaps {
     }
     QApplication::processEvents();
   }
-  static bool Holds(Window& w) {
-    return w.widget()->backingStore() && w.Backdrop()->HoldsPixels();
-  }
+  static bool Holds(Window& w) { return HoldsWindowPixels(w) && w.Backdrop()->HoldsPixels(); }
 };
 
 TEST_F(WindowTest, SwitchingOnBetweenWindowsDoesNotPutOffTheReleaseOfOneLeftBefore) {
@@ -287,7 +316,7 @@ TEST_F(WindowTest, SwitchingOnBetweenWindowsDoesNotPutOffTheReleaseOfOneLeftBefo
     maps.other->Hide();
     maps.other->Show();
   }
-  EXPECT_FALSE(maps.first->widget()->backingStore());
+  EXPECT_FALSE(HoldsWindowPixels(*maps.first));
   EXPECT_FALSE(maps.first->Backdrop()->HoldsPixels());
   EXPECT_TRUE(TwoMaps::Holds(*maps.other)) << "the window on screen keeps its pixels";
 }
@@ -297,14 +326,11 @@ TEST_F(WindowTest, AWindowLeftAMomentAgoKeepsItsPixelsWhenOneLeftEarlierGivesIts
   maps.first->Hide();
   QTest::qWait(700);
   maps.other->Hide();
-  // Looked at the moment the first one gives back its platform window.
-  std::optional<bool> otherHeld;
-  QObject::connect(maps.first->widget()->windowHandle(), &QObject::destroyed,
-                   [&] { otherHeld = TwoMaps::Holds(*maps.other); });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return otherHeld.has_value(); }, 5000));
-  EXPECT_TRUE(*otherHeld);
+  // Looked at the moment the first one gives back its pixels.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*maps.first); }, 5000));
+  EXPECT_TRUE(TwoMaps::Holds(*maps.other));
   EXPECT_FALSE(maps.first->Backdrop()->HoldsPixels());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !maps.other->widget()->backingStore(); }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*maps.other); }, 5000))
       << "its own moment comes";
   EXPECT_FALSE(maps.other->Backdrop()->HoldsPixels());
 }
@@ -315,11 +341,11 @@ TEST_F(WindowTest, HiddenWindowKeepsItsPixelsUnlessItAllowsGivingThemBack) {
   QApplication::processEvents();
   w->Hide();
   ReleaseHiddenPixels();
-  EXPECT_TRUE(w->widget()->backingStore());
+  EXPECT_TRUE(HoldsWindowPixels(*w));
   w->SetReleasesPixelsWhenHidden(true);
   w->Show();
   ReleaseHiddenPixels();
-  EXPECT_TRUE(w->widget()->backingStore()) << "a shown window keeps them";
+  EXPECT_TRUE(HoldsWindowPixels(*w)) << "a shown window keeps them";
 }
 
 TEST_F(WindowTest, DispatchHandsAThrowToTheSink) {

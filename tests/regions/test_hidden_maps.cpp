@@ -34,6 +34,13 @@ void ClickThroughWindowSystem(fw::Window& w, QPoint p, Qt::MouseButton button) {
   QApplication::processEvents();
 }
 
+// Whether the window's own pixels (its backing store) are there at its size.
+bool HoldsWindowPixels(const fw::Window& w) {
+  QBackingStore* store = w.widget()->backingStore();
+  const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+  return image && image->size() == w.widget()->size();
+}
+
 // Every control's text, visibility and colour, as the user would read them.
 using Looks = std::vector<std::tuple<QString, int, QString, bool, fw::Color>>;
 Looks LooksOf(const fw::Window& w) {
@@ -102,10 +109,10 @@ TEST_P(HiddenMap, ComingBackAfterItsPixelsWereGivenShowsTheSame) {
     EXPECT_FALSE(w->Visible());
     if (waitForRelease)
       EXPECT_TRUE(QTest::qWaitFor(
-          [&] { return !w->widget()->backingStore() && !w->Backdrop()->HoldsPixels(); }, 5000))
+          [&] { return !HoldsWindowPixels(*w) && !w->Backdrop()->HoldsPixels(); }, 5000))
           << "the hidden map gives back its pixels a moment after it was left";
     else
-      EXPECT_TRUE(w->widget()->backingStore() && w->Backdrop()->HoldsPixels());
+      EXPECT_TRUE(HoldsWindowPixels(*w) && w->Backdrop()->HoldsPixels());
     EXPECT_EQ(Open(info.id), w) << "the same window comes back";
     Return seen{OnScreen(*w), LooksOf(*w), {}, {}};
     for (int i = 0; i <= *info.count; ++i)
