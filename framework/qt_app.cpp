@@ -1,11 +1,13 @@
 #include "framework/qt_app.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include "framework/dispatch.h"
 
@@ -65,7 +67,7 @@ class Style : public QProxyStyle {
 
 }  // namespace
 
-QStyle* MakeStyle() { return new Style(QStyleFactory::create("Fusion")); }
+QStyle* MakeStyle() { return new Style(new PanelStripsStyle); }
 
 bool SessionBusKnown() {
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
@@ -92,6 +94,44 @@ QtApp::QtApp(int& argc, char** argv) : QApplication(argc, argv) {
   qputenv("AT_SPI_BUS_ADDRESS", "unix:path=/nonexistent");
   QAccessible::isActive();
   qunsetenv("AT_SPI_BUS_ADDRESS");
+}
+
+PanelStripsStyle::PanelStripsStyle(QStyle* base)
+    : QProxyStyle(base ? base : QStyleFactory::create("Fusion")) {}
+
+void PanelStripsStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+  const auto* toolbar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+  const auto* menuBar = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  const bool panel = (element == CE_ToolBar && toolbar) || (element == CE_MenuBarEmptyArea && menuBar);
+  if (!panel || option->rect.width() <= kStripWidth ||
+      painter->transform().type() > QTransform::TxTranslate) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  // Each strip drawn on its own picture, no wider than the strip, so that no line drawn
+  // across it is long enough for the thread pool; then copied to its place, within
+  // whatever clip the painter has.
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+  QImage strip(QSize(kStripWidth, option->rect.height()) * ratio,
+               QImage::Format_ARGB32_Premultiplied);
+  strip.setDevicePixelRatio(ratio);
+  auto drawStrips = [&](auto copy) {
+    const QRect whole = option->rect;
+    for (int x = whole.left(); x <= whole.right(); x += kStripWidth) {
+      strip.fill(Qt::transparent);
+      copy.rect = whole.translated(-x, -whole.top());
+      {
+        QPainter p(&strip);
+        QProxyStyle::drawControl(element, &copy, &p, widget);
+      }
+      const int width = std::min(kStripWidth, whole.right() + 1 - x);
+      painter->drawImage(QRect(x, whole.top(), width, whole.height()), strip,
+                         QRect(QPoint(0, 0), QSize(width, whole.height()) * ratio));
+    }
+  };
+  if (toolbar) drawStrips(*toolbar);
+  else drawStrips(*menuBar);
 }
 
 bool QtApp::notify(QObject* receiver, QEvent* event) {

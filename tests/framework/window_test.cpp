@@ -7,6 +7,11 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QToolBar>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -16,6 +21,7 @@
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/menu.h"
+#include "framework/qt_app.h"
 #include "framework/testing/fakes.h"
 #include "framework/text_lines.h"
 #include "framework/window.h"
@@ -427,6 +433,46 @@ TEST_F(WindowTest, MenuHandlerThrowReachesTheApplication) {
   app.BindMenu("FileTest", []() -> bool { throw NilObjectError("nil object"); });
   app.MenuCommand("FileTest");
   EXPECT_EQ(app.errors, std::vector<std::string>{"nil object"});
+}
+
+// Fusion, noting how wide the pictures are that it draws panels on.
+class WatchedFusion : public QProxyStyle {
+ public:
+  WatchedFusion() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+  mutable std::vector<int> panelWidths;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_ToolBar || element == CE_MenuBarEmptyArea)
+      panelWidths.push_back(painter->device()->width());
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
+// A main window with a menu bar and a toolbar, in the given style.
+struct BarsWindow {
+  QMainWindow window;
+  explicit BarsWindow(QStyle* style) {
+    window.setStyle(style);
+    window.menuBar()->addMenu("File");
+    window.menuBar()->setStyle(style);
+    auto* bar = window.addToolBar("Tools");
+    bar->setStyle(style);
+    bar->addAction("One");
+    window.setCentralWidget(new QWidget);
+    window.resize(401, 200);
+  }
+  QImage Look() { return window.grab().toImage(); }
+};
+
+TEST(PanelStripsStyle, DrawsToolbarAndMenuBarPanelsInNarrowStripsThatLookAsFusionDrawsThem) {
+  WatchedFusion plain;
+  const QImage fusion = BarsWindow(&plain).Look();
+  ASSERT_FALSE(plain.panelWidths.empty());
+  auto* watched = new WatchedFusion;
+  PanelStripsStyle strips(watched);
+  EXPECT_EQ(BarsWindow(&strips).Look(), fusion);
+  ASSERT_FALSE(watched->panelWidths.empty());
+  for (int width : watched->panelWidths) EXPECT_LE(width, PanelStripsStyle::kStripWidth);
 }
 
 TEST(MenuShortcut, CommandBecomesControl) {
