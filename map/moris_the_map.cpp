@@ -499,9 +499,8 @@ void MorisTheMap::ShowFlag(fw::Color clicked, bool direct, int place, const QStr
     fw::Ref<fw::Picture> picture = ThePointers::CurrentFlags[size_t(i)];
     if (!picture) picture = fw::Picture::Named(TheFlags::kBlankFlag);
     if (!picture) picture = fw::Ref<fw::Picture>(std::make_shared<fw::Picture>(120, 80));
+    // The window takes the flag's size, and then its title's width if that is wider.
     QuizSide::SetFlag(picture);
-    window->SetHeight(picture->Height());
-    window->SetWidth(picture->Width());
     if (const auto& label = ThePointers::CountryText[size_t(i)]; label && Current())
       QuizSide::TitleFlag(Current()->id, i, label->Text());
   };

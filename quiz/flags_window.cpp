@@ -1,5 +1,9 @@
 #include "quiz/flags_window.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "app/app.h"
 #include "framework/services.h"
 #include "language/lucy_the_languages.h"
@@ -8,6 +12,21 @@
 #include "prefs/the_preferences.h"
 #include "quiz/layouts/layouts.h"
 #include "quiz/tom_the_test.h"
+
+namespace {
+
+// The width a title bar needs to show a title whole: the text in the bold face window
+// managers draw titles in, and beside it the icon and the buttons, each about a square
+// of the bar's height.
+int TitleBarWidth(const QString& title) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int square = metrics.height() + 4;
+  return metrics.horizontalAdvance(title) + 4 * square + 16;
+}
+
+}  // namespace
 
 std::shared_ptr<FlagsWindow> FlagsWindow::Instance() { return fw::SingleInstance<FlagsWindow>(); }
 
@@ -26,11 +45,23 @@ void FlagsWindow::SetFlag(fw::Ref<fw::Picture> picture) {
   if (!picture) place_.reset();
   StaticText1()->SetVisible(!picture);
   FlagCanvas()->SetBackdrop(std::move(picture));
+  if (FlagCanvas()->Backdrop()) FitToFlag();
+  else FlagCanvas()->SetLeft(0);
+}
+
+void FlagsWindow::FitToFlag() {
+  const auto flag = FlagCanvas()->Backdrop();
+  if (!flag) return;
+  const int width = std::max(flag->Width(), TitleBarWidth(Title()));
+  SetHeight(flag->Height());
+  SetWidth(width);
+  FlagCanvas()->SetLeft((width - flag->Width()) / 2);
 }
 
 void FlagsWindow::TitleWithPlace(MapId map, int place, const QString& name) {
   place_ = std::pair(map, place);
   SetTitle(name);
+  FitToFlag();
 }
 
 void FlagsWindow::SetWords() {
@@ -45,6 +76,7 @@ void FlagsWindow::SetWords() {
     if (names && place_->second >= 0 && place_->second < int(names->size()))
       SetTitle((*names)[size_t(place_->second)]);
   }
+  FitToFlag();
 }
 
 // Outside a test the title names the flag shown; a click on the flag says it.

@@ -20,7 +20,7 @@ class FlagsWindow : public fw::Window {
   fw::Ref<fw::StaticText> StaticText1() const { return Find<fw::StaticText>("StaticText1"); }
   fw::Ref<fw::Canvas> FlagCanvas() const { return Find<fw::Canvas>("FlagCanvas"); }
   // Puts a picture on the canvas, or none. The placeholder text shows only while there is
-  // none: around a round planet it would show through.
+  // none: around a round planet it would show through. A picture sizes the window to it.
   void SetFlag(fw::Ref<fw::Picture> picture);
   // Titles the window with the name of a place of a map, whose flag it shows.
   void TitleWithPlace(MapId map, int place, const QString& name);
@@ -39,6 +39,10 @@ class FlagsWindow : public fw::Window {
   void BindControl(fw::Control& control) override;
 
  private:
+  // As tall as the flag shown and as wide, or as wide as the title bar needs to show the
+  // title whole when the flag is narrower; the flag then stands in the middle.
+  void FitToFlag();
+
   int offsetX = 0;
   int offsetY = 0;
   // The place whose flag the title names, until the canvas is cleared.

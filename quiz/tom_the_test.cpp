@@ -196,14 +196,9 @@ void TomTheTest::FlagsTest() {
   MasterNumber = NextNumber();
   if (app().hintVisible)
     HintWindow::Instance()->SetColor(TheColors::Country[size_t(MasterNumber)]);
-  auto window = FlagsWindow::Instance();
-  auto flag = ThePointers::CurrentFlags[size_t(MasterNumber)];
-  window->SetFlag(flag);
-  // A flag picture missing from the install leaves the window as it was.
-  if (flag) {
-    window->SetHeight(flag->Height());
-    window->SetWidth(flag->Width());
-  }
+  // The window takes the flag's size; a flag picture missing from the install leaves it
+  // as it was.
+  FlagsWindow::Instance()->SetFlag(ThePointers::CurrentFlags[size_t(MasterNumber)]);
 }
 
 // --- Wording ---

@@ -77,7 +77,9 @@ TEST_F(Labels, AClickSpeaksTheNameAndShowsTheFlagWhenWanted) {
   EXPECT_FALSE(fakes.speech->spoken[0].interrupt);
   auto france = fw::Picture::Named("France.gif");
   EXPECT_EQ(flags->FlagCanvas()->Backdrop(), france);
-  EXPECT_EQ(flags->Width(), france->Width());
+  // As wide as the flag, or wider for a long name in the title, the flag in the middle.
+  EXPECT_GE(flags->Width(), france->Width());
+  EXPECT_EQ(flags->FlagCanvas()->Left(), (flags->Width() - france->Width()) / 2);
   EXPECT_EQ(flags->Height(), france->Height());
   EXPECT_EQ(flags->Title(), CountryText[11]->Text());
   EXPECT_TRUE(flags->Visible());
@@ -166,7 +168,8 @@ TEST_F(Labels, ShowFlagWithoutAPictureShowsTheBlankFlag) {
   Click(*Current(), Centre(*CountryText[3]), true);
   auto blank = fw::Picture::Named("NoFlag.png");
   EXPECT_EQ(flags->FlagCanvas()->Backdrop(), blank);
-  EXPECT_EQ(flags->Width(), blank->Width());
+  EXPECT_GE(flags->Width(), blank->Width());
+  EXPECT_EQ(flags->FlagCanvas()->Left(), (flags->Width() - blank->Width()) / 2);
   EXPECT_EQ(flags->Title(), CountryText[3]->Text());
   // Not even the blank flag on disk: a plain one is made.
   UseOwnResources();

@@ -1,11 +1,14 @@
 // The flags window, the colour hint window and the gradient list box.
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QToolBar>
 
 #include "keys/the_colors.h"
+#include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
@@ -69,6 +72,46 @@ TEST_F(FlagsViewer, TheCloseBoxCannotTakeTheAskedFlagAway) {
   real_input::CloseBox(*flags);
   QApplication::processEvents();
   EXPECT_FALSE(flags->Visible());
+}
+
+// What of a window's title a title bar cuts, as openbox's default theme draws it: the
+// title in bold in the title font, beside the window's icon and three buttons, which
+// take 74 px of the bar. Empty when the title shows whole.
+QString TitleCut(const fw::Window& w) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const int needed = QFontMetrics(font).horizontalAdvance(w.Title()) + 74;
+  if (needed <= w.Width()) return {};
+  return QString("\"%1\" needs %2 px, the window is %3 px").arg(w.Title()).arg(needed).arg(w.Width());
+}
+
+// In every language the question of a flags test, "Where is?", shows whole in the title
+// bar, on the narrow square flags of Italy's regions too: the window is as tall as the
+// flag and wide enough for its title, with the flag whole in its middle.
+TEST_F(FlagsViewer, TheQuestionTitleShowsWholeOnEveryFlagInEveryLanguage) {
+  OpenMap("ProvincialMapsItaly");
+  auto flags = FlagsWindow::Instance();
+  for (int language = 0; language < 12; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    application->Lucy->CheckLanguage(language);
+    StartTest({.kind = Kind::Flags});
+    AnswerDialog(fw::DialogButton::Action);
+    int asked = 0;
+    for (; asked < 100 && tom().IsTesting; ++asked) {
+      const auto flag = ThePointers::CurrentFlags[size_t(tom().MasterNumber)];
+      ASSERT_TRUE(flag);
+      ASSERT_EQ(flags->FlagCanvas()->Backdrop(), flag);
+      const QString place = ThePointers::CountryText[size_t(tom().MasterNumber)]->Text();
+      EXPECT_EQ(TitleCut(*flags).toStdString(), "") << place.toStdString();
+      EXPECT_EQ(flags->Height(), flag->Height()) << place.toStdString();
+      const int left = flags->FlagCanvas()->Left();
+      EXPECT_EQ(left, (flags->Width() - flag->Width()) / 2) << place.toStdString();
+      EXPECT_GE(left, 0) << place.toStdString();
+      AnswerRight();
+    }
+    ASSERT_FALSE(tom().IsTesting);
+    EXPECT_EQ(asked, 20) << "Italy's regions";
+  }
 }
 
 TEST_F(FlagsViewer, ViewFlagsOutsideATestShowsTheEmptyViewer) {
@@ -177,11 +220,13 @@ TEST_F(FlagsViewer, APlanetCoversThePlaceholderText) {
   const QImage picture = planet->ToImage();
   const QColor background = QApplication::palette().window().color();
   const auto& text = *flags->StaticText1();
+  // The planet stands in the middle of a window widened for its title.
+  const int left = flags->FlagCanvas()->Left();
   int textPixels = 0, seeThrough = 0;
   for (int y = text.Top(); y < text.Top() + text.Height() && y < shown.height(); ++y)
     for (int x = text.Left(); x < text.Left() + text.Width() && x < shown.width(); ++x) {
-      const bool clear = x >= picture.width() || y >= picture.height() ||
-                         qAlpha(picture.pixel(x, y)) == 0;
+      const bool clear = x < left || x - left >= picture.width() || y >= picture.height() ||
+                         qAlpha(picture.pixel(x - left, y)) == 0;
       if (!clear) continue;
       ++seeThrough;
       if (std::abs(qGray(shown.pixel(x, y)) - qGray(background.rgb())) > 24) ++textPixels;
