@@ -69,6 +69,8 @@ void ShowDetailedReport(const std::vector<int>& correct, const std::vector<int>&
   auto report = DetailedReport::Instance();
   report->Results(correct, incorrect);
   report->Show();
+  // Measured once the lists are on screen, in their own font.
+  report->FitColumns();
 }
 
 }  // namespace

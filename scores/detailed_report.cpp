@@ -1,5 +1,7 @@
 #include "scores/detailed_report.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "framework/carbon.h"
 #include "framework/services.h"
@@ -53,6 +55,30 @@ void DetailedReport::Results(const std::vector<int>& correctPlaces,
   IncorrectList()->DeleteAllRows();
   if (app().Tom->CitiesTestCurrent) PopulateCities();
   else PopulateCountries();
+}
+
+void DetailedReport::FitColumns() {
+  // The design: two lists 148 px wide side by side, each with its heading above and its
+  // button below, in a window 346 px wide.
+  constexpr int kDesignList = 148, kDesignWidth = 346;
+  auto right = CorrectList();
+  auto wrong = IncorrectList();
+  const int names = std::max(right->ColumnWidthToShowWhole(0), wrong->ColumnWidthToShowWhole(0));
+  const int list = std::max(kDesignList, names + right->WidthBesideColumns());
+  const int more = list - kDesignList;
+  const int width = kDesignWidth + 2 * more;
+  // The window grows and shrinks about its middle, as it was centred when it opened.
+  if (width != Width()) SetLeft(std::max(0, Left() - (width - Width()) / 2));
+  SetWidth(width);
+  right->SetWidth(list);
+  wrong->SetWidth(list);
+  wrong->SetLeft(180 + more);
+  // The headings, centred in their boxes, stay over the middle of their lists.
+  StaticText1()->SetWidth(139 + more);
+  StaticText2()->SetLeft(183 + more);
+  StaticText2()->SetWidth(143 + more);
+  TestCorrect()->SetLeft(32 + more / 2);
+  TestIncorrect()->SetLeft(190 + more + more / 2);
 }
 
 void DetailedReport::PopulateCountries() {

@@ -27,6 +27,9 @@ class DetailedReport : public fw::Window {
   // without a miss and the places it missed, each in the engine's order, and sets the
   // buttons. The names are the current map's label texts (capitals in a cities test).
   void Results(const std::vector<int>& correctPlaces, const std::vector<int>& incorrectPlaces);
+  // Widens both lists alike, and the window with them, until every name in them shows
+  // whole; never narrower than the design. Measured once the lists are on screen.
+  void FitColumns();
 
   // "c" and "i", in either case, push Test Correct and Test Incorrect.
   bool Event_KeyDown(const QString& key) override;

@@ -1,8 +1,16 @@
 // The end of a test: percentages, the best score, the end-of-test dialog and what its
 // buttons lead to, "Test until 100%", and the list filter behind the report.
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "cut_names.h"
+#include "framework/dispatch.h"
+#include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
+#include "places/the_cities.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "scores/detailed_report.h"
@@ -144,6 +152,71 @@ TEST_F(EndOfTest, CancelOrClosingTheDialogShowsTheDetailedReport) {
   EXPECT_EQ(report->CorrectList()->ListCount(), 2);
   ASSERT_EQ(report->IncorrectList()->ListCount(), 1);
   EXPECT_EQ(report->IncorrectList()->Cell(0, 0), ThePointers::CountryText[size_t(missed)]->Text());
+}
+
+// The two places of a map, the current one, whose names (capitals in a cities test) are the
+// widest in the lists' font: the names a report must make room for.
+std::vector<int> WidestNames(const MapInfo& m, bool cities) {
+  const QFontMetrics metrics(QApplication::font());
+  std::vector<std::pair<int, int>> widths;
+  for (int p = 0; p <= *m.count; ++p) {
+    const auto& label = (cities ? ThePointers::CityText : ThePointers::CountryText)[size_t(p)];
+    if (!label || label->Text().isEmpty()) continue;
+    const QString name = cities ? TheCities::WithoutDot(label->Text()) : label->Text();
+    widths.push_back({metrics.horizontalAdvance(name), p});
+  }
+  std::sort(widths.rbegin(), widths.rend());
+  std::vector<int> widest;
+  for (size_t i = 0; i < std::min<size_t>(2, widths.size()); ++i) widest.push_back(widths[i].second);
+  return widest;
+}
+
+// On every map and in every language the report shows each name whole, in the list of
+// right answers and in that of misses alike ("Australian Capital Territory" was cut), and
+// both lists and their buttons lie whole in the window.
+TEST_F(EndOfTest, TheDetailedReportShowsEveryNameWholeOnEveryMapInEveryLanguage) {
+  for (int language = 0; language < 12; ++language) {
+    application->Lucy->CheckLanguage(language);
+    for (const MapInfo& m : maps::All()) {
+      if (m.IsWorld()) continue;
+      fw::Dispatch([&] {
+        auto& moris = *application->Moris;
+        application->PhysicalView = m.IsPhysical();
+        moris.HideOtherMaps();
+        moris.Flag(m.id) = true;
+        moris.GoInto(false);
+      });
+      const std::vector<Kind> kinds = m.IsPhysical() ? std::vector{Kind::Terrain}
+                                                     : std::vector{Kind::Countries, Kind::Cities};
+      for (Kind kind : kinds) {
+        const std::vector<int> places = WidestNames(m, kind == Kind::Cities);
+        if (places.size() < 2) continue;
+        const std::string where = std::string(m.window) + " in language " +
+                                  std::to_string(language) + (kind == Kind::Cities ? ", cities" : "");
+        StartTestOn(places, {.kind = kind});
+        ASSERT_TRUE(tom().IsTesting) << where;
+        // The first missed, the other answered right where a click can find it, else
+        // missed too; a place that takes no test is left out.
+        AnswerDialog(fw::DialogButton::Cancel);
+        application->MenuCommand("FileSkip");
+        if (tom().IsTesting) AnswerRight();
+        if (tom().IsTesting) application->MenuCommand("FileSkip");
+        auto report = fw::FindInstance("DetailedReport").As<DetailedReport>();
+        ASSERT_TRUE(report && report->Visible()) << where;
+        EXPECT_GE(report->IncorrectList()->ListCount(), 1) << where;
+        EXPECT_EQ(CutNames(*report->CorrectList(), 0).join(", ").toStdString(), "") << where;
+        EXPECT_EQ(CutNames(*report->IncorrectList(), 0).join(", ").toStdString(), "") << where;
+        auto right = report->CorrectList(), wrong = report->IncorrectList();
+        EXPECT_LT(right->Left() + right->Width(), wrong->Left()) << where;
+        EXPECT_LE(wrong->Left() + wrong->Width(), report->Width()) << where;
+        EXPECT_LE(report->TestIncorrect()->Left() + report->TestIncorrect()->Width(), report->Width()) << where;
+        EXPECT_GE(report->Width(), 346) << where << ": never narrower than its design";
+        report->Close();
+        // The next test ticks its places from a new list.
+        if (auto customise = fw::FindInstance("CustomiseTest")) customise->Close();
+      }
+    }
+  }
 }
 
 TEST_F(EndOfTest, TestUntil100RetestsTheMissedPlacesUntilAllAreRight) {

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app_fixture.h"
+#include "cut_names.h"
 #include "framework/controls.h"
 #include "framework/dispatch.h"
 #include "framework/window.h"
@@ -21,21 +22,6 @@ template <class W>
 std::shared_ptr<W> Open() {
   auto w = fw::FindInstance(W::StaticClassName());
   return w ? w.template As<W>().shared() : nullptr;
-}
-
-// The names in a list's column that the list cuts short: it elides a text wider than
-// its cell less the style's margins on either side.
-inline QStringList CutNames(const fw::ListBox& list, int column) {
-  auto* tree = qobject_cast<QTreeWidget*>(list.widget());
-  if (!tree) return {"(not on screen)"};
-  QCoreApplication::processEvents();
-  const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
-  const int room = tree->columnWidth(column) - 2 * margin;
-  const QFontMetrics metrics(tree->font());
-  QStringList cut;
-  for (int row = 0; row < list.ListCount(); ++row)
-    if (metrics.horizontalAdvance(list.Cell(row, column)) > room) cut << list.Cell(row, column);
-  return cut;
 }
 
 // A click just inside a control's corner, through the window's QWindow.
