@@ -1139,8 +1139,8 @@ void WindowWidget::ReleasePixels() {
 
 void WindowWidget::PreparePixels() {
   QBackingStore* store = backingStore();
-  if (!store) return;
-  if (store->size() != size()) store->resize(size());
+  if (!store || store->size() == size()) return;  // those kept are in place
+  store->resize(size());
   if (auto* image = dynamic_cast<QImage*>(store->paintDevice()))
     PutInPlace(image->bits(), size_t(image->sizeInBytes()));
 }
