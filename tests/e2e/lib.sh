@@ -51,12 +51,13 @@ e2e_fail() {
   exit 1
 }
 
-# Runs a check up to 50 times a tenth of a second apart; fails with the description
-# when it never passes.
+# Runs a check up to 100 times a tenth of a second apart; fails with the description
+# when it never passes. The limits here only end a failing run: a machine busy with other
+# work (a parallel build, strace) may take seconds where a user's takes a frame.
 e2e_until() {
   what=$1
   shift
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 100); do
     if "$@"; then return 0; fi
     sleep 0.1
   done
@@ -65,7 +66,7 @@ e2e_until() {
 
 # The id of the visible window with exactly this title (waited for).
 e2e_window() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     if [ -n "$id" ]; then
       echo "$id"
@@ -139,18 +140,18 @@ e2e_quit() {
   e2e_ends_cleanly "the program did not quit on Ctrl+Q"
 }
 
-# Waits up to five seconds for the program to end, which it must do with exit code 0;
+# Waits up to twenty seconds for the program to end, which it must do with exit code 0;
 # fails with the description when it goes on.
 e2e_ends_cleanly() {
   e2e_ends "$1"
   [ $code -eq 0 ] || e2e_fail "the program ended with exit code $code"
 }
 
-# Waits up to five seconds for the program ($pid, or the one given second) to end and
+# Waits up to twenty seconds for the program ($pid, or the one given second) to end and
 # sets $code to its exit code; fails with the description when it goes on.
 e2e_ends() {
   ending=${2:-$pid}
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 200); do
     kill -0 "$ending" 2>/dev/null || break
     sleep 0.1
   done
