@@ -147,13 +147,18 @@ void Interleaved(int rounds, const std::vector<Contender>& who,
     }
 }
 
+// Whether there is a virtual X display to measure on; the benchmark is skipped, saying
+// so, where there is none.
+bool CanMeasure(benchmark::State& state, const VirtualDisplay& display, const Probe& probe) {
+  if (!display.Name().empty() && probe.Ok()) return true;
+  state.SkipWithError("no virtual X display (Xvfb with XTest and Damage)");
+  return false;
+}
+
 void BM_XStartup(benchmark::State& state) {
   VirtualDisplay display;
   Probe probe(display.Name());
-  if (display.Name().empty() || !probe.Ok()) {
-    state.SkipWithError("no virtual X display (Xvfb with XTest and Damage)");
-    return;
-  }
+  if (!CanMeasure(state, display, probe)) return;
   std::vector<double> wall[2], cpu[2], libraries[2];
   for (auto _ : state) {
     Interleaved(5 * Rounds(), {kProgram, kFloor}, [&](const Contender& who, size_t k) {
@@ -182,10 +187,7 @@ BENCHMARK(BM_XStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_XMapSwitch(benchmark::State& state) {
   VirtualDisplay display;
   Probe probe(display.Name());
-  if (display.Name().empty() || !probe.Ok()) {
-    state.SkipWithError("no virtual X display (Xvfb with XTest and Damage)");
-    return;
-  }
+  if (!CanMeasure(state, display, probe)) return;
   std::vector<double> fresh[2], recent[2], released[2];
   int missed = 0;
   for (auto _ : state) {
@@ -257,10 +259,7 @@ int ContentHeight(const fw::WindowLayout& layout) {
 void BM_XMemory(benchmark::State& state) {
   VirtualDisplay display;
   Probe probe(display.Name());
-  if (display.Name().empty() || !probe.Ok()) {
-    state.SkipWithError("no virtual X display (Xvfb with XTest and Damage)");
-    return;
-  }
+  if (!CanMeasure(state, display, probe)) return;
   std::vector<double> after18[2], after31, atStart;
   int missed = 0;
   for (auto _ : state) {

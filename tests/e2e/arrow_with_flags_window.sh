@@ -5,8 +5,7 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+8
-asia=$(e2e_focused_window Asia)
+asia=$(e2e_bring ctrl+8 Asia)
 e2e_key ctrl+f
 flags=$(e2e_window Flags)
 e2e_click "$asia" 663 172 276

@@ -5,18 +5,12 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+8
-e2e_focused_window Asia >/dev/null
-e2e_key Down
-e2e_focused_window Oceania >/dev/null
-e2e_key Up
-e2e_focused_window Asia >/dev/null
+e2e_bring ctrl+8 Asia >/dev/null
+e2e_bring Down Oceania >/dev/null
+e2e_bring Up Asia >/dev/null
 e2e_until "Oceania is put away" e2e_not_shown Oceania
-e2e_key Down
-e2e_focused_window Oceania >/dev/null
-e2e_key Down
-e2e_focused_window Australia >/dev/null
-e2e_key Up
-e2e_focused_window Italy >/dev/null
+e2e_bring Down Oceania >/dev/null
+e2e_bring Down Australia >/dev/null
+e2e_bring Up Italy >/dev/null
 e2e_until "Australia is put away" e2e_not_shown Australia
 e2e_quit

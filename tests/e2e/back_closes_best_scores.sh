@@ -5,8 +5,7 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+8
-asia=$(e2e_focused_window Asia)
+asia=$(e2e_bring ctrl+8 Asia)
 e2e_key ctrl+b
 e2e_window "Best Scores" >/dev/null
 # The sea west of the Urals, far from the scores window in the middle of the screen.

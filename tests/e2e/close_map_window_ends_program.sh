@@ -40,8 +40,7 @@ PY
 }
 
 e2e_begin "$@"
-e2e_key ctrl+5
-europe=$(e2e_focused_window Europe)
+europe=$(e2e_bring ctrl+5 Europe)
 e2e_key ctrl+shift+c
 e2e_window "Custom Test" >/dev/null
 e2e_shot root before-close

@@ -7,10 +7,8 @@ set -eu
 E2E_WM=openbox
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
-e2e_key ctrl+t
-sheet=$(e2e_focused_window Test)
+e2e_bring ctrl+5 Europe >/dev/null
+sheet=$(e2e_bring ctrl+t Test)
 # The sheet's Flags button (its layout's place), then Go.
 e2e_click_window "$sheet" 120 27
 e2e_key Return

@@ -6,8 +6,7 @@ set -eu
 E2E_WM=openbox
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
+e2e_bring ctrl+5 Europe >/dev/null
 e2e_key ctrl+shift+h
 hint=$(e2e_window Hint)
 e2e_key ctrl+b
@@ -24,8 +23,7 @@ e2e_key ctrl+shift+t
 hint_coloured() { e2e_shot root testing && ! e2e_same_in before-test testing $hint_rect; }
 e2e_until "the hint shows the asked place's colour" hint_coloured
 
-e2e_key Right
-e2e_focused_window "The Middle East" >/dev/null
+e2e_bring Right "The Middle East" >/dev/null
 e2e_until "the hint window stands above the Middle East" e2e_above Hint "The Middle East"
 e2e_until "Best Scores stands above the Middle East" e2e_above "Best Scores" "The Middle East"
 both_in_sight() {

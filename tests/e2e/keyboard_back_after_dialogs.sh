@@ -19,8 +19,7 @@ window_menu() {
   e2e_click_window "$1" 190 "$2"
 }
 
-e2e_key ctrl+5
-map=$(e2e_focused_window Europe)
+map=$(e2e_bring ctrl+5 Europe)
 window_menu "$map" 78
 e2e_focused_window Preferences >/dev/null
 e2e_key ctrl+w
@@ -31,8 +30,7 @@ e2e_until "About opens" not_on "$map"
 e2e_key ctrl+w
 back_on "$map" About 3 Caribbean
 
-e2e_key ctrl+shift+c
-e2e_focused_window "Custom Test" >/dev/null
+e2e_bring ctrl+shift+c "Custom Test" >/dev/null
 e2e_key ctrl+w
 back_on "$map" "Custom Test" 4 "South America"
 
@@ -42,8 +40,7 @@ e2e_until "the message box opens" not_on "$map"
 e2e_key Return
 back_on "$map" "the message box" 5 Europe
 
-e2e_key ctrl+e
-e2e_focused_window "Export Map..." >/dev/null
+e2e_bring ctrl+e "Export Map..." >/dev/null
 e2e_key Escape
 back_on "$map" "the save dialog" 0 "The Solar System"
 

@@ -86,6 +86,13 @@ e2e_focused_window() {
   echo "$id"
 }
 
+# Types a key that brings up a window with this title and waits until the window has the
+# keyboard; prints its id.
+e2e_bring() {
+  e2e_key "$1"
+  e2e_focused_window "$2"
+}
+
 e2e_shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ]; }
 e2e_not_shown() { ! e2e_shown "$1"; }
 e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }

@@ -5,8 +5,7 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+8
-asia=$(e2e_focused_window Asia)
+asia=$(e2e_bring ctrl+8 Asia)
 xdotool mousemove 0 0
 e2e_settled_shot root at-rest
 # The link label's box on the screen (content below the menu bar and toolbar).

@@ -6,10 +6,8 @@ set -eu
 E2E_WM=openbox
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-europe=$(e2e_focused_window Europe)
-e2e_key ctrl+t
-sheet=$(e2e_focused_window Test)
+europe=$(e2e_bring ctrl+5 Europe)
+sheet=$(e2e_bring ctrl+t Test)
 # The Window menu's title in the menu bar, then its third item.
 e2e_click_window "$europe" 150 10
 e2e_shot root window-menu

@@ -6,8 +6,7 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
+e2e_bring ctrl+5 Europe >/dev/null
 for round in 1 2 3; do
   xdotool key --delay 20 Right Right Right Right Right Right Right Right space
   e2e_focused_window "Europe - Physical" >/dev/null

@@ -4,10 +4,8 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+8
-e2e_focused_window Asia >/dev/null
-e2e_key ctrl+shift+c
-custom=$(e2e_focused_window "Custom Test")
+e2e_bring ctrl+8 Asia >/dev/null
+custom=$(e2e_bring ctrl+shift+c "Custom Test")
 xdotool mousemove 0 0
 # The place list's rows, right of the category list; the first row is Russia.
 rows="152 66 260 238"

@@ -8,10 +8,8 @@ set -eu
 E2E_WM=openbox
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
-e2e_key ctrl+t
-sheet=$(e2e_focused_window Test)
+e2e_bring ctrl+5 Europe >/dev/null
+sheet=$(e2e_bring ctrl+t Test)
 e2e_key ctrl+6
 e2e_window Africa >/dev/null
 e2e_until "the sheet stands over Africa" e2e_above Test Africa
@@ -21,22 +19,16 @@ e2e_shot root sheet-over-africa
 e2e_key Escape
 e2e_until "Escape puts the sheet away" e2e_not_shown Test
 e2e_focused_window Africa >/dev/null
-e2e_key Left
-e2e_focused_window Caribbean >/dev/null
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
-e2e_key Right
-e2e_focused_window "The Middle East" >/dev/null
+e2e_bring Left Caribbean >/dev/null
+e2e_bring ctrl+5 Europe >/dev/null
+e2e_bring Right "The Middle East" >/dev/null
 
-e2e_key ctrl+w
-e2e_focused_window Geomirra >/dev/null
+e2e_bring ctrl+w Geomirra >/dev/null
 e2e_key ctrl+t ctrl+t
 e2e_focused_window Test >/dev/null
-e2e_key Escape
-e2e_focused_window Test >/dev/null
+e2e_bring Escape Test >/dev/null
 e2e_key Escape
 e2e_until "two Escapes put the sheet away on the world map" e2e_not_shown Test
 e2e_focused_window Geomirra >/dev/null
-e2e_key space
-e2e_focused_window "World - Physical" >/dev/null
+e2e_bring space "World - Physical" >/dev/null
 e2e_quit

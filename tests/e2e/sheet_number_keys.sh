@@ -4,8 +4,7 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
+e2e_bring ctrl+5 Europe >/dev/null
 e2e_key ctrl+t
 sheet=$(e2e_window Test)
 xdotool mousemove 0 0

@@ -11,13 +11,10 @@ for library in geoframework-sound geoframework-speech libpulse libspeechd libsnd
   libQt6Multimedia libQt6Network; do
   if e2e_loaded $library; then e2e_fail "$library is loaded at start-up"; fi
 done
-e2e_key ctrl+6
-e2e_focused_window Africa >/dev/null
+e2e_bring ctrl+6 Africa >/dev/null
 e2e_until "the first sound loads the sound module" e2e_loaded geoframework-sound
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
-e2e_key ctrl+6
-e2e_focused_window Africa >/dev/null
+e2e_bring ctrl+5 Europe >/dev/null
+e2e_bring ctrl+6 Africa >/dev/null
 if e2e_loaded geoframework-speech; then e2e_fail "speech is loaded with nothing spoken"; fi
 told=$(grep -c "sound server" "$out/stderr.txt" || true)
 [ "$told" -le 1 ] || e2e_fail "the missing sound server is told $told times"

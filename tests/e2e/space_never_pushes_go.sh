@@ -5,18 +5,15 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-e2e_focused_window Europe >/dev/null
-e2e_key ctrl+t
-sheet=$(e2e_focused_window Test)
+e2e_bring ctrl+5 Europe >/dev/null
+sheet=$(e2e_bring ctrl+t Test)
 # Go, in the middle of the sheet, with the mouse; Ctrl+T then ends that test.
 set -- $(e2e_rect "$sheet")
 e2e_click_window "$sheet" $(($3 / 2)) 122
 e2e_until "a click on Go starts a test" e2e_not_shown Test
 e2e_focused_window Europe >/dev/null
 e2e_key ctrl+t
-e2e_key ctrl+t
-e2e_focused_window Test >/dev/null
+e2e_bring ctrl+t Test >/dev/null
 xdotool mousemove 0 0
 e2e_settled_shot "$sheet" countries
 e2e_key space 2

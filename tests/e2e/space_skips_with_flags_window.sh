@@ -5,8 +5,7 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+8
-e2e_focused_window Asia >/dev/null
+e2e_bring ctrl+8 Asia >/dev/null
 e2e_key ctrl+f
 flags=$(e2e_window Flags)
 e2e_key ctrl+shift+t

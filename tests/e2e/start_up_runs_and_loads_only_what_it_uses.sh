@@ -12,8 +12,7 @@ e2e_begin "$@"
 program=$(head -n1 "$out/trace" | cut -d' ' -f1)
 plugins() { grep -o '/imageformats/[^/]*\.so' "/proc/$program/maps" | sort -u | tr '\n' ' '; }
 [ -z "$(plugins)" ] || e2e_fail "image plugins loaded at start-up: $(plugins)"
-e2e_key ctrl+shift+p
-e2e_focused_window "World - Physical" >/dev/null
+e2e_bring ctrl+shift+p "World - Physical" >/dev/null
 [ "$(plugins)" = "/imageformats/libqjpeg.so " ] || e2e_fail "the first photograph loads $(plugins)"
 e2e_quit
 rm -rf "$runtime"

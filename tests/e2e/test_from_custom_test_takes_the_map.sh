@@ -4,10 +4,8 @@
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-europe=$(e2e_focused_window Europe)
-e2e_key ctrl+shift+c
-custom=$(e2e_focused_window "Custom Test")
+europe=$(e2e_bring ctrl+5 Europe)
+custom=$(e2e_bring ctrl+shift+c "Custom Test")
 # Its toolbar's one button, at the top left.
 e2e_click_window "$custom" 40 25
 e2e_focused_window Test >/dev/null

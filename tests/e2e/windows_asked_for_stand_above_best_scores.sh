@@ -7,22 +7,18 @@ set -eu
 E2E_WM=openbox
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-e2e_key ctrl+5
-europe=$(e2e_focused_window Europe)
+europe=$(e2e_bring ctrl+5 Europe)
 e2e_key ctrl+b
 e2e_window "Best Scores" >/dev/null
 e2e_focused_window Europe >/dev/null
 
-e2e_key ctrl+t
-e2e_focused_window Test >/dev/null
+e2e_bring ctrl+t Test >/dev/null
 e2e_until "the test sheet stands above Best Scores" e2e_above Test "Best Scores"
 e2e_shot root sheet-over-scores
-e2e_key Escape
-e2e_focused_window Europe >/dev/null
+e2e_bring Escape Europe >/dev/null
 e2e_until "Best Scores stands above Europe again" e2e_above "Best Scores" Europe
 
-e2e_key ctrl+shift+c
-e2e_focused_window "Custom Test" >/dev/null
+e2e_bring ctrl+shift+c "Custom Test" >/dev/null
 e2e_until "Custom Test stands above Best Scores" e2e_above "Custom Test" "Best Scores"
 e2e_shot root custom-over-scores
 
