@@ -120,7 +120,8 @@ void Sound::Play(int volume) const { audio().Play(*this, volume); }
 namespace {
 
 struct SoundRequest {
-  std::vector<int16_t> samples;
+  std::shared_ptr<const std::vector<int16_t>> samples;
+  int volume = 100;
   int channels = 0;
   int sampleRate = 0;
 };
@@ -131,8 +132,13 @@ struct ThreadedAudio::State {
   State(OutputFactory open, std::chrono::milliseconds patience)
       : thread([output = std::make_shared<EngineOnFirstUse<SoundOutput>>(std::move(open), patience)](
                    SoundRequest& r, EngineClock::time_point posted) {
-          if (SoundOutput* out = output->For(posted))
-            out->Start(std::move(r.samples), r.channels, r.sampleRate);
+          SoundOutput* out = output->For(posted);
+          if (!out) return;
+          // The volume is a plain scale of the samples, as a sound sink's own volume is.
+          std::vector<int16_t> samples(*r.samples);
+          if (r.volume < 100)
+            for (int16_t& s : samples) s = int16_t(s * r.volume / 100);
+          out->Start(std::move(samples), r.channels, r.sampleRate);
         }) {}
   RequestThread<SoundRequest> thread;
 };
@@ -145,11 +151,8 @@ ThreadedAudio::~ThreadedAudio() = default;
 void ThreadedAudio::Play(const Sound& sound, int volume) {
   volume = std::clamp(volume, 0, 100);
   if (volume == 0 || sound.samples().empty()) return;
-  // The volume is a plain scale of the samples, as a sound sink's own volume is.
-  std::vector<int16_t> samples(sound.samples());
-  if (volume < 100)
-    for (int16_t& s : samples) s = int16_t(s * volume / 100);
-  state_->thread.Post({std::move(samples), sound.channels(), sound.sampleRate()});
+  // Copied and scaled on the sound's own thread, off the way of what the user sees.
+  state_->thread.Post({sound.SharedSamples(), volume, sound.channels(), sound.sampleRate()});
 }
 
 std::unique_ptr<SoundOutput> OpenSoundServer() {

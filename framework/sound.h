@@ -16,7 +16,9 @@ namespace fw {
 class Sound {
  public:
   Sound(std::vector<int16_t> samples, int channels, int sampleRate)
-      : samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate) {}
+      : samples_(std::make_shared<const std::vector<int16_t>>(std::move(samples))),
+        channels_(channels),
+        sampleRate_(sampleRate) {}
 
   // The sound of that file name in the resources folder, decoded on first use and kept.
   // Nil when the file is missing or cannot be decoded.
@@ -29,16 +31,18 @@ class Sound {
   // Plays the sound at a volume from 0 to 100.
   void Play(int volume = 100) const;
 
-  const std::vector<int16_t>& samples() const { return samples_; }
+  const std::vector<int16_t>& samples() const { return *samples_; }
+  // The samples, for a thread that plays them while the sound may go.
+  std::shared_ptr<const std::vector<int16_t>> SharedSamples() const { return samples_; }
   int channels() const { return channels_; }
   int sampleRate() const { return sampleRate_; }
   double Seconds() const {
-    return channels_ && sampleRate_ ? double(samples_.size()) / channels_ / sampleRate_ : 0;
+    return channels_ && sampleRate_ ? double(samples_->size()) / channels_ / sampleRate_ : 0;
   }
   QString fileName;
 
  private:
-  std::vector<int16_t> samples_;
+  std::shared_ptr<const std::vector<int16_t>> samples_;
   int channels_;
   int sampleRate_;
 };

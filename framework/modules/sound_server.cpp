@@ -7,7 +7,9 @@
 #include <pulse/pulseaudio.h>
 
 #include <QtGlobal>
+#include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "framework/sound.h"
 
@@ -94,6 +96,12 @@ class SoundServer : public SoundOutput {
   bool Connected() {
     if (context_ && pa_context_get_state(context_) == PA_CONTEXT_READY) return true;
     Drop();
+    // Not at every sound while there is no server: a try sets up and takes down a
+    // connection and its shared memory, work that would weigh on the window being shown
+    // with the sound. A server started meanwhile is heard from the next try on.
+    const auto now = std::chrono::steady_clock::now();
+    if (failedAt_ && now - *failedAt_ < kRetryAfter) return false;
+    failedAt_.reset();
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), program_invocation_short_name);
     if (!context_) return false;
     pa_context_set_state_callback(
@@ -111,6 +119,7 @@ class SoundServer : public SoundOutput {
     // Said once: without a server every sound is silent, and that is no news the second time.
     if (!told_) qWarning("No sound server: %s; sounds are not played.", pa_strerror(pa_context_errno(context_)));
     told_ = true;
+    failedAt_ = now;
     Drop();
     return false;
   }
@@ -126,6 +135,9 @@ class SoundServer : public SoundOutput {
   pa_threaded_mainloop* loop_;
   pa_context* context_ = nullptr;
   bool told_ = false;
+  // When the last try to reach the server failed, and how long until the next.
+  std::optional<std::chrono::steady_clock::time_point> failedAt_;
+  static constexpr std::chrono::seconds kRetryAfter{10};
 };
 
 }  // namespace
