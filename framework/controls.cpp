@@ -26,7 +26,9 @@
 #include <QWidgetAction>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <optional>
 
 #include "framework/dispatch.h"
 #include "framework/services.h"
@@ -121,9 +123,25 @@ class ToolButton : public QToolButton {
   }
 
   // The size this button asks for under a squeeze, its height that of no squeeze.
+  // Measured once for each caption and type: a toolbar asks again on every resize and
+  // whenever its window is laid out anew.
   QSize HintUnder(const Squeeze& squeeze) const {
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
+    if (opt.text != hintsText_ || bar_->font() != hintsFont_ || opt.iconSize != hintsIcon_) {
+      hints_ = {};
+      hintsText_ = opt.text;
+      hintsFont_ = bar_->font();
+      hintsIcon_ = opt.iconSize;
+    }
+    const size_t at = IndexOf(squeeze);
+    if (at < std::size(hints_) && hints_[at]) return *hints_[at];
+    const QSize hint = MeasureUnder(squeeze, opt);
+    if (at < std::size(hints_)) hints_[at] = hint;
+    return hint;
+  }
+
+  QSize MeasureUnder(const Squeeze& squeeze, const QStyleOptionToolButton& opt) const {
     const QFontMetrics plain(bar_->font());
     const QFontMetrics squeezed(FontUnder(squeeze));
     const QSize text = squeezed.size(Qt::TextShowMnemonic, opt.text);
@@ -158,8 +176,21 @@ class ToolButton : public QToolButton {
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  private:
+  static size_t IndexOf(const Squeeze& squeeze) {
+    for (size_t i = 0; i < std::size(kSqueezes); ++i)
+      if (kSqueezes[i].tight == squeeze.tight && kSqueezes[i].stretch == squeeze.stretch &&
+          kSqueezes[i].smaller == squeeze.smaller)
+        return i;
+    return std::size(kSqueezes);
+  }
+
   QToolBar* bar_;  // the button's parent, whose type the squeezes start from
   Squeeze squeeze_ = kSqueezes[0];
+  // What the hints were measured for, and the hints under each squeeze.
+  mutable QString hintsText_;
+  mutable QFont hintsFont_;
+  mutable QSize hintsIcon_;
+  mutable std::array<std::optional<QSize>, std::size(kSqueezes)> hints_;
 };
 
 // A toolbar item's action that brings its own button, so that the toolbar can narrow it.
