@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -64,6 +65,19 @@ void GiveBackFreedMemory() {
 // this it would keep it until the next event happened to flush them.
 void FlushWindowSystem() {
   if (xcb_connection_t* connection = x11::Connection()) xcb_flush(connection);
+}
+
+// The frames of windows that gave back their pixels. A frame keeps its platform window
+// and the pixels behind it, for the next such window shown to take up: on X new pixels
+// are a new shared-memory store written into page by page, most of the time a map takes
+// to come back. At most this many are kept; a window released while they are all there
+// gives back its pixels outright.
+constexpr size_t kSpareFrames = 2;
+
+std::vector<QPointer<WindowWidget>>& SpareFrames() {
+  static std::vector<QPointer<WindowWidget>> frames;
+  std::erase_if(frames, [](const QPointer<WindowWidget>& f) { return !f; });
+  return frames;
 }
 
 // Gives back the pixels of the windows hidden for long enough, and of the pictures that
@@ -493,10 +507,13 @@ void Window::Show() {
   visible_ = true;
   pendingShow_ = false;
   if (releaseTimer_) releaseTimer_->stop();
+  TakeSpareFrame();
   ApplyGeometry();
   StayOnScreen(*widget_);
   widget_->show();
   widget_->PreparePixels();
+  // The server maps the window while the program goes on with what follows the show.
+  FlushWindowSystem();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
     widget_->raise();
     if (frame_ != FrameKind::Floating) Activate();
@@ -596,7 +613,61 @@ void Window::ScheduleRelease() {
 bool Window::ReleaseDue() const { return !releaseTimer_ || !releaseTimer_->isActive(); }
 
 void Window::ReleasePixels() {
-  if (releasesPixelsWhenHidden_ && widget_ && !visible_) widget_->ReleasePixels();
+  if (!releasesPixelsWhenHidden_ || !widget_ || visible_ || widget_->isVisible() ||
+      !widget_->HoldsPixels())
+    return;
+  auto& spares = SpareFrames();
+  if (spares.size() >= kSpareFrames) {
+    widget_->ReleasePixels();
+    return;
+  }
+  // The frame goes to the spares with its pixels; what the window shows waits in a
+  // frame that has none, not yet on the platform.
+  auto* holder = new WindowWidget(weak_from_this(), widget_->windowFlags(), false);
+  WindowWidget* frame = std::exchange(widget_, holder);
+  MoveInnards(*frame, *holder);
+  frame->setWindowTitle(QString());
+  spares.emplace_back(frame);
+}
+
+void Window::TakeSpareFrame() {
+  if (!releasesPixelsWhenHidden_ || !widget_ || widget_->isVisible() || widget_->HoldsPixels())
+    return;
+  auto& spares = SpareFrames();
+  const Qt::WindowFlags flags = widget_->windowFlags();
+  // Best a frame whose pixels this window's can be cut from without new ones: as many
+  // or more, less than twice as many.
+  // Better still one of the same size (its own, given up a while ago), which is
+  // neither resized on the screen nor given new pixels on the server.
+  const QSize size = widget_->sizeHint();
+  const qsizetype needed = qsizetype(size.width()) * size.height() * 4;
+  auto rank = [&](const WindowWidget& f) {
+    if (f.size() == size) return 2;
+    return f.PixelBytes() >= needed && f.PixelBytes() < 2 * needed ? 1 : 0;
+  };
+  auto match = spares.end();
+  for (auto it = spares.begin(); it != spares.end(); ++it) {
+    if ((*it)->windowFlags() != flags) continue;
+    if (match == spares.end() || rank(**it) > rank(**match)) match = it;
+  }
+  if (match == spares.end()) return;
+  WindowWidget* frame = *match;
+  spares.erase(match);
+  WindowWidget* holder = std::exchange(widget_, frame);
+  MoveInnards(*holder, *frame);
+  holder->programmatic = true;
+  holder->deleteLater();
+}
+
+void Window::MoveInnards(WindowWidget& from, WindowWidget& to) {
+  to.TakeInnardsOf(from);
+  // The window's buttons hand their arrow keys to the frame they are in.
+  for (auto& c : controls_)
+    if (auto* button = qobject_cast<QAbstractButton*>(c->widget())) {
+      button->removeEventFilter(&from);
+      button->installEventFilter(&to);
+    }
+  to.update();
 }
 
 void Window::Close() {
@@ -1021,8 +1092,8 @@ void ContentWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   auto w = window_.lock();
   // The program's own sizing ends with the content at the window's size.
-  auto* frame = static_cast<WindowWidget*>(window());
-  if (!w || !w->Resizeable() || frame->programmatic) return;
+  auto* frame = qobject_cast<WindowWidget*>(window());
+  if (!w || !w->Resizeable() || !frame || frame->programmatic) return;
   const QSize size = event->size();
   Dispatch([&] { w->ContentResized(size.width(), size.height()); });
 }
@@ -1099,13 +1170,49 @@ bool ContentWidget::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-WindowWidget::WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags)
-    : QMainWindow(nullptr, flags), window_(std::move(window)) {
+WindowWidget::WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags,
+                           bool withContent)
+    : QMainWindow(nullptr, flags), window_(std::move(window)), content_(nullptr) {
   WatchPresses();
   setAttribute(Qt::WA_DeleteOnClose, false);
-  content_ = new ContentWidget(window_, this);
-  setCentralWidget(content_);
+  if (withContent) {
+    content_ = new ContentWidget(window_, this);
+    setCentralWidget(content_);
+  }
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void WindowWidget::TakeInnardsOf(WindowWidget& from) {
+  programmatic = true;
+  delete takeCentralWidget();
+  content_ = static_cast<ContentWidget*>(from.takeCentralWidget());
+  from.content_ = nullptr;
+  setCentralWidget(content_);
+  if (QWidget* bar = from.menuWidget()) {
+    from.layout()->setMenuBar(nullptr);  // let go of, not deleted
+    setMenuWidget(bar);
+  }
+  for (QToolBar* toolbar : from.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+    const bool shown = !toolbar->isHidden();
+    const Qt::ToolBarArea area = from.toolBarArea(toolbar);
+    from.removeToolBar(toolbar);
+    addToolBar(area, toolbar);
+    toolbar->setVisible(shown);
+  }
+  const QList<QAction*> shortcuts = from.actions();
+  for (QAction* action : shortcuts) from.removeAction(action);
+  addActions(shortcuts);
+  layout()->setSizeConstraint(from.layout()->sizeConstraint());
+  setWindowTitle(from.windowTitle());
+  setWindowModality(from.windowModality());
+  window_ = std::exchange(from.window_, {});
+  programmatic = false;
+}
+
+bool WindowWidget::HoldsPixels() const {
+  if (!testAttribute(Qt::WA_WState_Created)) return false;
+  const QBackingStore* store = backingStore();
+  return store && store->size() == size();
 }
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -1133,14 +1240,33 @@ void WindowWidget::ReleasePixels() {
   if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
   // The smallest store there is: the big one goes back to the system, and the next show
   // sizes it again and draws it whole.
-  if (QBackingStore* store = backingStore(); store && store->size() != QSize(1, 1))
+  if (QBackingStore* store = backingStore(); store && store->size() != QSize(1, 1)) {
     store->resize(QSize(1, 1));
+    pixelBytes_ = 0;
+  }
 }
 
 void WindowWidget::PreparePixels() {
   QBackingStore* store = backingStore();
   if (!store || store->size() == size()) return;  // those kept are in place
+  // The platform makes new pixels when it has fewer than the window needs, or twice as
+  // many or more; otherwise it cuts them from those it has, which are in place.
+  const qsizetype needed = qsizetype(width()) * height() * 4;
+  const bool cut = store->size() != QSize(1, 1) && pixelBytes_ >= needed &&
+                   pixelBytes_ < 2 * needed;
+  if (!cut) {
+    // New ones are made as big as the biggest window's that they can stand for, so that
+    // the windows of other sizes that take this frame up later are cut from them too;
+    // room never drawn into takes no memory.
+    static qsizetype biggest = 0;
+    biggest = std::max(biggest, needed);
+    const qsizetype perRow = qsizetype(std::max(1, width())) * 4;
+    const int rows = int(std::min(biggest, 2 * needed - 1) / perRow);
+    if (rows > height()) store->resize(QSize(width(), rows));
+    pixelBytes_ = std::max(rows, height()) * perRow;
+  }
   store->resize(size());
+  if (cut) return;
   if (auto* image = dynamic_cast<QImage*>(store->paintDevice()))
     PutInPlace(image->bits(), size_t(image->sizeInBytes()));
 }

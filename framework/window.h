@@ -99,8 +99,9 @@ class Window : public std::enable_shared_from_this<Window> {
   // drawn again. Each hidden window counts its moment from its own hide.
   void Hide();
   // A window left hidden for long, and shown again as it was, gives back the pixels
-  // behind it while hidden; its platform window stays, to come back at once. Off by
-  // default.
+  // behind it while hidden. Its frame (the platform window with its pixels) goes to a
+  // few spare frames kept for such windows: the next one shown takes one up instead of
+  // having a platform window and pixels made anew. Off by default.
   void SetReleasesPixelsWhenHidden(bool v) { releasesPixelsWhenHidden_ = v; }
   // Gives them back now, when the window allows it and is hidden.
   void ReleasePixels();
@@ -198,6 +199,10 @@ class Window : public std::enable_shared_from_this<Window> {
   void AttachControl(Control& control);
   void DestroyWidget();
   void ScheduleRelease();
+  // A window shown without its pixels takes up a spare frame that has some.
+  void TakeSpareFrame();
+  // What the window shows goes from one frame to another, both hidden.
+  void MoveInnards(WindowWidget& from, WindowWidget& to);
   // Repaints what the control covered and what it covers now.
   void ControlChanged(Control& c, bool geometry);
   // The control was shown or hidden: so were the controls inside it.

@@ -32,7 +32,8 @@ class ContentWidget : public QWidget {
 class WindowWidget : public QMainWindow {
   Q_OBJECT
  public:
-  WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags);
+  // Without content, the widget waits to take another one's (TakeInnardsOf).
+  WindowWidget(std::weak_ptr<Window> window, Qt::WindowFlags flags, bool withContent = true);
   ContentWidget* content() const { return content_; }
   // The window this widget shows; nil once it has gone.
   std::shared_ptr<Window> model() const { return window_.lock(); }
@@ -43,6 +44,15 @@ class WindowWidget : public QMainWindow {
   void ReleasePixels();
   // Makes the pixels of a window just shown ready to be drawn into, all at once.
   void PreparePixels();
+  // Whether the pixels behind the window are there at its size.
+  bool HoldsPixels() const;
+  // How many bytes the pixels behind the window were made with, when last made anew:
+  // the platform cuts smaller ones from them, down to half.
+  qsizetype PixelBytes() const { return pixelBytes_; }
+  // Takes over what `from` shows, both hidden: its content, menu bar, toolbars and
+  // shortcuts, its title and the window it stands for. `from` is left an empty frame
+  // (its platform window and pixels stay with it), for another window to take up.
+  void TakeInnardsOf(WindowWidget& from);
 
  signals:
   void hiddenOrClosed();
@@ -60,6 +70,7 @@ class WindowWidget : public QMainWindow {
  private:
   std::weak_ptr<Window> window_;
   ContentWidget* content_;
+  qsizetype pixelBytes_ = 0;
 };
 
 // The text a key press stands for, as the windows' key handlers read it: the typed

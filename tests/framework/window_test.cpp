@@ -255,11 +255,11 @@ TEST_F(WindowTest, HiddenWindowGivesBackItsPixelsAMomentLaterAndComesBackTheSame
   EXPECT_TRUE(HoldsWindowPixels(*w)) << "kept while the handler that hid it runs";
   EXPECT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*w); }, 5000))
       << "the pixels go by themselves a moment later";
-  EXPECT_EQ(w->widget()->windowHandle(), platformWindow)
-      << "the platform window stays, to come back without being made anew";
   EXPECT_EQ(w->label(0).Text(), "Lower") << "the controls stay";
   w->Show();
   QApplication::processEvents();
+  EXPECT_EQ(w->widget()->windowHandle(), platformWindow)
+      << "its frame was kept spare, and it takes it up again rather than one made anew";
   EXPECT_TRUE(HoldsWindowPixels(*w));
   EXPECT_TRUE(w->widget()->isVisible());
   EXPECT_EQ(w->widget()->grab().toImage(), before);
@@ -294,6 +294,71 @@ class OtherProbeWindow : public ProbeWindow {
   static QString StaticClassName() { return "OtherProbeWindow"; }
   QString ClassName() const override { return StaticClassName(); }
 };
+
+// A window as a map is: a menu bar, a toolbar and labels, giving back its pixels.
+template <class W>
+std::shared_ptr<W> MapLike(const QString& text, const QString& tool) {
+  auto w = SingleInstance<W>();
+  auto bar = std::make_shared<MenuBar>();
+  auto menu = std::make_shared<MenuItem>(tool + "Menu");
+  menu->SetText(tool);
+  bar->Append(menu);
+  w->SetMenuBar(bar);
+  auto toolbar = std::make_shared<Toolbar>();
+  auto item = std::make_shared<ToolItem>();
+  item->SetName(tool);
+  item->SetCaption(tool);
+  toolbar->Append(item);
+  w->AddControl(toolbar);
+  w->label(0).SetText(text);
+  w->SetReleasesPixelsWhenHidden(true);
+  return w;
+}
+
+TEST_F(WindowTest, AFrameGivenUpServesTheNextWindowShownAndEachStillShowsItsOwn) {
+  auto first = MapLike<ProbeWindow>("First", "Start");
+  auto other = MapLike<OtherProbeWindow>("Other", "Quiz");
+  other->SetWidth(340);  // another size: its pixels are cut from the first one's
+  first->Show();
+  QApplication::processEvents();
+  const QImage firstLooks = first->widget()->grab().toImage();
+  const QWindow* firstFrame = first->widget()->windowHandle();
+  first->Hide();
+  ReleaseHiddenPixels();
+  ASSERT_FALSE(HoldsWindowPixels(*first));
+
+  other->Show();
+  QApplication::processEvents();
+  EXPECT_EQ(other->widget()->windowHandle(), firstFrame) << "the frame given up is taken up";
+  EXPECT_TRUE(HoldsWindowPixels(*other));
+  EXPECT_EQ(other->widget()->windowTitle(), "Probe");
+  auto* bar = other->widget()->menuBar();
+  ASSERT_TRUE(bar && !bar->actions().isEmpty());
+  EXPECT_EQ(bar->actions().first()->text(), "Quiz") << "its own menu bar";
+  auto toolbars = other->widget()->findChildren<QToolBar*>();
+  ASSERT_EQ(toolbars.size(), 1);
+  EXPECT_TRUE(toolbars.first()->isVisible());
+  ASSERT_FALSE(toolbars.first()->actions().isEmpty());
+  EXPECT_EQ(toolbars.first()->actions().first()->text(), "Quiz") << "its own toolbar";
+  other->label(0).claim = true;
+  ClickThroughWindowSystem(*other, QPoint(20, 20));
+  EXPECT_EQ(other->label(0).events, (std::vector<std::string>{"enter", "down 10,10", "up"}));
+
+  other->Hide();
+  ReleaseHiddenPixels();
+  first->Show();
+  QApplication::processEvents();
+  EXPECT_EQ(first->widget()->grab().toImage(), firstLooks)
+      << "back in a frame, the first window looks as it did, menu bar and toolbar included";
+  first->label(0).claim = true;
+  first->label(0).events.clear();
+  ClickThroughWindowSystem(*first, QPoint(20, 20));
+  // (The pointer never left the platform window here, so no enter need come first.)
+  const auto& events = first->label(0).events;
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),
+            (std::vector<std::string>{"down 10,10", "up"}));
+}
 
 // Two windows on screen that give back their pixels when hidden, each with a picture.
 struct TwoMaps {
