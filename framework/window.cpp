@@ -511,7 +511,7 @@ void Window::Show() {
   ApplyGeometry();
   StayOnScreen(*widget_);
   widget_->show();
-  widget_->PreparePixels();
+  widget_->PreparePixels(releasesPixelsWhenHidden_);
   // The server maps the window while the program goes on with what follows the show.
   FlushWindowSystem();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -1246,7 +1246,7 @@ void WindowWidget::ReleasePixels() {
   }
 }
 
-void WindowWidget::PreparePixels() {
+void WindowWidget::PreparePixels(bool roomToSpare) {
   QBackingStore* store = backingStore();
   if (!store || store->size() == size()) return;  // those kept are in place
   // The platform makes new pixels when it has fewer than the window needs, or twice as
@@ -1254,7 +1254,7 @@ void WindowWidget::PreparePixels() {
   const qsizetype needed = qsizetype(width()) * height() * 4;
   const bool cut = store->size() != QSize(1, 1) && pixelBytes_ >= needed &&
                    pixelBytes_ < 2 * needed;
-  if (!cut) {
+  if (!cut && roomToSpare) {
     // New ones are made as big as the biggest window's that they can stand for, so that
     // the windows of other sizes that take this frame up later are cut from them too;
     // room never drawn into takes no memory.
@@ -1264,6 +1264,8 @@ void WindowWidget::PreparePixels() {
     const int rows = int(std::min(biggest, 2 * needed - 1) / perRow);
     if (rows > height()) store->resize(QSize(width(), rows));
     pixelBytes_ = std::max(rows, height()) * perRow;
+  } else if (!cut) {
+    pixelBytes_ = needed;
   }
   store->resize(size());
   if (cut) return;

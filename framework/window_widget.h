@@ -42,8 +42,9 @@ class WindowWidget : public QMainWindow {
   // Gives back the pixels behind a hidden window; the platform window stays, and showing
   // it again draws it whole into new ones.
   void ReleasePixels();
-  // Makes the pixels of a window just shown ready to be drawn into, all at once.
-  void PreparePixels();
+  // Makes the pixels of a window just shown ready to be drawn into, all at once; with
+  // room to spare for a window of another size to be drawn into them later.
+  void PreparePixels(bool roomToSpare);
   // Whether the pixels behind the window are there at its size.
   bool HoldsPixels() const;
   // How many bytes the pixels behind the window were made with, when last made anew:
