@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "framework/memory.h"
@@ -55,7 +56,14 @@ QImage Decode(const QByteArray& file) {
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
-    if (QImage image = reader.read(); !image.isNull()) return image;
+    // A picture in plain 32-bit pixels is read into pixels kept from one let go of, or
+    // made in few faults (RecycledImage), which the reader fills where they are.
+    QImage image;
+    const QSize size = reader.size();
+    const QImage::Format pixels = reader.imageFormat();
+    if (size.isValid() && (pixels == QImage::Format_RGB32 || pixels == QImage::Format_ARGB32))
+      image = RecycledImage(size.width(), size.height(), pixels);
+    if (reader.read(&image) && !image.isNull()) return image;
     buffer.seek(0);
   }
   // Any other picture, or one that only looked like it: Qt finds out what it is.
@@ -113,20 +121,50 @@ Picture::Picture(QImage image, QByteArray file) : Picture(std::move(image)) {
   file_ = std::move(file);
 }
 
+Picture::Picture(QSize size, QByteArray file)
+    : file_(std::move(file)), width_(size.width()), height_(size.height()) {}
+
+namespace {
+// The bytes of that file in the resources folder; none when it is missing.
+std::optional<QByteArray> ResourceBytes(const QString& fileName) {
+  const QString folder = folders().Resources();
+  if (folder.isEmpty()) return std::nullopt;
+  QFile file(QDir(folder).filePath(fileName));
+  if (!file.exists()) return std::nullopt;
+  cache().loads[fileName]++;
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
 Ref<Picture> Picture::Named(const QString& fileName) {
   auto& c = cache();
   if (auto it = c.pictures.find(fileName); it != c.pictures.end() && it.value())
     return Ref<Picture>(it.value());
-  const QString folder = folders().Resources();
-  if (folder.isEmpty()) return nullptr;
-  QFile file(QDir(folder).filePath(fileName));
-  if (!file.exists()) return nullptr;
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  c.loads[fileName]++;
-  QImage image = Decode(bytes);
+  const auto bytes = ResourceBytes(fileName);
+  if (!bytes) return nullptr;
+  QImage image = Decode(*bytes);
   if (image.isNull()) return nullptr;
   // Private constructor: make_shared cannot reach it.
-  std::shared_ptr<Picture> picture(new Picture(std::move(image), bytes));
+  std::shared_ptr<Picture> picture(new Picture(std::move(image), *bytes));
+  c.pictures.insert(fileName, picture);
+  return Ref<Picture>(picture);
+}
+
+Ref<Picture> Picture::NamedUndecoded(const QString& fileName) {
+  auto& c = cache();
+  if (auto it = c.pictures.find(fileName); it != c.pictures.end() && it.value())
+    return Ref<Picture>(it.value());
+  const auto bytes = ResourceBytes(fileName);
+  if (!bytes || bytes->isEmpty()) return nullptr;
+  QBuffer buffer;
+  buffer.setData(*bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const QByteArray format = FormatOf(*bytes);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(format.isEmpty());
+  const QSize size = reader.size();
+  if (!size.isValid() || size.isEmpty()) return nullptr;
+  std::shared_ptr<Picture> picture(new Picture(size, *bytes));
   c.pictures.insert(fileName, picture);
   return Ref<Picture>(picture);
 }
@@ -158,11 +196,13 @@ const QImage& Picture::image() const {
     image_ = FromRuns(runs_, width_, height_, format_);
   } else {
     image_ = Normalised(Decode(file_));
-    // The bytes decoded once already; should they ever fail, the picture stays its size.
+    // Should the bytes fail to decode (or to match the size their header gave), the
+    // picture stays its size, white.
     if (image_.size() != QSize(width_, height_)) {
       image_ = QImage(width_, height_, QImage::Format_RGB32);
       image_.fill(Qt::white);
     }
+    format_ = image_.format();
   }
   return image_;
 }

@@ -34,6 +34,10 @@ class Picture {
   // The picture of that file name in the resources folder, loaded on first use and kept
   // for the run. Nil when the file is missing or unreadable; the next call tries again.
   static Ref<Picture> Named(const QString& fileName);
+  // The same, read but not decoded: its size is read from the file's header and its
+  // pixels decoded when first drawn or read (a picture that may never be shown). Nil
+  // when the file is missing or its header unreadable.
+  static Ref<Picture> NamedUndecoded(const QString& fileName);
   // Forgets every loaded picture (tests switch resource folders).
   static void ClearCache();
   // How many times a file was read from disk (to check that pictures are loaded once).
@@ -71,6 +75,7 @@ class Picture {
 
  private:
   Picture(QImage image, QByteArray file);
+  Picture(QSize size, QByteArray file);
   void Release();
 
   mutable QImage image_;
@@ -80,7 +85,7 @@ class Picture {
   bool runsTried_ = false;
   int width_ = 0;
   int height_ = 0;
-  QImage::Format format_ = QImage::Format_RGB32;
+  mutable QImage::Format format_ = QImage::Format_RGB32;
   std::unique_ptr<Picture> mask_;
 };
 

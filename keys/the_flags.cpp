@@ -16,7 +16,7 @@ void SetFlagsOnMorisConditioning() {
   auto store = [&moris](const MapFlags& m) {
     if (!moris.Flag(m.map)) return;
     for (size_t i = 0; i < m.files.size() && i < ThePointers::CurrentFlags.size(); ++i)
-      ThePointers::CurrentFlags[i] = fw::Picture::Named(QString::fromUtf8(m.files[i]));
+      ThePointers::CurrentFlags[i] = fw::Picture::NamedUndecoded(QString::fromUtf8(m.files[i]));
   };
   for (const auto& m : kRegionFlags) store(m);
   for (const auto& m : kProvinceFlags) store(m);
@@ -25,7 +25,7 @@ void SetFlagsOnMorisConditioning() {
     if (!moris.Flag(id)) continue;
     const int count = *maps::Info(id).count;
     for (int i = 0; i <= count && i < ThePointers::kSlots; ++i)
-      ThePointers::CurrentFlags[size_t(i)] = fw::Picture::Named(kBlankFlag);
+      ThePointers::CurrentFlags[size_t(i)] = fw::Picture::NamedUndecoded(kBlankFlag);
   }
 }
 

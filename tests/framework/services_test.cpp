@@ -89,6 +89,57 @@ TEST(Picture, PicturesAreReadByWhatTheyHold) {
   Picture::ClearCache();
 }
 
+// A picture read undecoded (a flag that may never be shown) has its size from the file's
+// header and its pixels, the same as a decoded one's, only when first read.
+TEST(Picture, APictureReadUndecodedKnowsItsSizeAndDecodesWhenFirstRead) {
+  auto fakes = test::InstallFakes();
+  QTemporaryDir dir;
+  fakes.folders->resources = dir.path();
+  Picture::ClearCache();
+  QImage flag(3, 2, QImage::Format_ARGB32);
+  flag.fill(qRgba(200, 10, 20, 255));
+  flag.setPixel(2, 1, qRgba(0, 0, 0, 0));
+  ASSERT_TRUE(flag.save(dir.filePath("flag.png"), "PNG"));
+  QFile whole(dir.filePath("flag.png"));
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  // Its header whole, its pixels spoilt.
+  QByteArray spoilt = whole.readAll();
+  const qsizetype pixels = spoilt.indexOf("IDAT");
+  ASSERT_GT(pixels, 0);
+  for (qsizetype i = pixels + 4; i < spoilt.size() - 12; ++i) spoilt[i] = char(0x5a);
+  struct Case {
+    const char* file;
+    QByteArray bytes;  // none: flag.png as saved
+    bool read;
+    QRgb pixel;  // at (0, 0) once read
+  };
+  const Case cases[] = {
+      {"flag.png", {}, true, qRgba(200, 10, 20, 255)},
+      {"spoilt.png", spoilt, true, qRgb(255, 255, 255)},  // its size, white
+      {"garbage.png", "not a picture at all", false, 0},
+      {"empty.png", QByteArray(), false, 0},
+      {"missing.png", {}, false, 0},
+  };
+  for (const auto& c : cases) {
+    if (QString(c.file) != "flag.png" && QString(c.file) != "missing.png") {
+      QFile file(dir.filePath(c.file));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    const auto picture = Picture::NamedUndecoded(c.file);
+    ASSERT_EQ(bool(picture), c.read) << c.file;
+    if (!picture) continue;
+    EXPECT_EQ(QSize(picture->Width(), picture->Height()), QSize(3, 2)) << c.file;
+    EXPECT_FALSE(picture->HoldsPixels()) << c.file << " is not decoded before it is read";
+    EXPECT_EQ(picture->image().pixel(0, 0), c.pixel) << c.file;
+    EXPECT_EQ(picture->image().size(), QSize(3, 2)) << c.file;
+  }
+  const auto flagNow = Picture::NamedUndecoded("flag.png");
+  EXPECT_EQ(qAlpha(flagNow->image().pixel(2, 1)), 0) << "its transparency kept";
+  EXPECT_EQ(Picture::LoadCount("flag.png"), 1);
+  Picture::ClearCache();
+}
+
 // A picture let go of comes back pixel for pixel, from its runs (a flat-coloured map)
 // or from its file's bytes (a photograph), without reading the disk again.
 struct ReleaseCase {
