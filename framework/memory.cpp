@@ -38,6 +38,43 @@ constexpr size_t kKept = 2;
 constexpr qsizetype kWorthKeeping = 256 * 1024;
 constexpr qsizetype kMostKept = 4 * 1024 * 1024;
 
+// New pixels, in memory of their own aligned to the system's huge pages and advised to
+// take them: a fault or two for two megabytes rather than one for each 4-KiB page.
+// Smaller buffers, and systems without, take the allocator's memory put in place.
+QImage FreshImage(int width, int height, QImage::Format format, qsizetype perLine) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr size_t kHuge = size_t(2) << 20;
+  static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+  const size_t bytes = size_t(perLine) * size_t(height);
+  if (bytes >= kHuge) {
+    const size_t length = (bytes + page - 1) & ~(page - 1);
+    void* raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw != MAP_FAILED) {
+      const uintptr_t at = (reinterpret_cast<uintptr_t>(raw) + kHuge - 1) & ~uintptr_t(kHuge - 1);
+      const size_t head = at - reinterpret_cast<uintptr_t>(raw);
+      if (head > 0) munmap(raw, head);
+      munmap(reinterpret_cast<void*>(at + length), kHuge - head);
+      auto* pixels = reinterpret_cast<uchar*>(at);
+      madvise(pixels, length, MADV_HUGEPAGE);
+      PutInPlace(pixels, length);
+      struct Mapping {
+        void* at;
+        size_t length;
+      };
+      return QImage(pixels, width, height, perLine, format, [](void* info) {
+        auto* mapping = static_cast<Mapping*>(info);
+        munmap(mapping->at, mapping->length);
+        delete mapping;
+      }, new Mapping{pixels, length});
+    }
+  }
+#endif
+  QImage image(width, height, format);
+  PutInPlace(image.bits(), size_t(image.sizeInBytes()));
+  return image;
+}
+
 struct Recycled {
   std::mutex mutex;
   std::vector<QImage> kept;
@@ -92,11 +129,7 @@ QImage RecycledImage(int width, int height, QImage::Format format) {
       r.lent.insert(holder->constBits());
     }
   }
-  if (!holder) {
-    QImage image(width, height, format);
-    PutInPlace(image.bits(), size_t(image.sizeInBytes()));
-    return image;
-  }
+  if (!holder) return FreshImage(width, height, format, perLine);
   // The kept image owns the pixels: it goes back to be kept again with the new one.
   return QImage(holder->bits(), width, height, perLine, format, [](void* info) {
     auto* owner = static_cast<QImage*>(info);
