@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QKeySequence>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 #include <vector>
@@ -15,6 +16,13 @@
 using namespace fw;
 
 namespace {
+
+// Puts a file of these bytes in the folder.
+void WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  QFile file(dir.filePath(name));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
 
 TEST(Picture, PixelReadsOutsideThePictureAreBlack) {
   Picture p(4, 3);
@@ -69,13 +77,8 @@ TEST(Picture, PicturesAreReadByWhatTheyHold) {
       {"broken.png", nullptr, "\x89PNG\r\n\x1a\nnot the rest of one", false},
   };
   for (const auto& c : cases) {
-    if (c.format) {
-      ASSERT_TRUE(img.save(dir.filePath(c.file), c.format)) << c.file;
-    } else {
-      QFile file(dir.filePath(c.file));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(c.bytes);
-    }
+    if (c.format) ASSERT_TRUE(img.save(dir.filePath(c.file), c.format)) << c.file;
+    else WriteFile(dir, c.file, c.bytes);
     const auto picture = Picture::Named(c.file);
     EXPECT_EQ(bool(picture), c.read) << c.file;
     if (!picture) continue;
@@ -121,11 +124,8 @@ TEST(Picture, APictureReadUndecodedKnowsItsSizeAndDecodesWhenFirstRead) {
       {"missing.png", {}, false, 0},
   };
   for (const auto& c : cases) {
-    if (QString(c.file) != "flag.png" && QString(c.file) != "missing.png") {
-      QFile file(dir.filePath(c.file));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(c.bytes);
-    }
+    if (QString(c.file) != "flag.png" && QString(c.file) != "missing.png")
+      WriteFile(dir, c.file, c.bytes);
     const auto picture = Picture::NamedUndecoded(c.file);
     ASSERT_EQ(bool(picture), c.read) << c.file;
     if (!picture) continue;
