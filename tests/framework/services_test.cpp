@@ -92,13 +92,28 @@ TEST(Picture, PicturesAreReadByWhatTheyHold) {
   Picture::ClearCache();
 }
 
+// A picture let go of comes back pixel for pixel, from its runs (a flat-coloured map)
+// or from its file's bytes (a photograph), without reading the disk again.
+struct ReleaseCase {
+  const char* name;
+  bool flat;
+};
+
+// Pictures loaded from a resources folder of the test's own.
+class PictureFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fakes.folders->resources = dir.path();
+    Picture::ClearCache();
+  }
+  void TearDown() override { Picture::ClearCache(); }
+  test::Fakes fakes = test::InstallFakes();
+  QTemporaryDir dir;
+};
+
 // A picture read undecoded (a flag that may never be shown) has its size from the file's
 // header and its pixels, the same as a decoded one's, only when first read.
-TEST(Picture, APictureReadUndecodedKnowsItsSizeAndDecodesWhenFirstRead) {
-  auto fakes = test::InstallFakes();
-  QTemporaryDir dir;
-  fakes.folders->resources = dir.path();
-  Picture::ClearCache();
+TEST_F(PictureFolder, APictureReadUndecodedKnowsItsSizeAndDecodesWhenFirstRead) {
   QImage flag(3, 2, QImage::Format_ARGB32);
   flag.fill(qRgba(200, 10, 20, 255));
   flag.setPixel(2, 1, qRgba(0, 0, 0, 0));
@@ -137,27 +152,7 @@ TEST(Picture, APictureReadUndecodedKnowsItsSizeAndDecodesWhenFirstRead) {
   const auto flagNow = Picture::NamedUndecoded("flag.png");
   EXPECT_EQ(qAlpha(flagNow->image().pixel(2, 1)), 0) << "its transparency kept";
   EXPECT_EQ(Picture::LoadCount("flag.png"), 1);
-  Picture::ClearCache();
 }
-
-// A picture let go of comes back pixel for pixel, from its runs (a flat-coloured map)
-// or from its file's bytes (a photograph), without reading the disk again.
-struct ReleaseCase {
-  const char* name;
-  bool flat;
-};
-
-// Pictures loaded from a resources folder of the test's own.
-class PictureFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fakes.folders->resources = dir.path();
-    Picture::ClearCache();
-  }
-  void TearDown() override { Picture::ClearCache(); }
-  test::Fakes fakes = test::InstallFakes();
-  QTemporaryDir dir;
-};
 
 class PictureRelease : public PictureFolder, public ::testing::WithParamInterface<ReleaseCase> {};
 
