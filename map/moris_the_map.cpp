@@ -115,6 +115,14 @@ void MorisTheMap::GoInto(bool withSound) {
   TheColors::IncorrectColor = a.PhysicalView ? fw::Color(255, 1, 27) : fw::Color(195, 1, 21);
   // Ended before the count and the naming, so the test is ended against the map left.
   if (a.Tom->IsTesting) a.Tom->EndTest();
+  // A map shown before goes on screen at once: the window system maps it while its names
+  // and colours are set below, and it is painted once they are (ShowWindow again below).
+  const auto& all = maps::All();
+  const bool shownBefore = std::any_of(all.begin(), all.end(), [this](const auto& m) {
+    const auto w = this->*m.flag ? maps::ExistingWindow(m.id) : nullptr;
+    return w && w->IsOpened() && !w->Visible();
+  });
+  if (shownBefore) ShowWindow();
   a.Lucy->SetTextsOnWorld();
   SetNumbers();
   NameCountries();
