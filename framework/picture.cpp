@@ -125,6 +125,13 @@ Picture::Picture(QSize size, QByteArray file)
     : file_(std::move(file)), width_(size.width()), height_(size.height()) {}
 
 namespace {
+// The picture of that file name loaded before; nil when there is none.
+Ref<Picture> Cached(const QString& fileName) {
+  const auto& pictures = cache().pictures;
+  const auto it = pictures.constFind(fileName);
+  return it != pictures.constEnd() && it.value() ? Ref<Picture>(it.value()) : nullptr;
+}
+
 // The bytes of that file in the resources folder; none when it is missing.
 std::optional<QByteArray> ResourceBytes(const QString& fileName) {
   const QString folder = folders().Resources();
@@ -137,23 +144,19 @@ std::optional<QByteArray> ResourceBytes(const QString& fileName) {
 }  // namespace
 
 Ref<Picture> Picture::Named(const QString& fileName) {
-  auto& c = cache();
-  if (auto it = c.pictures.find(fileName); it != c.pictures.end() && it.value())
-    return Ref<Picture>(it.value());
+  if (auto known = Cached(fileName)) return known;
   const auto bytes = ResourceBytes(fileName);
   if (!bytes) return nullptr;
   QImage image = Decode(*bytes);
   if (image.isNull()) return nullptr;
   // Private constructor: make_shared cannot reach it.
   std::shared_ptr<Picture> picture(new Picture(std::move(image), *bytes));
-  c.pictures.insert(fileName, picture);
+  cache().pictures.insert(fileName, picture);
   return Ref<Picture>(picture);
 }
 
 Ref<Picture> Picture::NamedUndecoded(const QString& fileName) {
-  auto& c = cache();
-  if (auto it = c.pictures.find(fileName); it != c.pictures.end() && it.value())
-    return Ref<Picture>(it.value());
+  if (auto known = Cached(fileName)) return known;
   const auto bytes = ResourceBytes(fileName);
   if (!bytes || bytes->isEmpty()) return nullptr;
   QBuffer buffer;
@@ -165,7 +168,7 @@ Ref<Picture> Picture::NamedUndecoded(const QString& fileName) {
   const QSize size = reader.size();
   if (!size.isValid() || size.isEmpty()) return nullptr;
   std::shared_ptr<Picture> picture(new Picture(size, *bytes));
-  c.pictures.insert(fileName, picture);
+  cache().pictures.insert(fileName, picture);
   return Ref<Picture>(picture);
 }
 

@@ -74,6 +74,13 @@ void FlushWindowSystem() {
 // gives back its pixels outright.
 constexpr size_t kSpareFrames = 2;
 
+// How many bytes of pixels a window of that size takes.
+qsizetype PixelBytesOf(QSize size) { return qsizetype(size.width()) * size.height() * 4; }
+
+// Whether the platform cuts a window's new pixels from those it has: as many or more,
+// fewer than twice as many; otherwise it makes new ones.
+bool CutFrom(qsizetype have, qsizetype needed) { return have >= needed && have < 2 * needed; }
+
 std::vector<QPointer<WindowWidget>>& SpareFrames() {
   static std::vector<QPointer<WindowWidget>> frames;
   std::erase_if(frames, [](const QPointer<WindowWidget>& f) { return !f; });
@@ -635,15 +642,13 @@ void Window::TakeSpareFrame() {
     return;
   auto& spares = SpareFrames();
   const Qt::WindowFlags flags = widget_->windowFlags();
-  // Best a frame whose pixels this window's can be cut from without new ones: as many
-  // or more, less than twice as many.
-  // Better still one of the same size (its own, given up a while ago), which is
-  // neither resized on the screen nor given new pixels on the server.
+  // Best a frame of the same size (its own, given up a while ago), which is neither
+  // resized on the screen nor given new pixels on the server; next one whose pixels this
+  // window's are cut from.
   const QSize size = widget_->sizeHint();
-  const qsizetype needed = qsizetype(size.width()) * size.height() * 4;
   auto rank = [&](const WindowWidget& f) {
     if (f.size() == size) return 2;
-    return f.PixelBytes() >= needed && f.PixelBytes() < 2 * needed ? 1 : 0;
+    return CutFrom(f.PixelBytes(), PixelBytesOf(size)) ? 1 : 0;
   };
   auto match = spares.end();
   for (auto it = spares.begin(); it != spares.end(); ++it) {
@@ -1249,11 +1254,9 @@ void WindowWidget::ReleasePixels() {
 void WindowWidget::PreparePixels(bool roomToSpare) {
   QBackingStore* store = backingStore();
   if (!store || store->size() == size()) return;  // those kept are in place
-  // The platform makes new pixels when it has fewer than the window needs, or twice as
-  // many or more; otherwise it cuts them from those it has, which are in place.
-  const qsizetype needed = qsizetype(width()) * height() * 4;
-  const bool cut = store->size() != QSize(1, 1) && pixelBytes_ >= needed &&
-                   pixelBytes_ < 2 * needed;
+  // Pixels cut from those the store has are in place already.
+  const qsizetype needed = PixelBytesOf(size());
+  const bool cut = store->size() != QSize(1, 1) && CutFrom(pixelBytes_, needed);
   if (!cut && roomToSpare) {
     // New ones are made as big as the biggest window's that they can stand for, so that
     // the windows of other sizes that take this frame up later are cut from them too;

@@ -116,7 +116,7 @@ void MorisTheMap::GoInto(bool withSound) {
   // Ended before the count and the naming, so the test is ended against the map left.
   if (a.Tom->IsTesting) a.Tom->EndTest();
   // A map shown before goes on screen at once: the window system maps it while its names
-  // and colours are set below, and it is painted once they are (ShowWindow again below).
+  // and colours are set below, and it is painted once they are.
   const auto& all = maps::All();
   const bool shownBefore = std::any_of(all.begin(), all.end(), [this](const auto& m) {
     const auto w = this->*m.flag ? maps::ExistingWindow(m.id) : nullptr;
@@ -149,7 +149,7 @@ void MorisTheMap::GoInto(bool withSound) {
   else CitiesShow();
   if (auto w = ThePointers::CurrentWindow) names_apart::Keep(*w);
   UpdateSwitchMenu();
-  ShowWindow();
+  if (!shownBefore) ShowWindow();
   if (IsTestWindow) {
     a.Lucy->SetWordsForWindow(1);
     // A sheet open over the map left goes with the user: it is never left behind a map,
