@@ -644,13 +644,11 @@ void Window::TakeSpareFrame() {
   const Qt::WindowFlags flags = widget_->windowFlags();
   // Best a frame of the same size (its own, given up a while ago), which is neither
   // resized on the screen nor given new pixels on the server; next one whose pixels this
-  // window's are cut from, and of those one at least as big, whose pixels on the server
-  // the new ones can take the place of there (the server clears new ones page by page).
+  // window's are cut from.
   const QSize size = widget_->sizeHint();
   auto rank = [&](const WindowWidget& f) {
-    if (f.size() == size) return 3;
-    if (!CutFrom(f.PixelBytes(), PixelBytesOf(size))) return 0;
-    return PixelBytesOf(f.size()) >= PixelBytesOf(size) ? 2 : 1;
+    if (f.size() == size) return 2;
+    return CutFrom(f.PixelBytes(), PixelBytesOf(size)) ? 1 : 0;
   };
   auto match = spares.end();
   for (auto it = spares.begin(); it != spares.end(); ++it) {
