@@ -58,17 +58,19 @@ QIcon IconOf(const Ref<Picture>& p) {
 
 // --- Toolbar ---
 
+// Each setter passes on only what it changes: a new icon is a new picture turned into
+// pixels, and the toolbar lays itself out again for it.
 void ToolItem::SetCaption(const QString& c) {
   caption_ = c;
-  Sync();
+  if (action_) action_->setText(caption_);
 }
 void ToolItem::SetIcon(Ref<Picture> icon) {
   icon_ = std::move(icon);
-  Sync();
+  if (action_) action_->setIcon(IconOf(icon_));
 }
 void ToolItem::SetEnabled(bool e) {
   enabled_ = e;
-  Sync();
+  if (action_) action_->setEnabled(enabled_);
 }
 void ToolItem::Sync() {
   if (!action_) return;
@@ -128,6 +130,10 @@ class ToolButton : public QToolButton {
   QSize HintUnder(const Squeeze& squeeze) const {
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
+    // Asked by the toolbar as the action changes, before this button has taken up the
+    // new caption: measured for the caption it is about to show, as it will show it.
+    if (const QAction* action = defaultAction())
+      opt.text = action->iconText().replace(u'&', QStringLiteral("&&"));
     if (opt.text != hintsText_ || bar_->font() != hintsFont_ || opt.iconSize != hintsIcon_) {
       hints_ = {};
       hintsText_ = opt.text;
