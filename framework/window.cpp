@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -375,14 +376,16 @@ void Window::ContentResized(int width, int height) {
 }
 
 void Window::SetBackdrop(Ref<Picture> p) {
+  if (p.get() == backdrop_.get()) return;
   backdrop_ = std::move(p);
-  if (widget_) widget_->content()->update();
+  if (widget_) widget_->UpdateContent(widget_->content()->rect());
 }
 
 void Window::SetBackColor(Color c, bool has) {
+  if (has == hasBackColor_ && c == backColor_) return;
   backColor_ = c;
   hasBackColor_ = has;
-  if (widget_) widget_->content()->update();
+  if (widget_) widget_->UpdateContent(widget_->content()->rect());
 }
 
 void Window::SetMenuBar(std::shared_ptr<MenuBar> bar) {
@@ -517,7 +520,7 @@ void Window::Show() {
   TakeSpareFrame();
   ApplyGeometry();
   StayOnScreen(*widget_);
-  widget_->show();
+  widget_->ShowKeepingContent();
   widget_->PreparePixels(releasesPixelsWhenHidden_);
   // The server maps the window while the program goes on with what follows the show.
   FlushWindowSystem();
@@ -705,7 +708,7 @@ void Window::Close() {
 
 void Window::Refresh() {
   if (widget_) {
-    widget_->content()->update();
+    widget_->UpdateContent(widget_->content()->rect());
     widget_->update();
   }
 }
@@ -815,11 +818,12 @@ void Window::ControlChanged(Control& c, bool) {
     QWidget* content = widget_->content();
     const QRect now = c.Shown() ? DrawnArea(c) : QRect();
     // Where it was is unknown after a change off screen: the whole content then.
-    content->update(c.onScreen_ ? QRegion(now) | *c.onScreen_ : QRegion(content->rect()));
+    widget_->UpdateContent(c.onScreen_ ? QRegion(now) | *c.onScreen_ : QRegion(content->rect()));
     c.onScreen_ = now;
   } else {
     // Off screen: the window is drawn whole when it is shown again.
     c.onScreen_.reset();
+    if (widget_) widget_->UpdateContent(QRegion());
   }
   // A control hidden under the pointer is left by it: its highlight goes with it.
   if (hovered_ && !hovered_->Shown()) {
@@ -1106,10 +1110,17 @@ void ContentWidget::resizeEvent(QResizeEvent* event) {
 void ContentWidget::paintEvent(QPaintEvent* event) {
   auto w = window_.lock();
   if (!w) return;
+  auto* frame = qobject_cast<WindowWidget*>(window());
+  bool intoPixels = false;
   Dispatch([&] {
     QPainter painter(this);
+    // Not so when the content is drawn into a picture of it (QWidget::grab).
+    QBackingStore* store = frame ? frame->backingStore() : nullptr;
+    intoPixels = store && painter.paintEngine() &&
+                 painter.paintEngine()->paintDevice() == store->paintDevice();
     w->PaintContent(painter, event->region(), true);
   });
+  if (intoPixels) frame->ContentPainted(event->region());
 }
 
 void ContentWidget::mousePressEvent(QMouseEvent* event) {
@@ -1156,6 +1167,10 @@ void ContentWidget::leaveEvent(QEvent*) {
 }
 
 bool ContentWidget::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateLater)
+    if (auto* frame = qobject_cast<WindowWidget*>(window());
+        frame && frame->SparesContentShowUpdate())
+      return true;
   if (event->type() == QEvent::ToolTip) {
     auto w = window_.lock();
     auto* help = static_cast<QHelpEvent*>(event);
@@ -1211,6 +1226,8 @@ void WindowWidget::TakeInnardsOf(WindowWidget& from) {
   setWindowTitle(from.windowTitle());
   setWindowModality(from.windowModality());
   window_ = std::exchange(from.window_, {});
+  // The pixels show what this frame showed before, if anything.
+  contentStale_ = true;
   programmatic = false;
 }
 
@@ -1248,7 +1265,82 @@ void WindowWidget::ReleasePixels() {
   if (QBackingStore* store = backingStore(); store && store->size() != QSize(1, 1)) {
     store->resize(QSize(1, 1));
     pixelBytes_ = 0;
+    contentStale_ = true;
   }
+}
+
+void WindowWidget::UpdateContent(const QRegion& area) {
+  if (!content_) return;
+  if (!content_->isVisible()) {
+    contentStale_ = true;
+    return;
+  }
+  const QRegion inside = area & content_->rect();
+  if (inside.isEmpty()) return;
+  contentPending_ |= inside;
+  content_->update(inside);
+}
+
+std::vector<WindowWidget::Place> WindowWidget::Places() const {
+  std::vector<Place> places;
+  if (!content_) return places;
+  places.push_back({content_, content_->geometry(), true});
+  for (QWidget* w : content_->findChildren<QWidget*>()) {
+    if (w->window() != this) continue;  // a popup of its own
+    places.push_back({w, QRect(w->mapTo(content_, QPoint()), w->size()), w->isVisibleTo(content_)});
+  }
+  return places;
+}
+
+void WindowWidget::ContentPainted(const QRegion& area) {
+  contentPending_ -= area;
+  placesPainted_ = Places();
+}
+
+void WindowWidget::ShowKeepingContent() {
+  // Qt draws a window whole at every show: on its own when it marks the frame for it,
+  // and through the updates it posts to the frame and to each widget in it. The mark is
+  // kept off here (showEvent lets it through after all when the pixels are not as kept).
+  keepContentAsked_ = !isVisible() && updatesEnabled();
+  if (keepContentAsked_) setAttribute(Qt::WA_UpdatesDisabled, true);
+  show();
+  if (std::exchange(keepContentAsked_, false)) setAttribute(Qt::WA_UpdatesDisabled, false);
+}
+
+bool WindowWidget::SparesContentShowUpdate() { return std::exchange(contentShowUpdateSpares_, false); }
+
+void WindowWidget::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (event->spontaneous()) return;
+  // The layout has placed the content and its widgets by now. What Qt's widgets cover
+  // they draw again anyway.
+  bool keep = keepContentAsked_ && content_ && !contentStale_ && HoldsPixels();
+  if (keep) {
+    const std::vector<Place> places = Places();
+    QRegion undrawn = contentPending_;
+    for (const Place& p : places)
+      if (p.widget != content_ && p.shown) undrawn -= p.geometry;
+    keep = undrawn.isEmpty() && places == placesPainted_;
+  }
+  if (keepContentAsked_ && !keep) {
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    keepContentAsked_ = false;
+  }
+  frameShowUpdateSpares_ = contentShowUpdateSpares_ = keep;
+  if (!keep) {
+    // Drawn whole now.
+    contentStale_ = false;
+    contentPending_ = content_ ? QRegion(content_->rect()) : QRegion();
+  }
+}
+
+bool WindowWidget::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateLater && content_ && std::exchange(frameShowUpdateSpares_, false)) {
+    // What lies round the content is drawn again; the content is as kept.
+    update(QRegion(rect()) - QRegion(content_->geometry()));
+    return true;
+  }
+  return QMainWindow::event(event);
 }
 
 void WindowWidget::PreparePixels(bool roomToSpare) {

@@ -3,8 +3,11 @@
 // the drawn controls and feeds mouse and keys into the window's one way in.
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace fw {
 
@@ -55,6 +58,21 @@ class WindowWidget : public QMainWindow {
   // (its platform window and pixels stay with it), for another window to take up.
   void TakeInnardsOf(WindowWidget& from);
 
+  // Asks for a part of the content to be drawn again. Off screen nothing is drawn, and
+  // the content is drawn whole when the window is shown again.
+  void UpdateContent(const QRegion& area);
+  // Shows the window. Where its pixels still show the content as it stands (the same
+  // size, nothing of it changed or moved while it was hidden), the content is not drawn
+  // again: only what Qt's own widgets show is (they keep no account of their changes
+  // off screen).
+  void ShowKeepingContent();
+  // The content was drawn there.
+  void ContentPainted(const QRegion& area);
+  // Whether the update that a show posts to the content is one its kept pixels spare it
+  // (Qt posts one such update to each widget it shows, merged with any update asked of
+  // the widget as it was drawn).
+  bool SparesContentShowUpdate();
+
  signals:
   void hiddenOrClosed();
 
@@ -65,13 +83,37 @@ class WindowWidget : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // Where the content and the widgets in it stand, and whether they are shown.
+  struct Place {
+    QPointer<QWidget> widget;
+    QRect geometry;
+    bool shown;
+    bool operator==(const Place&) const = default;
+  };
+  std::vector<Place> Places() const;
+
   std::weak_ptr<Window> window_;
   ContentWidget* content_;
   qsizetype pixelBytes_ = 0;
+  // The pixels may not show the content as it stands: it changed while the window was
+  // hidden, or was never drawn into them whole.
+  bool contentStale_ = true;
+  // What was asked to be drawn and is not drawn yet.
+  QRegion contentPending_;
+  // Where the content and its widgets stood when the content was last drawn.
+  std::vector<Place> placesPainted_;
+  // Set by ShowKeepingContent for the show it makes.
+  bool keepContentAsked_ = false;
+  // The updates that the show posted to the frame and to the content, still to come,
+  // spare the content.
+  bool frameShowUpdateSpares_ = false;
+  bool contentShowUpdateSpares_ = false;
 };
 
 // The text a key press stands for, as the windows' key handlers read it: the typed

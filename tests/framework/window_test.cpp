@@ -934,3 +934,107 @@ TEST_F(WindowTest, RepaintingWhatChangedLeavesNothingBehind) {
   }
   w->Close();
 }
+
+// Everything a window's content was drawn with since it was shown.
+class PaintedArea : public QObject {
+ public:
+  explicit PaintedArea(QWidget* content) { content->installEventFilter(this); }
+  QRegion area;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) area |= static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+std::string Describe(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " +
+         std::to_string(r.x()) + "," + std::to_string(r.y());
+}
+
+// Shown again, a window whose pixels still show its content as it stands draws only what
+// Qt's own widgets show; whatever made the pixels out of date (a change while it was
+// hidden, one asked for just before the hide and not drawn yet, a button moved or hidden
+// meanwhile, a new size) has the content drawn again, and the screen shows what drawing
+// it whole gives.
+TEST_F(WindowTest, AWindowShownAgainDrawsItsContentAgainOnlyWhereItsPixelsAreOutOfDate) {
+  struct Scene {
+    std::shared_ptr<PaintWindow> w = SingleInstance<PaintWindow>();  // 200 x 80
+    std::shared_ptr<StaticText> name = std::make_shared<StaticText>();
+    std::shared_ptr<PushButton> button = std::make_shared<PushButton>();
+    Scene() {
+      w->SetBackdrop(Picture::Named("AfricaMap.png"));
+      w->AddControl(name);
+      name->SetLeft(20);
+      name->SetTop(10);
+      name->SetWidth(60);
+      name->SetHeight(16);
+      name->SetText("Chad");
+      w->AddControl(button);
+      button->SetCaption("Go");
+      button->SetLeft(120);
+      button->SetTop(40);
+      button->SetWidth(60);
+      button->SetHeight(24);
+    }
+    QRect ButtonArea() const { return button->widget()->geometry(); }
+  };
+  const struct {
+    const char* what;
+    std::function<void(Scene&)> beforeHide, whileHidden;
+  } cases[] = {
+      {"nothing changed", {}, {}},
+      {"a name changed while hidden", {}, [](Scene& s) { s.name->SetText("Mali"); }},
+      {"the backdrop taken away while hidden", {}, [](Scene& s) { s.w->SetBackdrop(nullptr); }},
+      {"another back colour while hidden", {},
+       [](Scene& s) {
+         s.w->SetBackdrop(nullptr);  // shows the colour
+         s.w->SetBackColor(Color(250, 240, 200), true);
+       }},
+      {"a name changed just before the hide", [](Scene& s) { s.name->SetText("Niger"); }, {}},
+      {"a button moved while hidden", {}, [](Scene& s) { s.button->SetLeft(20); }},
+      {"a button hidden while hidden", {}, [](Scene& s) { s.button->SetVisible(false); }},
+      {"a button moved just before the hide", [](Scene& s) { s.button->SetTop(50); }, {}},
+      {"the window made wider while hidden", {}, [](Scene& s) { s.w->SetWidth(240); }},
+  };
+  for (const auto& c : cases) {
+    Scene s;
+    s.w->Show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QRect buttonBefore = s.ButtonArea();
+    if (c.beforeHide) c.beforeHide(s);
+    s.w->Hide();
+    QApplication::processEvents();
+    if (c.whileHidden) c.whileHidden(s);
+    PaintedArea painted(s.w->widget()->centralWidget());
+    s.w->Show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    if (!c.beforeHide && !c.whileHidden) {
+      const QRect drawn = (painted.area - buttonBefore).boundingRect();
+      EXPECT_TRUE(drawn.isEmpty()) << c.what << ": drawn again, " << Describe(drawn);
+    }
+    const QRect stale = on_screen::Stale(*s.w);
+    EXPECT_TRUE(stale.isEmpty()) << c.what << ": stale, " << Describe(stale);
+    s.w->Close();
+  }
+}
+
+// A frame given up, of the same size as the window that takes it up, still holds the pixels
+// of the window it was: they are drawn over.
+TEST_F(WindowTest, AFrameOfTheSameSizeTakenUpShowsTheWindowThatTookItUp) {
+  auto first = MapLike<ProbeWindow>("First", "Start");
+  auto other = MapLike<OtherProbeWindow>("Other", "Quiz");
+  first->SetBackdrop(Picture::Named("AfricaMap.png"));
+  other->SetBackdrop(Picture::Named("EuropeMap.png"));
+  first->Show();
+  QApplication::processEvents();
+  const QWindow* firstFrame = first->widget()->windowHandle();
+  first->Hide();
+  ReleaseHiddenPixels();
+  other->Show();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_EQ(other->widget()->windowHandle(), firstFrame);
+  const QRect stale = on_screen::Stale(*other);
+  EXPECT_TRUE(stale.isEmpty()) << "stale, " << Describe(stale);
+}
