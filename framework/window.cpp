@@ -166,6 +166,16 @@ void WaitForKeyboardToMove() {
     timer->setSingleShot(true);
     timer->setInterval(kKeyboardHandOverMs);
     QObject::connect(timer, &QTimer::timeout, [] { FinishLeaving(true); });
+    // The keyboard reached a window that stays (the server may move it after Qt made
+    // that window active, when a window put away was found still holding it): the
+    // windows put away go then, not at the end of the wait.
+    x11::OnFocusIn([](xcb_window_t window) {
+      for (const auto& w : Leaving())
+        if (w && w->internalWinId() == window) return;
+      QTimer::singleShot(0, qApp, [] {
+        if (!Leaving().empty()) FinishLeaving();
+      });
+    });
   }
   timer->start();
 }

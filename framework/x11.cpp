@@ -1,14 +1,47 @@
 #include "framework/x11.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace fw::x11 {
 
 xcb_connection_t* Connection() {
   auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
+}
+
+namespace {
+
+class FocusInFilter : public QAbstractNativeEventFilter {
+ public:
+  explicit FocusInFilter(std::function<void(xcb_window_t)> focused)
+      : focused_(std::move(focused)) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_FOCUS_IN) return false;
+    const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
+    // Not the keyboard's coming back to a window at the end of a grab.
+    if (focusIn->mode == XCB_NOTIFY_MODE_UNGRAB) return false;
+    focused_(focusIn->event);
+    return false;  // Qt goes on with it as ever
+  }
+
+ private:
+  std::function<void(xcb_window_t)> focused_;
+};
+
+}  // namespace
+
+void OnFocusIn(std::function<void(xcb_window_t)> focused) {
+  if (!Connection()) return;
+  auto* filter = new FocusInFilter(std::move(focused));
+  qApp->installNativeEventFilter(filter);
+  QObject::connect(qApp, &QObject::destroyed, [filter] { delete filter; });
 }
 
 xcb_window_t FocusedWindow() {

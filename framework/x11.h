@@ -3,6 +3,8 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
+
 class QWidget;
 
 namespace fw::x11 {
@@ -12,6 +14,11 @@ xcb_connection_t* Connection();
 
 // The window that has the keyboard, as the server says now; 0 where there is no server.
 xcb_window_t FocusedWindow();
+
+// Calls `focused` with the window each time the server hands the keyboard to a window of
+// the program. Qt may have made a window active before the server moved the keyboard to
+// it (from the window manager's word), and then says nothing when it does.
+void OnFocusIn(std::function<void(xcb_window_t)> focused);
 
 // Keeps a top-level window in front of another one: the window manager stacks it above
 // its owner (and raises it with it). Nil leaves it to stand on its own again.
