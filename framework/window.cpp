@@ -170,6 +170,7 @@ void WaitForKeyboardToMove() {
     // that window active, when a window put away was found still holding it): the
     // windows put away go then, not at the end of the wait.
     x11::OnFocusIn([](xcb_window_t window) {
+      if (Leaving().empty()) return;
       for (const auto& w : Leaving())
         if (w && w->internalWinId() == window) return;
       QTimer::singleShot(0, qApp, [] {
