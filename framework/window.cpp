@@ -535,6 +535,7 @@ void Window::Show() {
   widget_->PreparePixels(releasesPixelsWhenHidden_);
   // The server maps the window while the program goes on with what follows the show.
   FlushWindowSystem();
+  widget_->DrawBeforeExposed();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
     widget_->raise();
     if (frame_ != FrameKind::Floating) Activate();
@@ -637,6 +638,7 @@ void Window::ReleasePixels() {
   if (!releasesPixelsWhenHidden_ || !widget_ || visible_ || widget_->isVisible() ||
       !widget_->HoldsPixels())
     return;
+  widget_->SettlePixels();
   auto& spares = SpareFrames();
   if (spares.size() >= kSpareFrames) {
     widget_->ReleasePixels();
@@ -1318,6 +1320,28 @@ void WindowWidget::ShowKeepingContent() {
   if (std::exchange(keepContentAsked_, false)) setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
+void WindowWidget::DrawBeforeExposed() {
+  // Qt draws a window only once the platform reports it exposed: on X, when the server
+  // has mapped it, some milliseconds after the show, most of them spent by the server on
+  // pixels of a new size. Marked mapped ahead of that (as Qt marks a window shown off
+  // screen), the window is drawn as soon as the program is done with the command that
+  // showed it, while the server is still at work, and the exposure finds it drawn. Not so
+  // a window whose content is kept: only Qt's own widgets are drawn there, and at once
+  // they would be put on the screen twice.
+  if (std::exchange(drawAhead_, false) && x11::Connection() && isVisible())
+    setAttribute(Qt::WA_Mapped, true);
+}
+
+void WindowWidget::SettlePixels() {
+  // Before drawing into pixels that the server may still be reading, Qt waits until it
+  // has read them. Waited for here, while the window is hidden and the server idle, the
+  // first drawing of the window shown again starts at once.
+  QBackingStore* store = backingStore();
+  if (!store || !store->handle() || isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+  store->beginPaint(QRect(QPoint(), store->size()));
+  store->endPaint();
+}
+
 bool WindowWidget::SparesContentShowUpdate() { return std::exchange(contentShowUpdateSpares_, false); }
 
 void WindowWidget::showEvent(QShowEvent* event) {
@@ -1338,6 +1362,7 @@ void WindowWidget::showEvent(QShowEvent* event) {
     keepContentAsked_ = false;
   }
   frameShowUpdateSpares_ = contentShowUpdateSpares_ = keep;
+  drawAhead_ = !keep;
   if (!keep) {
     // Drawn whole now.
     contentStale_ = false;

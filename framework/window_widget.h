@@ -48,6 +48,11 @@ class WindowWidget : public QMainWindow {
   // Makes the pixels of a window just shown ready to be drawn into, all at once; with
   // room to spare for a window of another size to be drawn into them later.
   void PreparePixels(bool roomToSpare);
+  // Lets a window just shown, whose content is to be drawn again, be drawn before the
+  // platform reports it on screen.
+  void DrawBeforeExposed();
+  // Waits until the platform is done reading the pixels of a hidden window.
+  void SettlePixels();
   // Whether the pixels behind the window are there at its size.
   bool HoldsPixels() const;
   // How many bytes the pixels behind the window were made with, when last made anew:
@@ -114,6 +119,8 @@ class WindowWidget : public QMainWindow {
   // spare the content.
   bool frameShowUpdateSpares_ = false;
   bool contentShowUpdateSpares_ = false;
+  // The show draws the content again: the window may be drawn before it is on screen.
+  bool drawAhead_ = false;
 };
 
 // The text a key press stands for, as the windows' key handlers read it: the typed
