@@ -22,9 +22,7 @@ title_of() {
 
 # Brings up map N and takes a settled screenshot of it as $2-N.
 bring_and_shoot() {
-  title=$(title_of "$1")
-  e2e_bring "ctrl+$1" "$title" >/dev/null
-  e2e_settled_shot "$(e2e_window "$title")" "$2-$1"
+  e2e_settled_shot "$(e2e_bring "ctrl+$1" "$(title_of "$1")")" "$2-$1"
 }
 
 for n in $keys; do bring_and_shoot "$n" first; done
