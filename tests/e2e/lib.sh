@@ -10,10 +10,15 @@
 #
 # Screenshots and the program's error output go to the output folder.
 
+# The virtual display's server, as a desktop's runs: an X server resets itself whenever
+# its last client leaves, and a client connecting meanwhile (the program starting while
+# xdotool has just looked for its window) may be refused.
+E2E_SERVER="-screen 0 1440x900x24 -noreset"
+
 # Restarts the scenario inside xvfb-run the first time it is called.
 e2e_begin() {
   if [ -z "${E2E_ON_DISPLAY:-}" ]; then
-    exec env E2E_ON_DISPLAY=1 xvfb-run -a -s "-screen 0 1440x900x24" sh -eu "$0" "$@"
+    exec env E2E_ON_DISPLAY=1 xvfb-run -a -s "$E2E_SERVER" sh -eu "$0" "$@"
   fi
   binary=$1
   out=$2
@@ -45,8 +50,13 @@ e2e_start() {
   e2e_until "the world map has the keyboard" e2e_has_focus "$world"
 }
 
+# Fails the scenario, with what the program wrote on its error output last.
 e2e_fail() {
   echo "FAIL: $*" >&2
+  if [ -s "$out/stderr.txt" ]; then
+    echo "the program's error output ends with:" >&2
+    tail -n 20 "$out/stderr.txt" >&2
+  fi
   import -window root "$out/failure.png" 2>/dev/null || true
   exit 1
 }

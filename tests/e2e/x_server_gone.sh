@@ -9,7 +9,8 @@ out=$2
 mkdir -p "$out"
 config=$(mktemp -d)
 displayFile=$config/display
-Xvfb -displayfd 3 -screen 0 1440x900x24 3>"$displayFile" 2>"$out/xvfb.txt" &
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 $E2E_SERVER 3>"$displayFile" 2>"$out/xvfb.txt" &
 server=$!
 trap 'kill $pid $server 2>/dev/null || true; rm -rf "$config"' EXIT
 e2e_until "the X server is up" test -s "$displayFile"
