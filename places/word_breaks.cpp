@@ -34,6 +34,8 @@ constexpr std::u16string_view kMarked[] = {
     u"スプリング|フィールド市",
     u"クレルモン|フェラン市",
     u"アンドラ|ラベリャ市",
+    // Japanese sentences of the windows, between their phrases.
+    u"国名を|クリックすると|国旗が|表示されます。",
     // Chinese: 和 (and) between the two parts of a name, and the parts of a name
     // written as one.
     u"波斯尼亚和|黑塞哥维那",

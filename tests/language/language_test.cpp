@@ -9,6 +9,7 @@
 #include "places/the_countries.h"
 #include "places/the_terrain.h"
 #include "prefs/the_preferences.h"
+#include "framework/control.h"
 #include "windows/world.h"
 
 namespace {
@@ -151,6 +152,35 @@ TEST_F(LanguageSwitch, TheToolbarsOfBuiltMapsTakeTheNewWords) {
     }
   }
   EXPECT_EQ(TheConstants::constants[3], "Flagge");
+}
+
+// Every caption of the windows that take the words (the test sheet, the flags, the best
+// scores, the about box, the preferences, the customised test) shows whole inside its
+// window in every language: a sentence longer than the design's, or written without
+// spaces, is broken between lines rather than cut at the window's edge.
+TEST_F(LanguageSwitch, EveryCaptionOfTheWordedWindowsShowsWholeInEveryLanguage) {
+  for (int code = 0; code <= 11; ++code) {
+    lucy().CheckLanguage(code);
+    for (int window : {1, 4, 5, 6, 8, 9}) {
+      auto w = LucyTheLanguages::WindowFor(window);
+      ASSERT_TRUE(w) << "window code " << window;
+      lucy().SetWordsForWindow(window);
+      const QRect inside(0, 0, w->Width(), w->Height());
+      for (const auto& c : w->Controls()) {
+        auto* label = dynamic_cast<fw::StaticText*>(c.get());
+        if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
+        // Labels parked outside the window are never drawn.
+        if (!inside.intersects(QRect(label->Left(), label->Top(), label->Width(), label->Height())))
+          continue;
+        for (const QRect& line : label->InkLines())
+          EXPECT_TRUE(inside.contains(line))
+              << "language " << code << ", " << w->ClassName().toStdString() << " "
+              << label->Name().toStdString() << " \"" << label->Text().toStdString() << "\": line at "
+              << line.x() << "," << line.y() << " " << line.width() << "x" << line.height()
+              << " in " << inside.width() << "x" << inside.height();
+      }
+    }
+  }
 }
 
 TEST_F(LanguageSwitch, WindowCodesWithoutAWindowDoNothing) {
