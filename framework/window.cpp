@@ -4,6 +4,8 @@
 #include <QBackingStore>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -496,6 +498,14 @@ int Window::OuterHeight() const {
     if (border == 0 && other.get() != this && other->widget_ && other->frame_ == frame_)
       border = below(*other->widget_);
   return widget_->sizeHint().height() + std::max(0, border);
+}
+
+int TitleBarWidth(const QString& title) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int square = metrics.height() + 4;
+  return metrics.horizontalAdvance(title) + 4 * square + 16;
 }
 
 void Window::SetCloseButton(bool v) {

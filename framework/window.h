@@ -279,6 +279,11 @@ Ref<Window> FrontWindow();
 // sheet in front of it that binds the command. Nil when there is none.
 Ref<Window> CommandWindow(const QString& itemName);
 
+// The width a window's title bar needs to show `title` whole: the text in the bold face
+// window managers draw titles in, and beside it the icon and the buttons, each about a
+// square of the bar's height.
+int TitleBarWidth(const QString& title);
+
 namespace detail {
 void Register(const QString& className, std::shared_ptr<Window> w);
 void Unregister(const QString& className, const Window* w);

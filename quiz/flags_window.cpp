@@ -1,7 +1,5 @@
 #include "quiz/flags_window.h"
 
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <algorithm>
 
 #include "app/app.h"
@@ -12,21 +10,6 @@
 #include "prefs/the_preferences.h"
 #include "quiz/layouts/layouts.h"
 #include "quiz/tom_the_test.h"
-
-namespace {
-
-// The width a title bar needs to show a title whole: the text in the bold face window
-// managers draw titles in, and beside it the icon and the buttons, each about a square
-// of the bar's height.
-int TitleBarWidth(const QString& title) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-  font.setBold(true);
-  const QFontMetrics metrics(font);
-  const int square = metrics.height() + 4;
-  return metrics.horizontalAdvance(title) + 4 * square + 16;
-}
-
-}  // namespace
 
 std::shared_ptr<FlagsWindow> FlagsWindow::Instance() { return fw::SingleInstance<FlagsWindow>(); }
 
@@ -52,7 +35,7 @@ void FlagsWindow::SetFlag(fw::Ref<fw::Picture> picture) {
 void FlagsWindow::FitToFlag() {
   const auto flag = FlagCanvas()->Backdrop();
   if (!flag) return;
-  const int width = std::max(flag->Width(), TitleBarWidth(Title()));
+  const int width = std::max(flag->Width(), fw::TitleBarWidth(Title()));
   SetHeight(flag->Height());
   SetWidth(width);
   FlagCanvas()->SetLeft((width - flag->Width()) / 2);

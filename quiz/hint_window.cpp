@@ -1,6 +1,7 @@
 #include "quiz/hint_window.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "app/app.h"
 #include "map/moris_the_map.h"
@@ -20,7 +21,15 @@ void HintWindow::BindControl(fw::Control& control) {
     };
 }
 
-void HintWindow::Event_Open() { app().hintVisible = true; }
+void HintWindow::Event_Open() {
+  app().hintVisible = true;
+  // Wide enough for the title bar to show "Hint" whole beside its buttons; the colour
+  // fills the width and the text keeps the middle the design gave it.
+  const int width = std::max(Width(), fw::TitleBarWidth(Title()));
+  widened_ = width - Width();
+  SetWidth(width);
+  Canvas1()->SetWidth(Canvas1()->Width() + widened_);
+}
 
 void HintWindow::Event_Close() { app().hintVisible = false; }
 
@@ -62,5 +71,5 @@ void HintWindow::Canvas1_Paint(fw::Canvas& canvas, QPainter& g) {
   if (text_.isEmpty()) return;
   g.setPen(Qt::black);
   g.setFont(fw::ResolveFont("Lucida Grande", 12, false, false, false));
-  g.drawText(textAt_, text_);
+  g.drawText(textAt_ + QPoint(widened_ / 2, 0), text_);
 }

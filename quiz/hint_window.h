@@ -40,4 +40,6 @@ class HintWindow : public ResizableWindow {
   std::optional<fw::Color> color_;
   QString text_;
   QPoint textAt_;
+  // How much wider than the design the window is, for its title.
+  int widened_ = 0;
 };

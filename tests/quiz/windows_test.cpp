@@ -289,6 +289,29 @@ TEST_F(Hint, OpenedDuringATestItShowsTheQuestionAtOnce) {
   EXPECT_EQ(snapshot->Pixel(50, 12), TheColors::Country[size_t(tom().MasterNumber)]);
 }
 
+// The hint is a narrow palette: its title, "Hint", shows whole in the title bar beside the
+// window manager's buttons, the colour fills the window, and the text stands in the middle.
+TEST_F(Hint, ItsTitleShowsWholeAndTheHintFillsTheWindow) {
+  OpenMap("PoliticalMapsCaribbean");
+  StartTest({.kind = Kind::Countries});
+  application->MenuCommand("ViewHinter");
+  EXPECT_EQ(TitleCut(hint()).toStdString(), "");
+  EXPECT_EQ(hint().Canvas1()->Left(), 0);
+  EXPECT_EQ(hint().Canvas1()->Width(), hint().Width());
+  hint().SetColor(fw::Color(200, 10, 10));
+  auto swatch = hint().Snapshot();
+  EXPECT_EQ(swatch->Pixel(hint().Width() - 2, 12), fw::Color(200, 10, 10)) << "to the right edge";
+  hint().SetColor(fw::kBlack);
+  ASSERT_EQ(hint().ShownText(), "Small Country");
+  const QImage text = hint().Snapshot()->image();
+  int left = text.width(), right = -1;
+  for (int y = 0; y < text.height(); ++y)
+    for (int x = 0; x < text.width(); ++x)
+      if (qGray(text.pixel(x, y)) < 96) left = std::min(left, x), right = std::max(right, x);
+  ASSERT_GE(right, left) << "the text is drawn";
+  EXPECT_LE(std::abs((left + right) / 2 - text.width() / 2), 8) << left << ".." << right;
+}
+
 TEST_F(Hint, OnlyBlackGivesTheText) {
   OpenMap("PoliticalMapsAfrica");
   application->MenuCommand("ViewHinter");
