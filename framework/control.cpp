@@ -435,14 +435,22 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
     int x = moved + (align_ == TextAlign::Center ? (Width() - width) / 2
                      : align_ == TextAlign::Right ? Width() - width
                                                   : 0);
-    if (auto w = window(); w && (width > Width() || moved != 0)) {
-      x = std::min(x, w->Width() - Left() - width);
-      x = std::max(x, -Left());
+    const QRect ink = InkOfLine(font, narrowed, line);
+    if (auto w = window()) {
+      if (width > Width() || moved != 0) {
+        x = std::min(x, w->Width() - Left() - width);
+        x = std::max(x, -Left());
+      }
+      // A line inside the window but for a stroke that reaches past its letter's advance
+      // (an italic f, the last stroke of 市) moves in by those pixels, not to be cut.
+      if (!ink.isEmpty() && Left() + x >= 0 && Left() + x + width <= w->Width()) {
+        x -= std::max(0, Left() + x + ink.right() + 1 - w->Width());
+        x += std::max(0, -(Left() + x + ink.left()));
+      }
     }
     const QPoint origin(x, top + metrics.ascent());
     setting.lines.push_back({line, origin, width});
-    if (const QRect ink = InkOfLine(font, narrowed, line); !ink.isEmpty())
-      setting.ink.push_back(ink.translated(origin));
+    if (!ink.isEmpty()) setting.ink.push_back(ink.translated(origin));
     top += metrics.lineSpacing();
   }
   return setting;

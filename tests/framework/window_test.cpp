@@ -619,6 +619,34 @@ TEST_F(WindowTest, LongSingleLineTextStaysInsideTheWindowButParkedLabelsStayOut)
   }
 }
 
+// A name whose box ends at the window's edge, its text as wide as the box, may still run
+// past the edge where its last letter's stroke reaches beyond the letter's advance (an
+// italic f, the last stroke of 市): such a line moves in by those pixels rather than
+// being cut. Away from the edges the line stays where its alignment puts it.
+TEST_F(WindowTest, ALetterReachingPastTheWindowsEdgeMovesTheLineInByThatMuch) {
+  auto w = SingleInstance<PaintWindow>();
+  auto label = std::make_shared<StaticText>();
+  label->SetName("Label");
+  w->AddControl(label);
+  label->SetTop(5);
+  label->SetHeight(20);
+  label->SetTextSize(14);
+  label->SetItalic(true);
+  label->SetText("Staff");
+  const int advance = QFontMetrics(label->DrawnFont()).horizontalAdvance(label->Text());
+  label->SetWidth(advance);
+  label->SetLeft(20);
+  ASSERT_EQ(label->InkLines().size(), 1u);
+  const QRect away = label->InkLines()[0];
+  ASSERT_GT(away.right(), 20 + advance - 1) << "the fixture's f reaches past its advance";
+  label->SetLeft(w->Width() - advance);
+  const QRect atEdge = label->InkLines()[0];
+  EXPECT_EQ(atEdge.right(), w->Width() - 1) << "moved in, and no further";
+  EXPECT_EQ(atEdge.translated(20 - (w->Width() - advance), 0).left(),
+            away.left() - (away.right() - (20 + advance - 1))) << "by the overhang alone";
+  w->Close();
+}
+
 // The runs of rows of the snapshot that hold text pixels (any darker than light grey, so
 // that thin strokes count), each with the width its ink spans: one run per line of text.
 struct InkLine {
