@@ -294,7 +294,9 @@ TEST_F(Hint, OpenedDuringATestItShowsTheQuestionAtOnce) {
 TEST_F(Hint, ItsTitleShowsWholeAndTheHintFillsTheWindow) {
   OpenMap("PoliticalMapsCaribbean");
   StartTest({.kind = Kind::Countries});
-  application->MenuCommand("ViewHinter");
+  ASSERT_TRUE(real_input::Activate(map()));
+  real_input::Key(map(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(application->hintVisible) << "Cmd+Shift+H opens it";
   EXPECT_EQ(TitleCut(hint()).toStdString(), "");
   EXPECT_EQ(hint().Canvas1()->Left(), 0);
   EXPECT_EQ(hint().Canvas1()->Width(), hint().Width());
