@@ -437,7 +437,12 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
                                                   : 0);
     const QRect ink = InkOfLine(font, narrowed, line);
     if (auto w = window()) {
-      if (width > Width() || moved != 0) {
+      // A box that reaches past the window's side, its text only just fitting it in the
+      // design's narrower letters (Bergen's, on the left edge of the Norway map), keeps
+      // its text inside the window as well; a box parked wholly outside stays out.
+      const bool parked = Left() >= w->Width() || Left() + Width() <= 0;
+      const bool pastSide = Left() + x < 0 || Left() + x + width > w->Width();
+      if (width > Width() || moved != 0 || (pastSide && !parked)) {
         x = std::min(x, w->Width() - Left() - width);
         x = std::max(x, -Left());
       }

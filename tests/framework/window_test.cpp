@@ -591,6 +591,8 @@ TEST_F(WindowTest, LongSingleLineTextStaysInsideTheWindowButParkedLabelsStayOut)
   } cases[] = {
       {"overflowing the right edge", 170, 20, TextAlign::Left, true},
       {"overflowing the left edge", 2, 20, TextAlign::Right, true},
+      {"in a box reaching past the left edge", -40, 150, TextAlign::Left, true},
+      {"in a box reaching past the right edge", 100, 150, TextAlign::Right, true},
       {"parked left of the window", -100, 50, TextAlign::Left, false},
       {"parked right of the window", 260, 50, TextAlign::Left, false},
   };
@@ -612,6 +614,9 @@ TEST_F(WindowTest, LongSingleLineTextStaysInsideTheWindowButParkedLabelsStayOut)
       EXPECT_LT(last, 199) << c.title << ": the text runs up to the window's edge, not past it";
       EXPECT_GT(first, 0) << c.title;
       EXPECT_GT(last - first, 60) << c.title << ": the whole text shows";
+      ASSERT_EQ(label->InkLines().size(), 1u) << c.title;
+      EXPECT_GE(last - first + 1, label->InkLines()[0].width() - 2)
+          << c.title << ": no letter is cut at the window's edge";
     } else {
       EXPECT_EQ(first, -1) << c.title;
     }

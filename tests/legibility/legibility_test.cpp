@@ -1,7 +1,8 @@
 // Every map in every language, drawn offscreen as a user sees it with country and capital
 // names shown: no name's drawn text covers another's more than the design's own names
 // (the English texts of the layout) cover each other on that map, a name moved off
-// another still stands on its place, and names break between lines only between words.
+// another still stands on its place, no name is cut at the window's sides, and names
+// break between lines only between words.
 //
 // With GEOMIRRA_LEGIBILITY_REPORT set to a folder, the test also writes every map as
 // drawn there and prints how many names cover another on each map in each language.
@@ -257,6 +258,31 @@ TEST_F(Legibility, ANameMovedOffAnotherStaysOnItsPlace) {
     }
   }
   EXPECT_GT(moved, 0) << "no name was moved: the check saw nothing";
+}
+
+// A name whose box lies partly inside the window shows whole there: none of its lines
+// runs past the window's left or right edge, where it would be cut (Bergen's box on the
+// Norway map begins left of the window, room enough for the design's narrower letters).
+// A name parked wholly outside the window is never drawn.
+TEST_F(Legibility, NoNameIsCutAtTheWindowsSides) {
+  for (int language = English; language <= Swedish; ++language) {
+    application->Lucy->CheckLanguage(language);
+    for (const MapInfo& m : maps::All()) {
+      auto w = Show(m);
+      for (const auto& c : w->Controls()) {
+        auto* label = dynamic_cast<fw::StaticText*>(c.get());
+        if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
+        if (label->Left() >= w->Width() || label->Left() + label->Width() <= 0) continue;
+        for (const QRect& line : label->InkLines()) {
+          if (line.width() > w->Width()) continue;
+          EXPECT_TRUE(line.left() >= 0 && line.right() < w->Width())
+              << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << " \""
+              << label->Text().toStdString() << "\": drawn from " << line.left() << " to "
+              << line.right() << " in a window " << w->Width() << " wide";
+        }
+      }
+    }
+  }
 }
 
 // Where a line of a label may end: at a space, after a hyphen or a middle dot, before
