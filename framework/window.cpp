@@ -361,20 +361,30 @@ void Window::SetTop(int v) {
 void Window::SetWidth(int v) {
   if (resizeable_) {
     ContentResized(v, height_);
+    ApplyGeometry();
   } else {
-    width_ = std::max(1, v);
-    if (widget_) widget_->content()->setFixedSize(width_, height_);
+    FixedSizeChanged(std::max(1, v), height_);
   }
-  ApplyGeometry();
 }
 void Window::SetHeight(int v) {
   if (resizeable_) {
     ContentResized(width_, v);
+    ApplyGeometry();
   } else {
-    height_ = std::max(1, v);
-    if (widget_) widget_->content()->setFixedSize(width_, height_);
+    FixedSizeChanged(width_, std::max(1, v));
   }
+}
+
+void Window::FixedSizeChanged(int width, int height) {
+  const QRegion before(0, 0, width_, height_);
+  width_ = width;
+  height_ = height;
+  if (widget_) widget_->content()->setFixedSize(width_, height_);
   ApplyGeometry();
+  // What the content asked to be drawn while it was smaller was cut to the old size, and
+  // Qt leaves the room the window gains to its content: it is drawn here, or the screen
+  // shows there what it showed before (the right part of a flag wider than the last).
+  if (widget_) widget_->UpdateContent(QRegion(0, 0, width_, height_) - before);
 }
 
 void Window::ContentResized(int width, int height) {

@@ -220,6 +220,8 @@ class Window : public std::enable_shared_from_this<Window> {
   // The content of a resizable window took a new size, by the user's hand or the
   // program's: the controls move and stretch by their lock flags.
   void ContentResized(int width, int height);
+  // The content of a window of fixed size takes a new size, from the program.
+  void FixedSizeChanged(int width, int height);
 
   QString title_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 100;
