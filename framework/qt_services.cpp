@@ -33,11 +33,28 @@ namespace {
 
 // --- Dialogs ---
 
+// Space is the skip key, typed by habit as a test ends: it pushes none of a message's
+// buttons (Return, Enter and Escape do), or the end-of-test dialog would go unread.
+class SpaceOffButtons : public QObject {
+ public:
+  explicit SpaceOffButtons(QMessageBox& box) : QObject(&box) {
+    for (QAbstractButton* button : box.buttons()) button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const auto type = event->type();
+    return (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+  }
+};
+
 class QtDialogs : public Dialogs {
  public:
   void MessageBox(const QString& text) override {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, ParentWidget());
+    new SpaceOffButtons(box);
     box.exec();
     GiveKeyboardBack();
   }
@@ -61,6 +78,7 @@ class QtDialogs : public Dialogs {
         spec.cancelCaption.isEmpty() ? nullptr : box.addButton(spec.cancelCaption, QMessageBox::RejectRole);
     box.setDefaultButton(action);
     if (cancel) box.setEscapeButton(cancel);
+    new SpaceOffButtons(box);
     box.exec();
     GiveKeyboardBack();
     QAbstractButton* clicked = box.clickedButton();
