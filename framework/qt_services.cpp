@@ -148,7 +148,8 @@ class QtDesktop : public Desktop {
       return;
     }
     // Owned by the application: a browser that xdg-open keeps in the foreground may
-    // outlive the run of the event loop.
+    // outlive the run of the event loop. The application's end then kills the opener,
+    // and its end is not told: by then the program, its dialogs included, is gone.
     auto* process = new QProcess(qApp);
     process->setProgram(opener);
     process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
@@ -156,12 +157,14 @@ class QtDesktop : public Desktop {
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process,
                      [process, done](int code, QProcess::ExitStatus status) {
+                       if (QCoreApplication::closingDown()) return;
                        process->deleteLater();
                        Dispatch([&] { done(status == QProcess::NormalExit && code == 0); });
                      });
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, done](QProcess::ProcessError error) {
                        if (error != QProcess::FailedToStart) return;
+                       if (QCoreApplication::closingDown()) return;
                        process->deleteLater();
                        Dispatch([&] { done(false); });
                      });
