@@ -94,12 +94,23 @@ class QtDialogs : public Dialogs {
     for (const auto& f : formats) filters << QStringLiteral("%1 (*.%2)").arg(f.name, f.suffix);
     const QString start =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(defaultName);
-    QString selected = filters.value(0);
-    const QString path =
-        QFileDialog::getSaveFileName(ParentWidget(), title, start, filters.join(";;"), &selected);
+    QFileDialog dialog(ParentWidget(), title, start, filters.join(";;"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without a suffix gets the chosen format's in the dialog, before it asks
+    // whether to replace a file of that name: added afterwards, it replaced one unasked.
+    auto suffixOf = [&](const QString& filter) {
+      const qsizetype i = filters.indexOf(filter);
+      return i < 0 ? QString() : formats[size_t(i)].suffix;
+    };
+    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     GiveKeyboardBack();
+    const QString path = accepted ? dialog.selectedFiles().value(0) : QString();
     if (path.isEmpty()) return std::nullopt;
-    SaveResult r{path, std::max<int>(0, int(filters.indexOf(selected)))};
+    SaveResult r{path, std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())))};
     return r;
   }
 
