@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 #include "app/app.h"
 #include "framework/carbon.h"
@@ -165,6 +166,9 @@ bool Test::StaticText2_MouseDown(int, int) {
 }
 
 void Test::UpDownArrows1_Up() {
+  // A count above 9 comes only from a preferences file this program did not write; at the
+  // largest Integer it stays, rather than wrapping round to a negative count.
+  if (hardClickCount == std::numeric_limits<int>::max()) return;
   ++hardClickCount;
   if (hardClickCount == 10) hardClickCount = 9;
   ShowClickCount();

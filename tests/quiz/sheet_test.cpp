@@ -56,6 +56,9 @@ TEST_F(Sheet, TheCounterKeepsBetweenOneAndNineAndSaysClickOrClicks) {
       {12, {}, "12 incorrect clicks"},
       {12, {true}, "13 incorrect clicks"},
       {12, {false}, "11 incorrect clicks"},
+      // The largest count a preferences file can hold goes no higher.
+      {2147483647, {true}, "2147483647 incorrect clicks"},
+      {2147483647, {true, false}, "2147483646 incorrect clicks"},
   };
   for (const auto& c : cases) {
     tom().ChanceAmount = c.chanceAmount;
