@@ -549,10 +549,15 @@ void Window::Show() {
   pendingShow_ = false;
   if (releaseTimer_) releaseTimer_->stop();
   TakeSpareFrame();
+  // A window shown again while on screen (a map redrawn after a language switch, its
+  // toolbar taller or shorter) leaves its pixels to Qt: Qt draws the window whole when
+  // they no longer match its size, which pixels resized here ahead of it would hide, and
+  // only the parts that changed would be drawn on pixels that hold nothing.
+  const bool onScreen = widget_->isVisible();
   ApplyGeometry();
   StayOnScreen(*widget_);
   widget_->ShowKeepingContent();
-  widget_->PreparePixels(releasesPixelsWhenHidden_);
+  if (!onScreen) widget_->PreparePixels(releasesPixelsWhenHidden_);
   // The server maps the window while the program goes on with what follows the show.
   FlushWindowSystem();
   widget_->DrawBeforeExposed();

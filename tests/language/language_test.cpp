@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 
 #include "app/menubar1.h"
 #include "map/wally_the_window.h"
@@ -10,6 +11,10 @@
 #include "places/the_terrain.h"
 #include "prefs/the_preferences.h"
 #include "framework/control.h"
+#include "map/maps.h"
+#include "on_screen.h"
+#include "prefs/preferences_window.h"
+#include "real_input.h"
 #include "windows/world.h"
 
 namespace {
@@ -181,6 +186,45 @@ TEST_F(LanguageSwitch, EveryCaptionOfTheWordedWindowsShowsWholeInEveryLanguage) 
       }
     }
   }
+}
+
+// A switch made in the Preferences window while a map is on screen may change the height
+// of the map's toolbar (Japanese captions stand taller), and the window's with it: the
+// whole map is drawn again, not only the names the switch changed, with the rest left
+// black.
+TEST_F(LanguageSwitch, AMapOnScreenStaysDrawnWholeAsItsToolbarChangesHeight) {
+  application->MenuCommand("PoliticalMapsEurope");
+  auto europe = maps::Window(MapId::Europe);
+  application->MenuCommand("ApplePerferences");
+  auto prefs = PreferencesWindow::Instance();
+  ASSERT_TRUE(europe && europe->Visible() && prefs->Visible());
+  auto settle = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  auto click = [&prefs](fw::Control& c) { real_input::Click(*prefs, real_input::Centre(c)); };
+  const Step steps[] = {
+      {"Japanese", [&] { click(*prefs->LanguageButton(4)); }},
+      {"Danish after Japanese", [&] { click(*prefs->LanguageButton(5)); }},
+      {"Japanese again", [&] { click(*prefs->LanguageButton(4)); }},
+      {"English after Japanese", [&] { click(*prefs->LanguageButton(0)); }},
+  };
+  int heights = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    settle();
+    const int before = europe->widget()->height();
+    step.act();
+    settle();
+    if (europe->widget()->height() != before) ++heights;
+    const QRect stale = on_screen::Stale(*europe);
+    EXPECT_TRUE(stale.isEmpty()) << "stale pixels at " << stale.x() << "," << stale.y() << " "
+                                 << stale.width() << "x" << stale.height();
+  }
+  EXPECT_EQ(heights, 4) << "each step changes the window's height";
 }
 
 TEST_F(LanguageSwitch, WindowCodesWithoutAWindowDoNothing) {
