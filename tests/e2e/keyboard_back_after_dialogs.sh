@@ -12,7 +12,6 @@ back_on() {
   e2e_key "ctrl+$3"
   map=$(e2e_focused_window "$4")
 }
-not_on() { ! e2e_has_focus "$1"; }
 # Window > the item at $2 pixels from the window's top.
 window_menu() {
   e2e_click_window "$1" 150 10
@@ -26,7 +25,7 @@ e2e_key ctrl+w
 back_on "$map" Preferences 2 "Central America"
 
 window_menu "$map" 32
-e2e_until "About opens" not_on "$map"
+e2e_until "About opens" e2e_has_not_focus "$map"
 e2e_key ctrl+w
 back_on "$map" About 3 Caribbean
 
@@ -36,7 +35,7 @@ back_on "$map" "Custom Test" 4 "South America"
 
 # Skip Question with no test running says so in a message box.
 e2e_key ctrl+s
-e2e_until "the message box opens" not_on "$map"
+e2e_until "the message box opens" e2e_has_not_focus "$map"
 e2e_key Return
 back_on "$map" "the message box" 5 Europe
 
@@ -44,12 +43,7 @@ e2e_bring ctrl+e "Export Map..." >/dev/null
 e2e_key Escape
 back_on "$map" "the save dialog" 0 "The Solar System"
 
-e2e_key ctrl+shift+t
-for _ in $(seq 1 20); do
-  e2e_has_focus "$map" || break
-  e2e_key space
-done
-e2e_until "the end-of-test dialog opens" not_on "$map"
+e2e_skip_to_the_end "$map"
 e2e_shot root end-of-test
 e2e_key Return
 back_on "$map" "the end-of-test dialog" 7 "The Middle East"

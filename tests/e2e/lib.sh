@@ -108,6 +108,18 @@ e2e_not_shown() { ! e2e_shown "$1"; }
 e2e_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
 e2e_title() { xdotool getwindowname "$1" 2>/dev/null || true; }
 e2e_height() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p'; }
+e2e_has_not_focus() { ! e2e_has_focus "$1"; }
+
+# A test started on the map with the keyboard ($1) and skipped question by question
+# with Space until the end-of-test dialog takes the keyboard.
+e2e_skip_to_the_end() {
+  e2e_key ctrl+shift+t
+  for _ in $(seq 1 20); do
+    e2e_has_focus "$1" || break
+    e2e_key space
+  done
+  e2e_until "the end-of-test dialog opens" e2e_has_not_focus "$1"
+}
 
 # Keys as xdotool names them ("Right", "space", "ctrl+w", "KP_8"), typed into whatever
 # window has the keyboard, one by one.

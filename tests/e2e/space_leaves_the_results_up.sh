@@ -6,10 +6,9 @@ set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 map=$(e2e_bring ctrl+4 "South America")
-not_on() { ! e2e_has_focus "$1"; }
 
 e2e_key ctrl+s
-e2e_until "the message box opens" not_on "$map"
+e2e_until "the message box opens" e2e_has_not_focus "$map"
 box=$(xdotool getwindowfocus)
 e2e_key space space
 sleep 0.5
@@ -17,12 +16,7 @@ e2e_has_focus "$box" || e2e_fail "Space put the message box away"
 e2e_key Return
 e2e_until "Return answers the message box" e2e_has_focus "$map"
 
-e2e_key ctrl+shift+t
-for _ in $(seq 1 20); do
-  e2e_has_focus "$map" || break
-  e2e_key space
-done
-e2e_until "the end-of-test dialog opens" not_on "$map"
+e2e_skip_to_the_end "$map"
 results=$(xdotool getwindowfocus)
 e2e_key space space space
 sleep 0.5

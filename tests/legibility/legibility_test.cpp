@@ -148,6 +148,18 @@ class Legibility : public AppFixture {
     moris.GoInto(false);
     return maps::ExistingWindow(m.id);
   }
+  // Every label of every map in every language, each map brought up as above.
+  template <typename Visit>
+  void ForEachLabel(Visit visit) {
+    for (int language = English; language <= Swedish; ++language) {
+      application->Lucy->CheckLanguage(language);
+      for (const MapInfo& m : maps::All()) {
+        auto w = Show(m);
+        for (const auto& c : w->Controls())
+          if (auto* label = dynamic_cast<fw::StaticText*>(c.get())) visit(language, m, *w, *label);
+      }
+    }
+  }
   static const char* Report() { return std::getenv("GEOMIRRA_LEGIBILITY_REPORT"); }
 };
 
@@ -265,24 +277,17 @@ TEST_F(Legibility, ANameMovedOffAnotherStaysOnItsPlace) {
 // Norway map begins left of the window, room enough for the design's narrower letters).
 // A name parked wholly outside the window is never drawn.
 TEST_F(Legibility, NoNameIsCutAtTheWindowsSides) {
-  for (int language = English; language <= Swedish; ++language) {
-    application->Lucy->CheckLanguage(language);
-    for (const MapInfo& m : maps::All()) {
-      auto w = Show(m);
-      for (const auto& c : w->Controls()) {
-        auto* label = dynamic_cast<fw::StaticText*>(c.get());
-        if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
-        if (label->Left() >= w->Width() || label->Left() + label->Width() <= 0) continue;
-        for (const QRect& line : label->InkLines()) {
-          if (line.width() > w->Width()) continue;
-          EXPECT_TRUE(line.left() >= 0 && line.right() < w->Width())
-              << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << " \""
-              << label->Text().toStdString() << "\": drawn from " << line.left() << " to "
-              << line.right() << " in a window " << w->Width() << " wide";
-        }
-      }
+  ForEachLabel([](int language, const MapInfo& m, WallyTheWindow& w, fw::StaticText& label) {
+    if (!label.Visible() || label.Text().trimmed().isEmpty()) return;
+    if (label.Left() >= w.Width() || label.Left() + label.Width() <= 0) return;
+    for (const QRect& line : label.InkLines()) {
+      if (line.width() > w.Width()) continue;
+      EXPECT_TRUE(line.left() >= 0 && line.right() < w.Width())
+          << kLanguageNames[language] << " " << m.window << " " << IdOf(label) << " \""
+          << label.Text().toStdString() << "\": drawn from " << line.left() << " to "
+          << line.right() << " in a window " << w.Width() << " wide";
     }
-  }
+  });
 }
 
 // Where a line of a label may end: at a space, after a hyphen or a middle dot, before
@@ -309,37 +314,30 @@ bool BetweenWords(const QString& text, qsizetype at) {
 }
 
 TEST_F(Legibility, NamesBreakOnlyBetweenWords) {
-  for (int language = English; language <= Swedish; ++language) {
-    application->Lucy->CheckLanguage(language);
-    for (const MapInfo& m : maps::All()) {
-      auto w = Show(m);
-      for (const auto& c : w->Controls()) {
-        auto* label = dynamic_cast<fw::StaticText*>(c.get());
-        if (!label || !label->Multiline() || label->Text().isEmpty()) continue;
-        QString text = label->Text();
-        text.replace(QChar('\r'), QChar('\n'));
-        // Walk the text along the lines as drawn: each line is the next stretch of the
-        // text (less the spaces where it parts, plus a hyphen where a compound parts).
-        const QStringList lines = label->Lines();
-        qsizetype at = 0;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-          QString line = lines[i];
-          while (at < text.size() && (text[at] == ' ' || text[at] == '\n')) ++at;
-          if (!text.mid(at).startsWith(line) && line.endsWith('-')) line.chop(1);
-          ASSERT_TRUE(text.mid(at).startsWith(line))
-              << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << ": line \""
-              << line.toStdString() << "\" is not the text's \"" << text.mid(at).toStdString()
-              << "\"";
-          at += line.size();
-          if (i + 1 < lines.size() && at < text.size() && text[at] != '\n') {
-            EXPECT_TRUE(BetweenWords(text, at))
-                << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << ": \""
-                << text.left(at).toStdString() << "\" / \"" << text.mid(at).toStdString() << "\"";
-          }
-        }
+  ForEachLabel([](int language, const MapInfo& m, WallyTheWindow&, fw::StaticText& label) {
+    if (!label.Multiline() || label.Text().isEmpty()) return;
+    QString text = label.Text();
+    text.replace(QChar('\r'), QChar('\n'));
+    // Walk the text along the lines as drawn: each line is the next stretch of the
+    // text (less the spaces where it parts, plus a hyphen where a compound parts).
+    const QStringList lines = label.Lines();
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      QString line = lines[i];
+      while (at < text.size() && (text[at] == ' ' || text[at] == '\n')) ++at;
+      if (!text.mid(at).startsWith(line) && line.endsWith('-')) line.chop(1);
+      ASSERT_TRUE(text.mid(at).startsWith(line))
+          << kLanguageNames[language] << " " << m.window << " " << IdOf(label) << ": line \""
+          << line.toStdString() << "\" is not the text's \"" << text.mid(at).toStdString()
+          << "\"";
+      at += line.size();
+      if (i + 1 < lines.size() && at < text.size() && text[at] != '\n') {
+        EXPECT_TRUE(BetweenWords(text, at))
+            << kLanguageNames[language] << " " << m.window << " " << IdOf(label) << ": \""
+            << text.left(at).toStdString() << "\" / \"" << text.mid(at).toStdString() << "\"";
       }
     }
-  }
+  });
 }
 
 }  // namespace
