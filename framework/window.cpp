@@ -128,6 +128,12 @@ unsigned keyboardRequests = 0;
 // shown and put away again before the manager got round to it may still be given the
 // keyboard: it too stays on screen until the keyboard is with a window shown now.
 QPointer<WindowWidget> awaitingKeyboard;
+// The window that holds the keyboard, and the number of the request it was granted by
+// (0 when it was given the keyboard unasked). Qt asks for the keyboard of a window brought back
+// only once the server has it on screen again: by then a window asked for after it (the
+// test sheet carried over the map) may have the keyboard already, and it keeps it.
+QPointer<WindowWidget> keyboardHolder;
+unsigned keyboardHeldSince = 0;
 
 std::vector<QPointer<WindowWidget>>& Leaving() {
   static std::vector<QPointer<WindowWidget>> leaving;
@@ -574,6 +580,14 @@ void Window::Activate() {
   if (!widget_ || !visible_) return;
   ++keyboardRequests;
   awaitingKeyboard = widget_;
+  if (widget_->isActiveWindow()) {
+    // Granted as asked.
+    widget_->keyboardRequest = 0;
+    keyboardHolder = widget_;
+    keyboardHeldSince = keyboardRequests;
+  } else {
+    widget_->keyboardRequest = keyboardRequests;
+  }
   widget_->activateWindow();
 }
 
@@ -1502,6 +1516,19 @@ void WindowWidget::changeEvent(QEvent* event) {
     detail::BroughtToFront(w.get());
     w->Event_Activate();
   });
+  // Granted a request older than the one the keyboard is held by: it goes back there.
+  const unsigned request = std::exchange(keyboardRequest, 0);
+  if (!w->Visible()) return;
+  if (request && request < keyboardHeldSince && keyboardHolder && keyboardHolder != this)
+    if (auto holder = keyboardHolder->model(); holder && holder->Visible()) {
+      holder->Activate();
+      return;
+    }
+  keyboardHolder = this;
+  // Given without a request of the program's (a click, or the window manager's choice
+  // when the window that had it went), the window is what the user has until a request
+  // is granted: one still on its way takes the keyboard as it would have.
+  keyboardHeldSince = request;
 }
 
 }  // namespace fw

@@ -42,6 +42,8 @@ class WindowWidget : public QMainWindow {
   std::shared_ptr<Window> model() const { return window_.lock(); }
   // Set while the program itself moves or closes the window.
   bool programmatic = false;
+  // The number of the window's request for the keyboard not granted yet; 0 for none.
+  unsigned keyboardRequest = 0;
   // Gives back the pixels behind a hidden window; the platform window stays, and showing
   // it again draws it whole into new ones.
   void ReleasePixels();
