@@ -5,6 +5,7 @@
 
 #include <speech-dispatcher/libspeechd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "framework/speech.h"
@@ -46,6 +47,13 @@ class SpeechDispatcher : public VoiceEngine {
 
 // The engine, owned by the caller; null when no daemon can be reached.
 extern "C" __attribute__((visibility("default"))) fw::VoiceEngine* geoframework_open_speech() {
+  // The client library writes to the daemon's socket with plain write(): once the daemon
+  // has gone (killed, restarted) the next text would end the program with SIGPIPE. With
+  // the signal ignored, as Qt's own sockets have it, the write fails and the text goes
+  // unsaid.
+  struct sigaction before {};
+  if (sigaction(SIGPIPE, nullptr, &before) == 0 && before.sa_handler == SIG_DFL)
+    std::signal(SIGPIPE, SIG_IGN);
   char* error = nullptr;
   SPDConnection* connection =
       spd_open2("geomirra", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
