@@ -33,9 +33,12 @@ class SpeechDispatcher : public VoiceEngine {
     spd_set_synthesis_voice(connection_, voice.name.toUtf8().constData());
   }
 
+  // At the daemon's "text" priority a text stops the one still being spoken before it, so
+  // a place clicked cut the name before it short and the English words of a Chinese
+  // question were never heard; "message" texts wait their turn, and CANCEL stops them too.
   void Say(const QString& text, bool interrupt) override {
     if (interrupt) spd_cancel(connection_);
-    spd_say(connection_, SPD_TEXT, text.toUtf8().constData());
+    spd_say(connection_, SPD_MESSAGE, text.toUtf8().constData());
   }
 
  private:

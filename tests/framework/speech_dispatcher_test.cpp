@@ -160,6 +160,36 @@ std::unique_ptr<VoiceEngine> OpenModule() {
   return std::unique_ptr<VoiceEngine>(open());
 }
 
+TEST(SpeechDispatcher, EachTextIsHeardUnlessOneThatInterruptsFollows) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<QString, bool>> said;  // text, interrupt
+    std::vector<bool> heard;
+  } cases[] = {
+      // The two parts of a Chinese question, or two places clicked one after the other.
+      {"texts that wait their turn", {{"Where is", false}, {"巴西?", false}}, {true, true}},
+      {"a place clicked while another is spoken",
+       {{"Bosnia and Herzegovina", false}, {"Czech Republic", false}},
+       {true, true}},
+      {"a question that interrupts a name",
+       {{"Bosnia and Herzegovina", false}, {"Where is Chad?", true}},
+       {false, true}},
+  };
+  for (const auto& c : cases) {
+    StandInDaemon daemon(false);
+    ASSERT_TRUE(daemon.ok());
+    auto engine = OpenModule();
+    ASSERT_TRUE(engine) << c.what;
+    for (const auto& [text, interrupt] : c.said) engine->Say(text, interrupt);
+    const auto texts = daemon.Texts(c.said.size());
+    ASSERT_EQ(texts.size(), c.said.size()) << c.what;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, c.said[i].first.toStdString()) << c.what;
+      EXPECT_EQ(texts[i].heard, c.heard[i]) << c.what << ": " << texts[i].text;
+    }
+  }
+}
+
 TEST(SpeechDispatcher, ADaemonThatHasGoneLeavesTheProgramRunning) {
   StandInDaemon daemon(true);
   ASSERT_TRUE(daemon.ok());
