@@ -243,7 +243,8 @@ class QtKeyboard : public QObject, public Keyboard {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
       auto* k = static_cast<QKeyEvent*>(event);
-      const int code = MacKeyCode(k->key(), k->modifiers());
+      const int code =
+          MacKeyCode(k->key(), k->modifiers(), x11::Connection() ? k->nativeScanCode() : 0);
       // An auto-repeated press marks its key down again, should its release have
       // gone missing while the application was away.
       if (code >= 0 && event->type() == QEvent::KeyPress) {
@@ -327,7 +328,7 @@ class QtFolders : public Folders {
 
 }  // namespace
 
-int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xKeyCode) {
   struct Entry {
     int qtKey;
     int code;
@@ -354,11 +355,14 @@ int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
       {Qt::Key_Left, keycode::Left}, {Qt::Key_Right, keycode::Right},
       {Qt::Key_Down, keycode::Down}, {Qt::Key_Up, keycode::Up},
   };
+  // The main row's digit keys 1 to 9 and 0 by their X key codes, 10 to 19.
+  static constexpr int mainRow[] = {18, 19, 20, 21, 23, 22, 26, 28, 25, 29};
   if (modifiers & Qt::KeypadModifier)
     for (const auto& e : keypad)
       if (e.qtKey == qtKey) return e.code;
   for (const auto& e : keys)
     if (e.qtKey == qtKey) return e.code;
+  if (xKeyCode >= 10 && xKeyCode <= 19) return mainRow[xKeyCode - 10];
   return -1;
 }
 

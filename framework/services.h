@@ -119,8 +119,10 @@ inline constexpr int Z = 6;
 
 // The Mac virtual key code of a Qt key: the letters, the main-row and keypad digits
 // (the keypad's come with Qt::KeypadModifier), the arrows, Space, Return, Enter, Tab,
-// Delete and Escape; -1 for any other key.
-int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+// Delete and Escape; -1 for any other key. A Mac key code names a place on the
+// keyboard, whatever the layout types there: a main-row digit key that types no digit
+// (French & é " ' ( - è _ ç à) is known by its X key code, where there is one.
+int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xKeyCode = 0);
 
 class Keyboard {
  public:

@@ -291,6 +291,7 @@ TEST(Keyboard, QtKeysMapToTheMacKeyCodes) {
     int qtKey;
     Qt::KeyboardModifiers modifiers;
     int code;
+    quint32 xKeyCode = 0;  // 0: no X server
   };
   const Case cases[] = {
       // The main row's digits, in the Mac's own order (5 and 6, 7 and 8 not in sequence).
@@ -314,11 +315,19 @@ TEST(Keyboard, QtKeysMapToTheMacKeyCodes) {
       {Qt::Key_Space, Qt::NoModifier, 49}, {Qt::Key_Return, Qt::NoModifier, 36},
       {Qt::Key_Escape, Qt::NoModifier, 53},
       {Qt::Key_F1, Qt::NoModifier, -1}, {Qt::Key_Shift, Qt::ShiftModifier, -1},
+      // The main row on a French keyboard: its keys type no digit without Shift, and are
+      // the digit keys by their place (X key codes 10 to 19).
+      {Qt::Key_Ampersand, Qt::NoModifier, 18, 10}, {Qt::Key_Eacute, Qt::NoModifier, 19, 11},
+      {Qt::Key_ParenLeft, Qt::NoModifier, 23, 14}, {Qt::Key_Minus, Qt::NoModifier, 22, 15},
+      {Qt::Key_Underscore, Qt::NoModifier, 28, 17}, {Qt::Key_Agrave, Qt::NoModifier, 29, 19},
+      {Qt::Key_1, Qt::ShiftModifier, 18, 10},
+      // Without an X server there is no place to go by; other keys have none.
+      {Qt::Key_Eacute, Qt::NoModifier, -1}, {Qt::Key_F1, Qt::NoModifier, -1, 67},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(fw::MacKeyCode(c.qtKey, c.modifiers), c.code)
+    EXPECT_EQ(fw::MacKeyCode(c.qtKey, c.modifiers, c.xKeyCode), c.code)
         << QKeySequence(c.qtKey).toString().toStdString() << " with modifiers "
-        << int(c.modifiers);
+        << int(c.modifiers) << " on X key code " << c.xKeyCode;
 }
 
 }  // namespace
