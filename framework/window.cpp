@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 #include <unordered_set>
@@ -1175,10 +1176,28 @@ void ContentWidget::paintEvent(QPaintEvent* event) {
   if (intoPixels) frame->ContentPainted(event->region());
 }
 
+namespace {
+// The content pixel shown where the pointer is. On a scaled screen (a scale factor, or a
+// larger font DPI) a pixel of the content covers more than one of the screen's. Drawn
+// under the pointer is the content pixel that holds the middle of the screen pixel there,
+// as Qt's scaled drawing samples it (a middle exactly on the line between two goes to
+// the first). Qt rounds the pointer's place in the window to a whole pixel before it
+// hands it to the widget: the next pixel over for a third to a half of the screen's
+// pixels, and a click on the edge of a small area of a picture went to the area beside
+// it. The fraction it dropped is taken back from the place in the window.
+QPoint ContentPixel(const QSinglePointEvent& event, qreal ratio) {
+  const QPointF inWindow = event.scenePosition();
+  const QPointF at = event.position() + (inWindow - QPointF(inWindow.toPoint()));
+  constexpr qreal kBeforeTheLine = 1e-4;
+  const qreal toMiddle = 0.5 / ratio - kBeforeTheLine;
+  return QPoint(qFloor(at.x() + toMiddle), qFloor(at.y() + toMiddle));
+}
+}  // namespace
+
 void ContentWidget::mousePressEvent(QMouseEvent* event) {
   auto w = window_.lock();
   if (!w) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = ContentPixel(*event, devicePixelRatio());
   const bool contextual = event->button() == Qt::RightButton;
   Dispatch([&] { w->DeliverMousePress(p.x(), p.y(), contextual); });
 }
@@ -1186,14 +1205,14 @@ void ContentWidget::mousePressEvent(QMouseEvent* event) {
 void ContentWidget::mouseMoveEvent(QMouseEvent* event) {
   auto w = window_.lock();
   if (!w) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = ContentPixel(*event, devicePixelRatio());
   Dispatch([&] { w->DeliverMouseMove(p.x(), p.y()); });
 }
 
 void ContentWidget::mouseReleaseEvent(QMouseEvent* event) {
   auto w = window_.lock();
   if (!w) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = ContentPixel(*event, devicePixelRatio());
   Dispatch([&] { w->DeliverMouseRelease(p.x(), p.y()); });
 }
 
@@ -1208,7 +1227,7 @@ void ContentWidget::enterEvent(QEnterEvent* event) {
   if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
   auto w = window_.lock();
   if (!w) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = ContentPixel(*event, devicePixelRatio());
   Dispatch([&] { w->DeliverMouseMove(p.x(), p.y()); });
 }
 
