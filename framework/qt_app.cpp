@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <algorithm>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -62,6 +64,33 @@ class Style : public QProxyStyle {
     if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
       return QIcon(new IconOnFirstUse(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
+  }
+
+  // Check boxes and radio buttons stand in boxes laid out in pixels, beside text of a set
+  // pixel size. Fusion draws their marks, and the gap after them, larger by the font DPI
+  // where Qt does not scale the screen by it (QT_ENABLE_HIGHDPI_SCALING=0 with a larger
+  // Xft.dpi or QT_FONT_DPI): the mark then took the room of the text, which was cut off
+  // ("Countrie" on the test sheet), and hung below a box of the design's height. They
+  // keep the size they have at 96 DPI.
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth: case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth: case PM_ExclusiveIndicatorHeight:
+      case PM_CheckBoxLabelSpacing: case PM_RadioButtonLabelSpacing: {
+        // The DPI Fusion scales by: the option's font's, else the screen's.
+        qreal dpi = 96;
+        if (!QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) {
+          if (option) dpi = option->fontMetrics.fontDpi();
+          else if (const QScreen* screen = QGuiApplication::primaryScreen())
+            dpi = screen->logicalDotsPerInch();
+        }
+        return dpi > 96 ? qRound(value * 96 / dpi) : value;
+      }
+      default:
+        return value;
+    }
   }
 };
 
