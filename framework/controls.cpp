@@ -802,9 +802,11 @@ class ListBoxWidget : public QTreeWidget {
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
       QSize size = QStyledItemDelegate::sizeHint(option, index);
+      // A row set to a height in pixels still holds a line of its text, whose font (the
+      // desktop's, in points) grows with a larger font DPI: letters' tails were cut off.
       if (auto list = std::static_pointer_cast<ListBox>(owner_->list_.lock());
           list && list->DefaultRowHeight() > 0)
-        size.setHeight(list->DefaultRowHeight());
+        size.setHeight(std::max(list->DefaultRowHeight(), option.fontMetrics.height()));
       return size;
     }
 

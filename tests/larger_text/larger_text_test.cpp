@@ -1,13 +1,16 @@
 // With larger text on a screen that Qt leaves unscaled (this binary's screen has a font
 // DPI of 144, scaling off), the check boxes and radio buttons of the program's windows
 // keep their marks to the size the windows were laid out for, and show their labels
-// whole, the marks inside their boxes.
+// whole, the marks inside their boxes; the rows of a list hold their text.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QMainWindow>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <utility>
@@ -19,6 +22,7 @@
 #include "prefs/preferences_window.h"
 #include "quiz/quiz_windows.h"
 #include "quiz/test_sheet.h"
+#include "scores/new_scores_window.h"
 
 namespace {
 
@@ -96,6 +100,23 @@ TEST_F(LargerText, PreferencesKeepsEveryMarkInsideItsBox) {
   const auto buttons = ButtonsOf(*preferences);
   EXPECT_GE(buttons.size(), 4u);
   for (const auto& [text, shown] : buttons) EXPECT_TRUE(shown.markInside) << text.toStdString();
+}
+
+// The list's text is the desktop's font, in points, larger by the font DPI: in rows of
+// the design's 18 pixels the tails of "Germany" and "Italy" were cut off.
+TEST_F(LargerText, BestScoresRowsHoldTheirText) {
+  ExpectLargerText();
+  application->MenuCommand("ScoresScoresWindow");
+  auto scores = fw::FindInstance(NewScoresWindow::StaticClassName());
+  ASSERT_TRUE(scores);
+  auto* list = scores->widget()->findChild<QTreeWidget*>();
+  ASSERT_TRUE(list);
+  ASSERT_GT(list->topLevelItemCount(), 0);
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    EXPECT_GE(list->visualItemRect(item).height(), QFontMetrics(item->font(0)).height())
+        << item->text(0).toStdString();
+  }
 }
 
 }  // namespace
