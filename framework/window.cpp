@@ -195,6 +195,21 @@ void HideWhenKeyboardMoves(WindowWidget& widget) {
   WaitForKeyboardToMove();
 }
 
+// Whether the server has given the keyboard to another window of ours that stays on
+// screen already: a window put away then has nothing to wait for. Qt may still count the
+// window put away as the active one, when the window manager turned down its request for
+// the keyboard (a manager that prevents focus stealing) and focused the other itself.
+bool KeyboardWithWindowThatStays(const WindowWidget& leaving) {
+  const xcb_window_t focus = x11::FocusedWindow();
+  if (!focus) return false;
+  for (const auto& w : AllWindows()) {
+    const QWidget* widget = w->widget();
+    if (w->Visible() && widget && widget != &leaving && widget->internalWinId() == focus)
+      return true;
+  }
+  return false;
+}
+
 void StayOnScreen(WindowWidget& widget) {
   auto& leaving = Leaving();
   leaving.erase(std::remove(leaving.begin(), leaving.end(), &widget), leaving.end());
@@ -643,7 +658,8 @@ void Window::Hide() {
   LeaveOwner();
   if (widget_) {
     const bool hadKeyboard = widget_->isActiveWindow();
-    if ((hadKeyboard || awaitingKeyboard == widget_) && x11::Connection())
+    if ((hadKeyboard || awaitingKeyboard == widget_) && x11::Connection() &&
+        !KeyboardWithWindowThatStays(*widget_))
       HideWhenKeyboardMoves(*widget_);
     else
       HideNow(*widget_);

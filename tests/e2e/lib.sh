@@ -1,7 +1,8 @@
 # The steps the end-to-end scenarios share. A scenario runs the real program on a virtual
 # X display and drives it with real input through xdotool. The display has no window
-# manager, unless the scenario sets E2E_WM=openbox before e2e_begin: then openbox runs
-# beside the program, as on a desktop, and stacks, frames and focuses its windows.
+# manager, unless the scenario sets E2E_WM=openbox (or xfwm4) before e2e_begin: then that
+# manager runs beside the program, as on a desktop, and stacks, frames and focuses its
+# windows.
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_begin "$@"          # binary and output folder; starts the program, sets $world
@@ -33,6 +34,18 @@ e2e_begin() {
     # Its own empty configuration folder: the defaults, whatever the machine's user set.
     XDG_CONFIG_HOME=$config/wm openbox >"$out/openbox.txt" 2>&1 &
     wm=$!
+    e2e_until "the window manager runs" e2e_wm_running
+  elif [ "${E2E_WM:-}" = xfwm4 ]; then
+    # Xfce's, which turns down a program's request for the keyboard that it deems focus
+    # stealing. Its settings come through a session bus of its own, in its own folders.
+    mkdir -p "$config/wm"
+    dbus-daemon --session --nofork --address="unix:path=$config/wm/bus" >/dev/null 2>&1 &
+    bus=$!
+    bus_up() { [ -S "$config/wm/bus" ]; }
+    e2e_until "the session bus runs" bus_up
+    HOME=$config/wm XDG_CONFIG_HOME=$config/wm DBUS_SESSION_BUS_ADDRESS="unix:path=$config/wm/bus" \
+      xfwm4 >"$out/xfwm4.txt" 2>&1 &
+    wm="$! $bus"
     e2e_until "the window manager runs" e2e_wm_running
   fi
   trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$config"' EXIT
