@@ -185,6 +185,8 @@ class QtDesktop : public Desktop {
 
 class QtScreen : public Screen {
  public:
+  int Left() const override { return Primary() ? Primary()->geometry().x() : 0; }
+  int Top() const override { return Primary() ? Primary()->geometry().y() : 0; }
   int Width() const override { return Primary() ? Primary()->geometry().width() : 1024; }
   int Height() const override { return Primary() ? Primary()->geometry().height() : 768; }
   int Depth() const override {

@@ -90,9 +90,14 @@ class Desktop {
   virtual void OpenUrl(const QUrl& url, std::function<void(bool opened)> done) = 0;
 };
 
+// The main screen: the monitor the desktop names its primary one.
 class Screen {
  public:
   virtual ~Screen() = default;
+  // Its top-left corner on the desktop: (0, 0) unless another monitor stands to its left
+  // or above it, as a projector set as the primary monitor beside a laptop's.
+  virtual int Left() const = 0;
+  virtual int Top() const = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
   // Bits per pixel; a true-colour screen reports 32.

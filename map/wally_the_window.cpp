@@ -85,8 +85,9 @@ void WallyTheWindow::Event_Close() {
 void WallyTheWindow::Event_Open() {
   const double screenWidth = fw::screen().Width();
   const double screenHeight = fw::screen().Height();
-  SetLeft(fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
-  int top = fw::RealToInt(screenHeight / 2.0 - Height() / 2.0 + TheValues::TwelveInchScreen);
+  SetLeft(fw::screen().Left() + fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
+  int top = fw::screen().Top() +
+            fw::RealToInt(screenHeight / 2.0 - Height() / 2.0 + TheValues::TwelveInchScreen);
   if (ThePreferences::likeToolbar) top += 25;
   SetTop(top);
   KeepBottomOnScreen();
@@ -100,8 +101,9 @@ void WallyTheWindow::KeepBottomOnScreen() {
   // Here the menu bar stands inside the window, above the map: a window that would fit
   // on the screen but for that offset, or for a toolbar grown taller in another
   // language, is moved up until its bottom edge shows.
-  const int overflow = Top() + OuterHeight() - fw::screen().Height();
-  if (overflow > 0) SetTop(std::max(0, Top() - overflow));
+  const auto& screen = fw::screen();
+  const int overflow = Top() + OuterHeight() - (screen.Top() + screen.Height());
+  if (overflow > 0) SetTop(std::max(screen.Top(), Top() - overflow));
 }
 
 // --- Toolbar ---

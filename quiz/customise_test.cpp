@@ -154,8 +154,8 @@ void CustomiseTest::Event_Open() {
   app().customiseVisible = true;
   const double screenWidth = fw::screen().Width();
   const double screenHeight = fw::screen().Height();
-  SetLeft(fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
-  SetTop(fw::RealToInt(screenHeight / 2.0 - Height() / 2.0));
+  SetLeft(fw::screen().Left() + fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
+  SetTop(fw::screen().Top() + fw::RealToInt(screenHeight / 2.0 - Height() / 2.0));
   UpdateArray();
   FitCategories();
   auto footer = StaticText2();

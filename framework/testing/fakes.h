@@ -148,10 +148,12 @@ class FakeDesktop : public Desktop {
 
 class FakeScreen : public Screen {
  public:
+  int Left() const override { return left; }
+  int Top() const override { return top; }
   int Width() const override { return width; }
   int Height() const override { return height; }
   int Depth() const override { return depth; }
-  int width = 1440, height = 900, depth = 32;
+  int left = 0, top = 0, width = 1440, height = 900, depth = 32;
 };
 
 class FakePointer : public Pointer {

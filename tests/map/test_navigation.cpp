@@ -4,6 +4,7 @@
 
 #include "map_fixture.h"
 
+#include <QRect>
 #include <QWindow>
 
 #include "framework/carbon.h"
@@ -158,6 +159,41 @@ TEST_F(Navigation, AWindowOpensCentredBelowTheMiddle) {
   auto solar = Current();
   EXPECT_EQ(solar->Left(), fw::RealToInt(1440 / 2.0 - solar->Width() / 2.0));
   EXPECT_EQ(solar->Top(), fw::RealToInt(900 / 2.0 - solar->Height() / 2.0 + 20) + 25);
+}
+
+// The main screen need not stand at the desktop's corner: a projector made the primary
+// monitor right of a laptop's, or a monitor below another. A map opens whole on it, and
+// one taller than it shows its top edge there, not on the monitor above.
+TEST_F(Navigation, AWindowOpensOnTheMainScreenWhereverItStands) {
+  struct Case {
+    const char* what;
+    MapId map;
+    QRect screen;
+  };
+  const Case cases[] = {
+      {"at the desktop's corner", Solar, {0, 0, 1440, 900}},
+      {"right of another monitor", Europe, {1280, 0, 1920, 1080}},
+      {"below another monitor", Africa, {0, 1024, 1280, 1024}},
+      {"right of and below another, lower than the map", Asia, {1024, 768, 1024, 600}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fakes.screen->left = c.screen.left();
+    fakes.screen->top = c.screen.top();
+    fakes.screen->width = c.screen.width();
+    fakes.screen->height = c.screen.height();
+    Open(c.map);
+    auto w = Current();
+    ASSERT_EQ(Now(), c.map);
+    EXPECT_EQ(w->Left(), c.screen.left() + fw::RealToInt(c.screen.width() / 2.0 - w->Width() / 2.0));
+    const QRect window(w->Left(), w->Top(), w->Width(), w->OuterHeight());
+    if (window.height() <= c.screen.height()) {
+      EXPECT_TRUE(c.screen.contains(window)) << "on the screen " << window.x() << "," << window.y()
+                                             << " " << window.width() << "x" << window.height();
+    } else {
+      EXPECT_EQ(w->Top(), c.screen.top());
+    }
+  }
 }
 
 }  // namespace
