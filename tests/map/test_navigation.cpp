@@ -185,7 +185,8 @@ TEST_F(Navigation, AWindowOpensOnTheMainScreenWhereverItStands) {
     Open(c.map);
     auto w = Current();
     ASSERT_EQ(Now(), c.map);
-    EXPECT_EQ(w->Left(), c.screen.left() + fw::RealToInt(c.screen.width() / 2.0 - w->Width() / 2.0));
+    EXPECT_EQ(w->Left(),
+              c.screen.left() + fw::RealToInt(c.screen.width() / 2.0 - w->Width() / 2.0));
     const QRect window(w->Left(), w->Top(), w->Width(), w->OuterHeight());
     if (window.height() <= c.screen.height()) {
       EXPECT_TRUE(c.screen.contains(window)) << "on the screen " << window.x() << "," << window.y()

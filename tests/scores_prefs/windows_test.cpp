@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QRect>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -22,6 +23,7 @@
 #include "prefs/preferences_window.h"
 #include "prefs/the_preferences.h"
 #include "program.h"
+#include "quiz/customise_test.h"
 #include "quiz/flags_window.h"
 #include "quiz/tom_the_test.h"
 #include "real_input.h"
@@ -29,6 +31,48 @@
 #include "scores/new_scores_window.h"
 
 namespace {
+
+// --- On a main screen away from the desktop's corner ---
+
+// A projector made the primary monitor, right of a laptop's screen or below another
+// monitor: each window that centres itself opens whole on it.
+TEST_F(Program, WindowsOpenWholeOnAMainScreenAwayFromTheDesktopsCorner) {
+  using Opened = std::shared_ptr<fw::Window>;
+  struct Window {
+    const char* what;
+    std::function<Opened()> open;
+  };
+  const Window windows[] = {
+      {"Preferences", [&] { Menu("ApplePerferences"); return Opened(Open<PreferencesWindow>()); }},
+      {"About", [&] { Menu("AppleAboutGeomirra"); return Opened(Open<About>()); }},
+      {"Best Scores", [&] { Menu("ScoresScoresWindow"); return Opened(Open<NewScoresWindow>()); }},
+      {"Custom Test", [&] { Menu("ViewCustomiseTest"); return Opened(Open<CustomiseTest>()); }},
+      {"the report", [&] {
+         auto report = DetailedReport::Instance();
+         report->Results({1, 2}, {3});
+         report->Show();
+         return Opened(report);
+       }},
+  };
+  Start();
+  ShowMap(MapId::Europe);
+  for (const QRect screen : {QRect(1280, 0, 1920, 1080), QRect(0, 1024, 1280, 1024)}) {
+    fakes.screen->left = screen.left();
+    fakes.screen->top = screen.top();
+    fakes.screen->width = screen.width();
+    fakes.screen->height = screen.height();
+    for (const Window& w : windows) {
+      SCOPED_TRACE(w.what);
+      auto window = w.open();
+      ASSERT_TRUE(window);
+      const QRect placed(window->Left(), window->Top(), window->Width(), window->Height());
+      EXPECT_TRUE(screen.contains(placed))
+          << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height()
+          << " on a screen at " << screen.x() << "," << screen.y();
+      window->Close();
+    }
+  }
+}
 
 // --- Preferences ---
 
