@@ -8,6 +8,7 @@ E2E_WM=openbox
 # One X screen that the two monitors share, as a desktop's extended display is.
 E2E_SERVER="-screen 0 3200x1200x24 -noreset"
 e2e_setup() {
+  command -v xrandr >/dev/null || e2e_fail "xrandr (x11-xserver-utils) is not installed"
   xrandr --setmonitor LAPTOP 1280/338x1024/270+0+0 screen >/dev/null
   xrandr --setmonitor '*PROJECTOR' 1920/508x1080/286+1280+0 none >/dev/null
 }
