@@ -323,6 +323,7 @@ std::unique_ptr<App> MakeApplication() {
 }
 
 int Main(int argc, char** argv) {
+  fw::SettleFolderEnvironment();
   QCoreApplication::setApplicationName("Geomirra");
   QCoreApplication::setApplicationVersion(GEOMIRRA_VERSION);
   fw::QtApp qt(argc, argv);

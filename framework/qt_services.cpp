@@ -20,6 +20,9 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "framework/dispatch.h"
 #include "framework/services.h"
 #include "framework/speech.h"
@@ -374,6 +377,18 @@ std::shared_ptr<Desktop> MakeQtDesktop() { return std::make_shared<QtDesktop>();
 
 QString DesktopPreferencesFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+void SettleFolderEnvironment() {
+  // Qt takes the root folder for the home of a session without $HOME (a service, env -i,
+  // some launchers): the settings would go to /.config, away from the account's own.
+  if (qEnvironmentVariableIsEmpty("HOME")) {
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && *account->pw_dir)
+      qputenv("HOME", account->pw_dir);
+  }
+  // Qt reads a relative $XDG_CONFIG_HOME from the working folder: the settings and best
+  // scores would follow whatever folder the program was started from.
+  if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME"))) qunsetenv("XDG_CONFIG_HOME");
 }
 
 void InstallQtServices() {

@@ -190,6 +190,11 @@ std::shared_ptr<Desktop> MakeQtDesktop();
 // The preferences folder of the real desktop: $XDG_CONFIG_HOME, or ~/.config.
 QString DesktopPreferencesFolder();
 
+// Reads the home and configuration folders as the shell and the XDG rules do, before Qt
+// or anything else looks them up: without $HOME, the home folder is the account's; a
+// relative $XDG_CONFIG_HOME is no setting at all. Call first thing in main().
+void SettleFolderEnvironment();
+
 // The keyboard of the real desktop: which keys are down, followed from the key events
 // that reach the application (needs a QApplication).
 std::shared_ptr<Keyboard> MakeQtKeyboard();

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QKeySequence>
 #include <QTemporaryDir>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 #include "framework/picture.h"
+#include "framework/services.h"
 #include "framework/sound.h"
 #include "framework/testing/fakes.h"
 #include "framework/window.h"
@@ -328,6 +332,53 @@ TEST(Keyboard, QtKeysMapToTheMacKeyCodes) {
     EXPECT_EQ(fw::MacKeyCode(c.qtKey, c.modifiers, c.xKeyCode), c.code)
         << QKeySequence(c.qtKey).toString().toStdString() << " with modifiers "
         << int(c.modifiers) << " on X key code " << c.xKeyCode;
+}
+
+// Where the preferences go for the environments sessions start the program in: the
+// account's home when $HOME is missing (as the shell finds it), and ~/.config when
+// $XDG_CONFIG_HOME is relative (the XDG rules ignore it), never the working folder.
+TEST(Folders, PreferencesFolderFollowsTheXdgRulesWhateverTheEnvironment) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_TRUE(account && account->pw_dir);
+  const QString accountHome = QString::fromLocal8Bit(account->pw_dir);
+  const QString spaced = home.filePath("Jos\u00e9 \u042e\u043b\u044f/config");
+  struct Case {
+    const char* what;
+    std::optional<QString> home;
+    std::optional<QString> config;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {"home and config folder set", home.path(), spaced, spaced},
+      {"config folder unset", home.path(), std::nullopt, home.filePath(".config")},
+      {"config folder empty", home.path(), QString(), home.filePath(".config")},
+      {"config folder relative", home.path(), QStringLiteral("cfg"), home.filePath(".config")},
+      {"config folder relative to the working folder", home.path(), QStringLiteral("./cfg"),
+       home.filePath(".config")},
+      {"home unset", std::nullopt, std::nullopt, accountHome + "/.config"},
+      {"home empty", QString(), std::nullopt, accountHome + "/.config"},
+      {"home unset, config folder set", std::nullopt, spaced, spaced},
+  };
+  const QByteArray savedHome = qgetenv("HOME");
+  const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+  const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  auto set = [](const char* name, const std::optional<QString>& value) {
+    if (value) qputenv(name, value->toLocal8Bit());
+    else qunsetenv(name);
+  };
+  for (const Case& c : cases) {
+    set("HOME", c.home);
+    set("XDG_CONFIG_HOME", c.config);
+    SettleFolderEnvironment();
+    EXPECT_EQ(QDir::cleanPath(DesktopPreferencesFolder()).toStdString(),
+              QDir::cleanPath(c.expected).toStdString())
+        << c.what;
+  }
+  qputenv("HOME", savedHome);
+  if (hadConfig) qputenv("XDG_CONFIG_HOME", savedConfig);
+  else qunsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace
