@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
@@ -95,8 +96,12 @@ class QtDialogs : public Dialogs {
                                      const std::vector<FileFormat>& formats) override {
     QStringList filters;
     for (const auto& f : formats) filters << QStringLiteral("%1 (*.%2)").arg(f.name, f.suffix);
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(defaultName);
+    // The documents folder, else the home folder: given a folder that is not there, Qt's
+    // dialog opens in the working folder, and where that is gone too, on no folder with
+    // the name left empty.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    const QString start = QDir(folder).filePath(defaultName);
     QFileDialog dialog(ParentWidget(), title, start, filters.join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
