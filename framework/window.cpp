@@ -195,19 +195,31 @@ void HideWhenKeyboardMoves(WindowWidget& widget) {
   WaitForKeyboardToMove();
 }
 
-// Whether the server has given the keyboard to another window of ours that stays on
-// screen already: a window put away then has nothing to wait for. Qt may still count the
-// window put away as the active one, when the window manager turned down its request for
-// the keyboard (a manager that prevents focus stealing) and focused the other itself.
-bool KeyboardWithWindowThatStays(const WindowWidget& leaving) {
-  const xcb_window_t focus = x11::FocusedWindow();
-  if (!focus) return false;
-  for (const auto& w : AllWindows()) {
-    const QWidget* widget = w->widget();
-    if (w->Visible() && widget && widget != &leaving && widget->internalWinId() == focus)
-      return true;
-  }
-  return false;
+// Once the program is idle after a window was put away, whether the server has given the
+// keyboard to another window of ours that stays on screen already: the windows put away
+// then have nothing to wait for. Qt may still count the one put away as the active one,
+// when the window manager turned down its request for the keyboard (a manager that
+// prevents focus stealing) and focused the other itself. Not asked when the keyboard is
+// on its way to a window shown since (the next map), so a switch waits on no answer.
+void LeaveAtOnceIfKeyboardIsElsewhere() {
+  QTimer::singleShot(0, qApp, [] {
+    auto& leaving = Leaving();
+    auto isLeaving = [&leaving](const QWidget* widget) {
+      return std::find(leaving.begin(), leaving.end(), widget) != leaving.end();
+    };
+    if (leaving.empty() ||
+        (awaitingKeyboard && awaitingKeyboard->isVisible() && !isLeaving(awaitingKeyboard)))
+      return;
+    const xcb_window_t focus = x11::FocusedWindow();
+    if (!focus) return;
+    for (const auto& w : AllWindows()) {
+      const QWidget* widget = w->widget();
+      if (w->Visible() && widget && !isLeaving(widget) && widget->internalWinId() == focus) {
+        FinishLeaving();
+        return;
+      }
+    }
+  });
 }
 
 void StayOnScreen(WindowWidget& widget) {
@@ -658,10 +670,10 @@ void Window::Hide() {
   LeaveOwner();
   if (widget_) {
     const bool hadKeyboard = widget_->isActiveWindow();
-    if ((hadKeyboard || awaitingKeyboard == widget_) && x11::Connection() &&
-        !KeyboardWithWindowThatStays(*widget_))
+    if ((hadKeyboard || awaitingKeyboard == widget_) && x11::Connection()) {
       HideWhenKeyboardMoves(*widget_);
-    else
+      LeaveAtOnceIfKeyboardIsElsewhere();
+    } else
       HideNow(*widget_);
     // The keyboard goes back to the window in front, also where no window manager
     // would hand it on (a sheet put away over its map).
