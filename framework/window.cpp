@@ -336,6 +336,13 @@ void FloatAboveFront(bool raise) {
     if (raise && onScreen) w->widget()->raise();
   }
 }
+// The floating windows learn their next owner, a window with a menu bar about to come on
+// screen, before it maps (FloatAboveFront tells them again once it has).
+static void AnnounceFloatOwner(QWidget& owner) {
+  for (const auto& [name, w] : registry().windows)
+    if (w->Frame() == FrameKind::Floating && w->Visible() && w->widget())
+      x11::AnnounceOwner(*w->widget(), owner);
+}
 }  // namespace detail
 
 void ReleaseHiddenPixels() { ReleaseDuePixels(true); }
@@ -588,6 +595,7 @@ void Window::Show() {
   // they no longer match its size, which pixels resized here ahead of it would hide, and
   // only the parts that changed would be drawn on pixels that hold nothing.
   const bool onScreen = widget_->isVisible();
+  if (!onScreen && frame_ != FrameKind::Floating && menuBar_) detail::AnnounceFloatOwner(*widget_);
   ApplyGeometry();
   StayOnScreen(*widget_);
   widget_->ShowKeepingContent();

@@ -72,4 +72,14 @@ void SetTransientFor(QWidget& window, const QWidget* owner) {
   xcb_flush(connection);
 }
 
+void AnnounceOwner(QWidget& window, QWidget& owner) {
+  xcb_connection_t* connection = Connection();
+  QWindow* handle = window.windowHandle();
+  if (!connection || !handle || !handle->handle()) return;
+  const auto ownerId = xcb_window_t(owner.winId());
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()),
+                      XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+  xcb_flush(connection);
+}
+
 }  // namespace fw::x11

@@ -24,4 +24,10 @@ void OnFocusIn(std::function<void(xcb_window_t)> focused);
 // its owner (and raises it with it). Nil leaves it to stand on its own again.
 void SetTransientFor(QWidget& window, const QWidget* owner);
 
+// Tells the window manager, ahead of SetTransientFor, the owner a window on screen is to
+// have once `owner`, not yet on screen, maps: some managers (icewm) read a new owner only
+// while it is not yet mapped itself, others (openbox) only once it is; SetTransientFor
+// after the map tells the second kind.
+void AnnounceOwner(QWidget& window, QWidget& owner);
+
 }  // namespace fw::x11

@@ -4,7 +4,7 @@
 # Middle East), a link label (Asia) and Back (the world map). It never takes the
 # keyboard: each map has it in turn.
 set -eu
-E2E_WM=openbox
+E2E_WM=${E2E_WM:-openbox}
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 asia=$(e2e_bring ctrl+8 Asia)

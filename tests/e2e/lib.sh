@@ -1,6 +1,6 @@
 # The steps the end-to-end scenarios share. A scenario runs the real program on a virtual
 # X display and drives it with real input through xdotool. The display has no window
-# manager, unless the scenario sets E2E_WM=openbox (or xfwm4) before e2e_begin: then that
+# manager, unless the scenario sets E2E_WM=openbox (or xfwm4, icewm) before e2e_begin: then that
 # manager runs beside the program, as on a desktop, and stacks, frames and focuses its
 # windows.
 #
@@ -46,6 +46,15 @@ e2e_begin() {
     HOME=$config/wm XDG_CONFIG_HOME=$config/wm DBUS_SESSION_BUS_ADDRESS="unix:path=$config/wm/bus" \
       xfwm4 >"$out/xfwm4.txt" 2>&1 &
     wm="$! $bus"
+    e2e_until "the window manager runs" e2e_wm_running
+  elif [ "${E2E_WM:-}" = icewm ]; then
+    # IceWM, which reads a window's owner only while that owner is not yet on screen. Its
+    # taskbar without a clock or meters: a screenshot of a changing screen never settles.
+    mkdir -p "$config/wm/.icewm"
+    printf '%s=0\n' TaskBarShowClock TaskBarShowCPUStatus TaskBarShowNetStatus \
+      TaskBarShowMEMStatus TaskBarShowMailboxStatus TaskBarShowApm >"$config/wm/.icewm/preferences"
+    HOME=$config/wm XDG_CONFIG_HOME=$config/wm icewm >"$out/icewm.txt" 2>&1 &
+    wm=$!
     e2e_until "the window manager runs" e2e_wm_running
   fi
   trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$config"' EXIT
@@ -235,6 +244,17 @@ e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "w
 
 # The titles of the windows on screen, bottom to top, as the window manager stacks them.
 e2e_stacking() {
+  if [ "${E2E_WM:-}" = icewm ]; then
+    # IceWM keeps its stacking list in the order the windows were mapped: the server's
+    # own order, of the managed windows on screen (xwininfo lists the top first).
+    managed=$(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g')
+    for id in $(xwininfo -root -tree | awk '{ print $1 }' | grep '^0x' | tac); do
+      for m in $managed; do
+        if [ $((m)) = $((id)) ] && xwininfo -id "$id" | grep -q IsViewable; then e2e_title "$id"; fi
+      done
+    done
+    return
+  fi
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
     e2e_title "$id"
   done
