@@ -40,8 +40,8 @@ void About::SetWords() {
 }
 
 void About::Event_Open() {
-  SetLeft(fw::screen().Left() + fw::RealToInt(fw::screen().Width() / 2.0 - Width() / 2.0));
-  SetTop(fw::screen().Top() + fw::RealToInt(fw::screen().Height() / 2.0 - Height() / 2.0));
+  SetLeft(fw::screen().CentredLeft(Width()));
+  SetTop(fw::screen().CentredTop(Height()));
 }
 
 void About::StaticText2_Open(fw::StaticText& label) { label.SetText("Version " + app().version); }

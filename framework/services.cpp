@@ -1,5 +1,6 @@
 #include "framework/services.h"
 
+#include "framework/carbon.h"
 #include "framework/ref.h"
 
 namespace fw {
@@ -30,5 +31,12 @@ Pointer& pointer() { return Need(installed().pointer, "pointer"); }
 Keyboard& keyboard() { return Need(installed().keyboard, "keyboard"); }
 Clock& clock() { return Need(installed().clock, "clock"); }
 Folders& folders() { return Need(installed().folders, "folders"); }
+
+}  // namespace fw
+
+namespace fw {
+
+int Screen::CentredLeft(int width) const { return Left() + RealToInt(Width() / 2.0 - width / 2.0); }
+int Screen::CentredTop(int height) const { return Top() + RealToInt(Height() / 2.0 - height / 2.0); }
 
 }  // namespace fw

@@ -102,6 +102,9 @@ class Screen {
   virtual int Height() const = 0;
   // Bits per pixel; a true-colour screen reports 32.
   virtual int Depth() const = 0;
+  // Where a window of this width or height stands centred on the screen, on the desktop.
+  int CentredLeft(int width) const;
+  int CentredTop(int height) const;
 };
 
 class Pointer {

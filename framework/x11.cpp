@@ -53,6 +53,18 @@ xcb_window_t FocusedWindow() {
   return focus;
 }
 
+namespace {
+// Writes the owner the window manager reads for a window (none: 0) and sends it at once.
+void WriteTransientFor(xcb_connection_t* connection, xcb_window_t id, xcb_window_t ownerId) {
+  if (ownerId)
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &ownerId);
+  else
+    xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+  xcb_flush(connection);
+}
+}  // namespace
+
 void SetTransientFor(QWidget& window, const QWidget* owner) {
   QWindow* handle = window.windowHandle();
   QWindow* ownerHandle = owner ? owner->windowHandle() : nullptr;
@@ -61,25 +73,15 @@ void SetTransientFor(QWidget& window, const QWidget* owner) {
   handle->setTransientParent(ownerHandle);
   xcb_connection_t* connection = Connection();
   if (!connection || !handle->handle()) return;
-  const auto id = xcb_window_t(handle->winId());
-  if (ownerHandle && ownerHandle->handle()) {
-    const auto ownerId = xcb_window_t(ownerHandle->winId());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &ownerId);
-  } else {
-    xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
-  }
-  xcb_flush(connection);
+  WriteTransientFor(connection, xcb_window_t(handle->winId()),
+                    ownerHandle && ownerHandle->handle() ? xcb_window_t(ownerHandle->winId()) : 0);
 }
 
 void AnnounceOwner(QWidget& window, QWidget& owner) {
   xcb_connection_t* connection = Connection();
   QWindow* handle = window.windowHandle();
   if (!connection || !handle || !handle->handle()) return;
-  const auto ownerId = xcb_window_t(owner.winId());
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(handle->winId()),
-                      XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
-  xcb_flush(connection);
+  WriteTransientFor(connection, xcb_window_t(handle->winId()), xcb_window_t(owner.winId()));
 }
 
 }  // namespace fw::x11

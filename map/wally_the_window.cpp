@@ -83,9 +83,8 @@ void WallyTheWindow::Event_Close() {
 // --- Placement ---
 
 void WallyTheWindow::Event_Open() {
-  const double screenWidth = fw::screen().Width();
   const double screenHeight = fw::screen().Height();
-  SetLeft(fw::screen().Left() + fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
+  SetLeft(fw::screen().CentredLeft(Width()));
   int top = fw::screen().Top() +
             fw::RealToInt(screenHeight / 2.0 - Height() / 2.0 + TheValues::TwelveInchScreen);
   if (ThePreferences::likeToolbar) top += 25;

@@ -103,8 +103,8 @@ void PreferencesWindow::SetWords() {
 }
 
 void PreferencesWindow::Event_Open() {
-  SetLeft(fw::screen().Left() + fw::RealToInt(fw::screen().Width() / 2.0 - Width() / 2.0));
-  SetTop(fw::screen().Top() + fw::RealToInt(fw::screen().Height() / 2.0 - Height() / 2.0));
+  SetLeft(fw::screen().CentredLeft(Width()));
+  SetTop(fw::screen().CentredTop(Height()));
   app().preferencesVisible = true;
   HappyNumber = 0;
   ReallyHappyNumber = 0;

@@ -152,10 +152,8 @@ void CustomiseTest::BindControl(fw::Control& control) {
 
 void CustomiseTest::Event_Open() {
   app().customiseVisible = true;
-  const double screenWidth = fw::screen().Width();
-  const double screenHeight = fw::screen().Height();
-  SetLeft(fw::screen().Left() + fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
-  SetTop(fw::screen().Top() + fw::RealToInt(screenHeight / 2.0 - Height() / 2.0));
+  SetLeft(fw::screen().CentredLeft(Width()));
+  SetTop(fw::screen().CentredTop(Height()));
   UpdateArray();
   FitCategories();
   auto footer = StaticText2();

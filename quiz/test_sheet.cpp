@@ -56,11 +56,9 @@ void Test::BindControl(fw::Control& control) {
 // --- Opening and closing ---
 
 void Test::Event_Open() {
-  const double screenWidth = fw::screen().Width();
-  const double screenHeight = fw::screen().Height();
   // Centred by its design size, before it collapses.
-  SetLeft(fw::screen().Left() + fw::RealToInt(screenWidth / 2.0 - Width() / 2.0));
-  SetTop(fw::screen().Top() + fw::RealToInt(screenHeight / 2.0 - Height() / 2.0));
+  SetLeft(fw::screen().CentredLeft(Width()));
+  SetTop(fw::screen().CentredTop(Height()));
   SmallNumber = 182;
   BigNumber = 339;
   SetHeight(SmallNumber);

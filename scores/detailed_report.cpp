@@ -42,8 +42,8 @@ void DetailedReport::BindControl(fw::Control& control) {
 }
 
 void DetailedReport::Event_Open() {
-  SetLeft(fw::screen().Left() + fw::RealToInt(fw::screen().Width() / 2.0 - Width() / 2.0));
-  SetTop(fw::screen().Top() + fw::RealToInt(fw::screen().Height() / 2.0 - Height() / 2.0));
+  SetLeft(fw::screen().CentredLeft(Width()));
+  SetTop(fw::screen().CentredTop(Height()));
   TakeFocus();
 }
 

@@ -67,8 +67,8 @@ void NewScoresWindow::Event_Open() {
   BigNumber = 483;
   SetHeight(SmallNumber);
   // The design sets no place: centred on the main screen, like the program's other windows.
-  SetLeft(fw::screen().Left() + fw::RealToInt(fw::screen().Width() / 2.0 - Width() / 2.0));
-  SetTop(fw::screen().Top() + fw::RealToInt(fw::screen().Height() / 2.0 - Height() / 2.0));
+  SetLeft(fw::screen().CentredLeft(Width()));
+  SetTop(fw::screen().CentredTop(Height()));
 }
 
 void NewScoresWindow::FitShowStatistics() {
