@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -1231,6 +1232,7 @@ QPoint ContentPixel(const QSinglePointEvent& event, qreal ratio) {
 }  // namespace
 
 void ContentWidget::mousePressEvent(QMouseEvent* event) {
+  lastPress_ = event->timestamp();
   auto w = window_.lock();
   if (!w) return;
   const QPoint p = ContentPixel(*event, devicePixelRatio());
@@ -1253,7 +1255,11 @@ void ContentWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ContentWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  // A second click is a click like the first.
+  // A second click is a click like the first, when the first came here too. Qt pairs two
+  // quick presses whatever they land on: a button double-clicked that puts its window
+  // away at the first click had its second click land as a click on the window beneath.
+  const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  if (!lastPress_ || event->timestamp() - *lastPress_ > interval) return;
   mousePressEvent(event);
 }
 

@@ -2,6 +2,7 @@
 // Quick Test start.
 
 #include <QFontMetrics>
+#include <QMainWindow>
 #include <QWidget>
 
 #include "framework/controls.h"
@@ -286,6 +287,53 @@ TEST_F(Sheet, GoTicksADefaultKindWhenNoneOfTheFirstThreeIsTicked) {
     EXPECT_TRUE(countries ? sheet->RadioButton1()->Value() : sheet->RadioButtonTerrain()->Value());
     application->MenuCommand("FileTest");
   }
+}
+
+// Go double-clicked, as many users click buttons: the sheet goes at the first click, and
+// the second lands on the map where Go stood. Qt pairs the two presses into a double
+// click although they reach different windows, and the map hears only that double click.
+TEST_F(Sheet, ADoubleClickOnGoAnswersNothingOnTheMapBeneathIt) {
+  OpenMap("PoliticalMapsEurope");
+  auto& sheet = OpenSheet();
+  ASSERT_TRUE(sheet.Visible());
+  tom().SeedShuffle(7);
+  // Go stands over a place of the map, Germany.
+  constexpr int kUnderGo = 10;
+  const auto p = PointOf(kUnderGo);
+  ASSERT_TRUE(p);
+  const QPoint go = real_input::Centre(*sheet.PushButton1());
+  QMainWindow* sheetFrame = sheet.widget();
+  const QPoint goOnScreen = sheetFrame->centralWidget()->mapToGlobal(go);
+  const QPoint placeOnScreen = map().widget()->centralWidget()->mapToGlobal(*p);
+  sheetFrame->move(sheetFrame->pos() + (placeOnScreen - goOnScreen));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(sheetFrame->centralWidget()->mapToGlobal(go), placeOnScreen);
+
+  real_input::Press(sheet, go);
+  real_input::Release(sheet, go);
+  ASSERT_TRUE(tom().IsTesting);
+  const int asked = tom().MasterNumber;
+  ASSERT_NE(asked, kUnderGo) << "the first question must ask another place";
+  TakeSounds();
+  // The second press a tenth of a second after the first click, on the same spot.
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+  QTest::mousePress(real_input::HandleOf(map()), Qt::LeftButton, {},
+                    real_input::OnWindow(map(), *p), 100);
+  real_input::Release(map(), *p);
+  EXPECT_EQ(tom().MasterNumber, asked);
+  EXPECT_EQ(tom().IncorrectClickCount, 0);
+  EXPECT_TRUE(TakeSounds().empty());
+  EXPECT_FALSE(ThePointers::CountryText[kUnderGo]->Visible()) << "the place's name flashed";
+
+  // A double click begun on the map stays two clicks there.
+  real_input::Press(map(), *p);
+  real_input::Release(map(), *p);
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+  QTest::mousePress(real_input::HandleOf(map()), Qt::LeftButton, {},
+                    real_input::OnWindow(map(), *p), 100);
+  real_input::Release(map(), *p);
+  EXPECT_EQ(TakeSounds(), std::vector<QString>(2, "no.aif"));
+  EXPECT_EQ(tom().IncorrectClickCount, 1);
 }
 
 TEST_F(Sheet, GoCopiesTheOptionsIntoTheEngine) {
