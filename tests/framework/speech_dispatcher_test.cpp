@@ -7,8 +7,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QLibrary>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +31,8 @@ namespace {
 // "text" priority stops the one before it while that is still being spoken (every text
 // here still is: they come a moment apart and each takes a good part of a second to
 // say), one given at "message" waits for it, and CANCEL stops all. With `hangUp` it goes
-// away right after the client has connected, as a daemon that is killed or restarted.
+// away right after the client has connected, as a daemon that is killed: its socket
+// takes no one after that.
 class StandInDaemon {
  public:
   struct Text {
@@ -49,13 +52,13 @@ class StandInDaemon {
     thread_ = std::thread([this] { Serve(); });
   }
   ~StandInDaemon() {
-    ::shutdown(listener_, SHUT_RDWR);
     {
       std::lock_guard lock(mutex_);
+      if (listener_ >= 0) ::shutdown(listener_, SHUT_RDWR);
       if (client_ >= 0) ::shutdown(client_, SHUT_RDWR);
     }
     thread_.join();
-    ::close(listener_);
+    if (listener_ >= 0) ::close(listener_);
     qunsetenv("SPEECHD_ADDRESS");
   }
 
@@ -66,6 +69,12 @@ class StandInDaemon {
     std::unique_lock lock(mutex_);
     changed_.wait_for(lock, std::chrono::seconds(2), [&] { return texts_.size() >= n; });
     return texts_;
+  }
+
+  // The commands other than texts, as they came.
+  std::vector<std::string> Commands() {
+    std::lock_guard lock(mutex_);
+    return commands_;
   }
 
  private:
@@ -95,6 +104,10 @@ class StandInDaemon {
           continue;
         }
         const std::string command = QByteArray::fromStdString(line).toUpper().toStdString();
+        {
+          std::lock_guard lock(mutex_);
+          commands_.push_back(line);
+        }
         if (command.starts_with("SET SELF PRIORITY ")) {
           priority = QByteArray::fromStdString(line.substr(18)).toLower().toStdString();
         }
@@ -113,6 +126,7 @@ class StandInDaemon {
           ::close(client);
           std::lock_guard lock(mutex_);
           client_ = -1;
+          ::close(std::exchange(listener_, -1));
           return;
         }
       }
@@ -148,6 +162,7 @@ class StandInDaemon {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Text> texts_;
+  std::vector<std::string> commands_;
   std::string lastPriority_;
 };
 
@@ -190,15 +205,64 @@ TEST(SpeechDispatcher, EachTextIsHeardUnlessOneThatInterruptsFollows) {
   }
 }
 
+// Stands for the daemon's own program, which the client library starts when no daemon
+// answers: it fails, and counts how often it was asked.
+class FailingDaemonProgram {
+ public:
+  FailingDaemonProgram() {
+    QFile script(dir_.filePath("speech-dispatcher"));
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\necho started >> \"$0.log\"\nexit 1\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("SPEECHD_CMD", script.fileName().toUtf8());
+  }
+  ~FailingDaemonProgram() { qunsetenv("SPEECHD_CMD"); }
+
+  int Starts() const {
+    QFile log(dir_.filePath("speech-dispatcher.log"));
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : 0;
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
 TEST(SpeechDispatcher, ADaemonThatHasGoneLeavesTheProgramRunning) {
+  FailingDaemonProgram program;
   StandInDaemon daemon(true);
   ASSERT_TRUE(daemon.ok());
   auto engine = OpenModule();
   ASSERT_TRUE(engine);
-  // The daemon has gone; the next places clicked find its socket closed.
+  // The daemon has gone; the next places clicked find its socket closed, and no other
+  // daemon can be started. One try to start one, not one for each place.
   for (const char* name : {"Sweden", "Finland", "Poland"}) engine->Say(name, false);
   engine->Say("Where is Chad?", true);
   EXPECT_TRUE(engine->Voices().empty());
+  EXPECT_EQ(program.Starts(), 1);
+}
+
+TEST(SpeechDispatcher, ADaemonStartedAgainHearsTheNextTextsInTheVoiceInUse) {
+  FailingDaemonProgram program;
+  StandInDaemon killed(true);
+  ASSERT_TRUE(killed.ok());
+  auto engine = OpenModule();
+  ASSERT_TRUE(engine);
+  engine->UseVoice({"English (Great Britain)", "en-GB"});
+  // The desktop starts the daemon again, on its own socket.
+  StandInDaemon again(false);
+  ASSERT_TRUE(again.ok());
+  for (const char* name : {"Sweden", "Finland"}) engine->Say(name, false);
+  const auto texts = again.Texts(2);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "Sweden");
+  EXPECT_EQ(texts[1].text, "Finland");
+  const auto commands = again.Commands();
+  // The voice is given again before the first text.
+  const auto firstText = std::find(commands.begin(), commands.end(), "speak");
+  for (const char* voice : {"SET SELF LANGUAGE en-GB", "SET SELF SYNTHESIS_VOICE English (Great Britain)"})
+    EXPECT_NE(std::find(commands.begin(), firstText, voice), firstText) << voice;
+  EXPECT_EQ(program.Starts(), 0);
 }
 
 }  // namespace
