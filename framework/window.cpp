@@ -1504,6 +1504,35 @@ void WindowWidget::PreparePixels(bool roomToSpare) {
     PutInPlace(image->bits(), size_t(image->sizeInBytes()));
 }
 
+namespace {
+// Whether any of the widget lies inside the window, its parents' bounds cutting it.
+bool InsideWindow(const QWidget* widget, const QWidget* window) {
+  QRect r = widget->rect();
+  for (const QWidget* w = widget; w != window; w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return false;
+    r = r.translated(w->pos()) & parent->rect();
+    if (r.isEmpty()) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool WindowWidget::focusNextPrevChild(bool next) {
+  // Controls placed below a window's fold (the options of a sheet not opened out) are
+  // there all the time, out of sight: given the keyboard there, a Space would change a
+  // setting the user cannot see. Qt's own step is taken until it reaches one in sight,
+  // or has gone all the way round.
+  QWidget* const start = focusWidget();
+  const qsizetype steps = findChildren<QWidget*>().size() + 1;
+  for (qsizetype i = 0; i < steps; ++i) {
+    if (!QMainWindow::focusNextPrevChild(next)) return false;
+    QWidget* now = focusWidget();
+    if (!now || now == start || now == this || InsideWindow(now, this)) return true;
+  }
+  return true;
+}
+
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
   auto w = window_.lock();
   if (!w) return;
@@ -1549,6 +1578,10 @@ void WindowWidget::moveEvent(QMoveEvent* event) {
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // Shrunk over the control that has the keyboard (More Options closed again), the window
+  // gives the keyboard on to one in sight.
+  if (QWidget* focus = focusWidget(); focus && focus != this && !InsideWindow(focus, this))
+    focusNextPrevChild(true);
   auto w = window_.lock();
   if (!w || event->size().height() == event->oldSize().height()) return;
   Dispatch([&] { w->Event_Resized(); });

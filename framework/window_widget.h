@@ -97,6 +97,8 @@ class WindowWidget : public QMainWindow {
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
+  // Tab and Shift+Tab pass over the widgets that lie wholly outside the window.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Where the content and the widgets in it stand, and whether they are shown.

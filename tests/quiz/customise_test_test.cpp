@@ -2,6 +2,7 @@
 // several rows at once, unticking after a right answer, its toolbar and its closing.
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -282,6 +283,25 @@ TEST_F(Customise, EveryMapChangeAndBackCloseIt) {
   application->MenuCommand("ViewBack");
   EXPECT_FALSE(fw::FindInstance("CustomiseTest"));
   EXPECT_TRUE(application->Moris->IsEurope) << "Back closed the window, not the map";
+}
+
+// "Untick country" lies below the window's fold at its design size: Tab never gives it the
+// keyboard there, where a Space would change it out of sight; the two lists take turns.
+TEST_F(Customise, TabGoesRoundTheListsAndNotBelowTheFold) {
+  auto& w = Open("PoliticalMapsEurope");
+  QWidget* categories = w.ListBoxCategories()->widget();
+  QWidget* places = w.ListBox1()->widget();
+  ASSERT_GE(w.CorrectTick()->Top(), w.Height());
+  categories->setFocus();
+  bool placesReached = false, categoriesReached = false;
+  for (int i = 0; i < 6; ++i) {
+    input::Type(w, Qt::Key_Tab);
+    QWidget* now = QApplication::focusWidget();
+    EXPECT_NE(now, w.CorrectTick()->widget()) << "after " << i + 1 << " Tabs";
+    placesReached |= now == places;
+    categoriesReached |= now == categories;
+  }
+  EXPECT_TRUE(placesReached && categoriesReached);
 }
 
 TEST_F(Customise, ItsToolbarShowsTheSheetOrEndsTheTest) {

@@ -1,9 +1,11 @@
 // The test set-up sheet: its counter, "More Options...", its keys, Escape, and what Go and
 // Quick Test start.
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMainWindow>
 #include <QWidget>
+#include <set>
 
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -243,6 +245,49 @@ TEST_F(Sheet, EscapeHidesTheSheetWithoutATestAndKeepsItsSettings) {
   EXPECT_FALSE(tom().IsTesting);
   OpenSheet();
   EXPECT_TRUE(sheet.CheckBox3()->Value());
+}
+
+TEST_F(Sheet, TabPassesOverTheOptionsBelowTheFoldUntilMoreOptionsShowsThem) {
+  OpenMap("PoliticalMapsAfrica");
+  auto& sheet = OpenSheet();
+  ASSERT_EQ(sheet.Height(), 182);
+  const std::vector<QWidget*> options = {sheet.CheckBox2()->widget(), sheet.CheckBox3()->widget(),
+                                         sheet.CheckBox4()->widget(), sheet.CheckBox5()->widget()};
+  const std::vector<QWidget*> inSight = {sheet.RadioButton1()->widget(),
+                                         sheet.RadioButton2()->widget(),
+                                         sheet.PushButton1()->widget()};
+  // Every widget that a round of Tabs (or of Shift+Tabs) from Go gives the keyboard to.
+  auto reached = [&](Qt::KeyboardModifiers modifiers) {
+    sheet.PushButton1()->widget()->setFocus();
+    std::set<QWidget*> seen;
+    for (int i = 0; i < 12; ++i) {
+      input::Type(sheet, Qt::Key_Tab, modifiers);
+      seen.insert(QApplication::focusWidget());
+    }
+    return seen;
+  };
+  for (auto modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+    SCOPED_TRACE(modifiers == Qt::NoModifier ? "Tab" : "Shift+Tab");
+    const auto seen = reached(modifiers);
+    for (QWidget* w : inSight) EXPECT_TRUE(seen.count(w)) << "a control in sight was passed over";
+    for (QWidget* w : options) EXPECT_FALSE(seen.count(w)) << "the keyboard went below the fold";
+  }
+  // Opened out, the options are in sight and in the round.
+  input::Type(sheet, Qt::Key_Down);
+  ASSERT_EQ(sheet.Height(), 339);
+  const auto seen = reached(Qt::NoModifier);
+  for (QWidget* w : options) EXPECT_TRUE(seen.count(w));
+  // Closed again over the option that has the keyboard, the sheet gives it to one in sight:
+  // a Space then changes nothing out of sight.
+  const bool worldTest = sheet.CheckBox4()->Value();
+  for (int i = 0; i < 12 && QApplication::focusWidget() != options[2]; ++i)
+    input::Type(sheet, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), options[2]);
+  input::Type(sheet, Qt::Key_Up);
+  ASSERT_EQ(sheet.Height(), 182);
+  for (QWidget* w : options) EXPECT_NE(QApplication::focusWidget(), w);
+  input::Type(sheet, Qt::Key_Space);
+  EXPECT_EQ(sheet.CheckBox4()->Value(), worldTest);
 }
 
 TEST_F(Sheet, ClosedByTheWindowManagerItCountsAsPutAway) {
