@@ -285,6 +285,11 @@ void StaticText::SetShrinksToFit(bool v) {
   Repaint();
 }
 
+void StaticText::SetKeepsToItsBox(bool v) {
+  keepsToItsBox_ = v;
+  Repaint();
+}
+
 void StaticText::SetSqueezed(int step) {
   step = std::clamp(step, 0, kMostSqueezed);
   if (squeezed_ == step) return;
@@ -378,8 +383,9 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
   QFont font = designFont;
   qreal narrowed = 1;
   // The design's boxes were drawn round a narrower font than ours: for a name that gives
-  // way, a tenth more is room enough.
-  const int room = shrinksToFit_ ? Width() + Width() / 10 : Width();
+  // way, a tenth more is room enough. A label kept to its box has its own width.
+  const bool givesWay = shrinksToFit_ || keepsToItsBox_;
+  const int room = shrinksToFit_ && !keepsToItsBox_ ? Width() + Width() / 10 : Width();
   // The text in a squeeze: its font, how much narrower its letters are drawn, its lines.
   auto squeezeTo = [&](const Squeeze& squeeze) {
     font = designFont;
@@ -394,7 +400,7 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
     return int(std::ceil(metrics.horizontalAdvance(line) * narrowed));
   };
   QStringList lines = squeezeTo(kSqueezes[0]);
-  if (shrinksToFit_) {
+  if (givesWay) {
     // As many lines as the box holds at the design's size; a name that needs more lines,
     // or a line wider than the room, gives way further.
     const int holds = std::max(1, (Height() + 2) / QFontMetrics(font).lineSpacing());
@@ -472,7 +478,7 @@ const StaticText::Setting& StaticText::Settled(const QString& text, int squeezed
                        textSize_,
                        bold_,          italic_,
                        underline_,     multiline_,
-                       verticallyCentred_, shrinksToFit_,
+                       verticallyCentred_, shrinksToFit_, keepsToItsBox_,
                        align_};
   if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, squeezed, moved));
   return cache->second;

@@ -213,6 +213,10 @@ class StaticText : public Control {
   // into another's).
   bool ShrinksToFit() const { return shrinksToFit_; }
   void SetShrinksToFit(bool v);
+  // A label in a box that cuts off whatever runs past it (the question in its grey box)
+  // gives way in the same steps, but within its own width, with no room to spare.
+  bool KeepsToItsBox() const { return keepsToItsBox_; }
+  void SetKeepsToItsBox(bool v);
   int Squeezed() const { return squeezed_; }
   void SetSqueezed(int step);
   // How a text gives way, step by step: the face's width in percent and the pixels less
@@ -271,6 +275,7 @@ class StaticText : public Control {
   bool multiline_ = false;
   bool verticallyCentred_ = false;
   bool shrinksToFit_ = false;
+  bool keepsToItsBox_ = false;
   int squeezed_ = 0;
   int moved_ = 0;
   // The text of the layout record. A name of one paragraph takes as many lines, evened
@@ -302,7 +307,7 @@ class StaticText : public Control {
     QString text, family;
     int left, width, height, windowWidth, language, designLines, squeezed, moved;
     double size;
-    bool bold, italic, underline, multiline, centred, shrinks;
+    bool bold, italic, underline, multiline, centred, shrinks, keeps;
     TextAlign align;
     bool operator==(const SettingKey&) const = default;
   };

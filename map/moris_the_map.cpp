@@ -233,6 +233,9 @@ void MorisTheMap::NameMap(const MapInfo& m, QStringList& names, QStringList& num
         d.singleLinkRectangle ? window->Find<fw::RoundRectangle>("RoundRectangleLink")
                               : window->Find<fw::RoundRectangle>("RoundRectangleLink", link.place);
   ThePointers::TheAskingText = window->Find<fw::StaticText>("AlexTheAsker");
+  // The grey box cuts off what runs past it: a long question (a long name, in Japanese
+  // above all) is drawn narrower and smaller rather than lose its last line.
+  if (ThePointers::TheAskingText) ThePointers::TheAskingText->SetKeepsToItsBox(true);
   ThePointers::TheRoundRectangle = window->Find<fw::RoundRectangle>("RoundRectangle1");
   for (const TestCategory& c : d.categories) {
     names.append(QString::fromUtf8(c.name));

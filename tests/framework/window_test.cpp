@@ -815,6 +815,42 @@ TEST_F(WindowTest, ANameTooWideForItsBoxIsDrawnNarrowerThenASizeOrTwoSmaller) {
   w->Close();
 }
 
+// A label kept to its box (the question in the grey box that cuts off what runs past
+// it) gives way as a name does, but within its own width: a line a tenth too wide, or a
+// text that needs one line more than the box holds, comes out whole inside the box.
+TEST_F(WindowTest, ALabelKeptToItsBoxGivesWayWithinIt) {
+  const struct {
+    const char* title;
+    bool multiline;
+    int height;
+    const char* text;
+  } cases[] = {
+      {"one line a tenth too wide", false, 20, "Mmmmm"},
+      {"three lines' worth in a box of two", true, 40, "Mmm mmm mmm mmm mmm mmm mmm mmm"},
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w->AddControl(label);
+    label->SetKeepsToItsBox(true);
+    label->SetMultiline(c.multiline);
+    label->SetLeft(5);
+    label->SetTop(5);
+    label->SetHeight(c.height);
+    label->SetTextSize(16);
+    label->SetText(c.text);
+    const int wide = QFontMetrics(label->Font()).horizontalAdvance(c.text);
+    label->SetWidth(c.multiline ? wide * 10 / 24 : wide * 10 / 11);
+    const QRect box(label->Left(), label->Top(), label->Width(), label->Height());
+    EXPECT_TRUE(box.contains(label->TextBounds())) << c.title;
+    const auto [first, last] = InkColumns(*w->Snapshot());
+    EXPECT_GE(first, box.left()) << c.title;
+    EXPECT_LE(last, box.right()) << c.title;
+    w->Close();
+  }
+}
+
 // A name moved along its box (off another name) moves as far as asked, as long as it
 // still covers the middle of its box, where the design put it, and never past the
 // window's edges.

@@ -1,12 +1,14 @@
 // Features tests on the physical maps, answered as a user answers them: on the feature
-// labels, which read "Here" until found. A whole test on every map, a wrong label, a
-// click on the picture, a skip, the labels' look under the pointer, and the physical
-// full world test moving from one map to the next.
+// labels, which read "Here" until found. A whole test on every map, every question whole
+// in its box in every language, a wrong label, a click on the picture, a skip, the
+// labels' look under the pointer, and the physical full world test moving from one map
+// to the next.
 
 #include <set>
 
 #include "framework/dispatch.h"
 #include "keys/the_colors.h"
+#include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
 #include "map/the_pointers.h"
 #include "physical.h"
@@ -94,6 +96,34 @@ TEST_P(WholeMap, EveryFeatureFoundOnItsLabelScoresAHundred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenMaps, WholeMap, ::testing::ValuesIn(kMaps));
+
+// The question stands in its grey box, which cuts off whatever runs past its edges: the
+// longest names ("グレート・ディバイディング・レーンジ（大分水山脈）") must still be read
+// whole, in every language. Each question is looked at, then skipped with Space.
+TEST_P(WholeMap, EveryQuestionStandsWholeInItsBoxInEveryLanguage) {
+  const MapInfo& info = maps::Info(GetParam().map);
+  for (int language = 0; language < 12; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    application->Lucy->CheckLanguage(language);
+    auto w = Open(GetParam().map);
+    ASSERT_TRUE(w);
+    StartFeaturesTest();
+    auto asker = w->AlexTheAsker();
+    auto box = w->RoundRectangle1();
+    const QRect inside(box->Left(), box->Top(), box->Width(), box->Height());
+    fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Action);  // the end-of-test report
+    for (int guard = 0; tom().IsTesting && guard <= *info.count + 1; ++guard) {
+      const QRect drawn = asker->TextBounds();
+      EXPECT_FALSE(drawn.isEmpty()) << asker->Text().toStdString();
+      EXPECT_TRUE(inside.contains(drawn))
+          << asker->Text().toStdString() << ": drawn at " << drawn.x() << "," << drawn.y() << " "
+          << drawn.width() << "x" << drawn.height() << ", its box " << inside.x() << ","
+          << inside.y() << " " << inside.width() << "x" << inside.height();
+      Key(*w, Qt::Key_Space);
+    }
+    EXPECT_FALSE(tom().IsTesting);
+  }
+}
 
 TEST_F(FeaturesTest, HereLabelsLightUpUnderThePointer) {
   auto w = Open(MapId::AfricaGeoWindow);
