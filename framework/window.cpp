@@ -337,11 +337,12 @@ void FloatAboveFront(bool raise) {
     if (raise && onScreen) w->widget()->raise();
   }
 }
-// The floating windows learn their next owner, a window with a menu bar about to come on
-// screen, before it maps (FloatAboveFront tells them again once it has).
-static void AnnounceFloatOwner(QWidget& owner) {
+// The floating windows, and a sheet awaiting its next owner, learn that owner, a window
+// with a menu bar about to come on screen, before it maps (FloatAboveFront and
+// CarrySheetTo tell them again once it has).
+static void AnnounceNextOwner(QWidget& owner) {
   for (const auto& [name, w] : registry().windows)
-    if (w->Frame() == FrameKind::Floating && w->Visible() && w->widget())
+    if ((w->Frame() == FrameKind::Floating || w->AwaitingOwner()) && w->Visible() && w->widget())
       x11::AnnounceOwner(*w->widget(), owner);
 }
 }  // namespace detail
@@ -596,7 +597,7 @@ void Window::Show() {
   // they no longer match its size, which pixels resized here ahead of it would hide, and
   // only the parts that changed would be drawn on pixels that hold nothing.
   const bool onScreen = widget_->isVisible();
-  if (!onScreen && frame_ != FrameKind::Floating && menuBar_) detail::AnnounceFloatOwner(*widget_);
+  if (!onScreen && frame_ != FrameKind::Floating && menuBar_) detail::AnnounceNextOwner(*widget_);
   ApplyGeometry();
   StayOnScreen(*widget_);
   widget_->ShowKeepingContent();
@@ -669,6 +670,7 @@ Ref<Window> Window::AttachedSheet() const {
 }
 
 void Window::CarrySheetTo(Window& owner) {
+  awaitingOwner_ = false;
   if (!visible_ || frame_ != FrameKind::Sheet || sheetOwner_.lock().get() == &owner) return;
   AttachTo(owner);
   Show();
@@ -676,6 +678,7 @@ void Window::CarrySheetTo(Window& owner) {
 
 void Window::Hide() {
   visible_ = false;
+  awaitingOwner_ = false;
   LeaveOwner();
   if (widget_) {
     const bool hadKeyboard = widget_->isActiveWindow();

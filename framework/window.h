@@ -91,6 +91,11 @@ class Window : public std::enable_shared_from_this<Window> {
   // A sheet on screen moves over another window and comes to the front there; the
   // ShowModal that showed it goes on waiting.
   void CarrySheetTo(Window& owner);
+  // A sheet on screen that goes over the next window with a menu bar to come on screen
+  // (CarrySheetTo once that window is shown): the window manager learns its new owner
+  // before that window maps, as the floating windows do. Until it is carried or hidden.
+  void AwaitNextOwner() { awaitingOwner_ = visible_ && frame_ == FrameKind::Sheet; }
+  bool AwaitingOwner() const { return awaitingOwner_; }
   // Gives the window the keyboard (a window manager may bring it to the front too).
   void Activate();
   // Hides the window. A moment after this hide its pixels go (see
@@ -251,6 +256,7 @@ class Window : public std::enable_shared_from_this<Window> {
   // The sheet shown over this window; the window this sheet is shown over.
   std::weak_ptr<Window> sheet_;
   std::weak_ptr<Window> sheetOwner_;
+  bool awaitingOwner_ = false;  // see AwaitNextOwner
   int modalRuns_ = 0;  // ShowModal waiting
   // Mouse tracking.
   std::shared_ptr<Control> pressed_;

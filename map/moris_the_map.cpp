@@ -115,6 +115,10 @@ void MorisTheMap::GoInto(bool withSound) {
   TheColors::IncorrectColor = a.PhysicalView ? fw::Color(255, 1, 27) : fw::Color(195, 1, 21);
   // Ended before the count and the naming, so the test is ended against the map left.
   if (a.Tom->IsTesting) a.Tom->EndTest();
+  // A sheet open over the map left goes with the user (below). The map comes on screen
+  // before then, shown before or built: some window managers (icewm) keep the sheet above
+  // it only when told its next owner before it maps.
+  if (IsTestWindow) QuizSide::TestSheetAwaitsTheMap();
   // A map shown before goes on screen at once: the window system maps it while its names
   // and colours are set below, and it is painted once they are.
   const auto& all = maps::All();

@@ -21,6 +21,10 @@ void CloseDetailedReport() {
 
 void PrepareTestSheet() { Test::Instance()->Hide(); }
 
+void TestSheetAwaitsTheMap() {
+  if (auto sheet = Existing("Test")) sheet->AwaitNextOwner();
+}
+
 void CarryTestSheet() {
   auto sheet = Existing("Test").As<::Test>();
   auto map = ThePointers::CurrentWindow;

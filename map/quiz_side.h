@@ -17,6 +17,8 @@ void CloseCustomiseTest();
 void CloseDetailedReport();
 // Builds the test sheet and hides it (its open handler sets IsTestWindow).
 void PrepareTestSheet();
+// The test sheet on screen is to go over the next map window shown (CarryTestSheet).
+void TestSheetAwaitsTheMap();
 // The test sheet on screen goes over the current map window, fitted to its words.
 void CarryTestSheet();
 // The flags window (built, hidden, when there is none), and the picture it shows (none
