@@ -228,26 +228,31 @@ class FailingDaemonProgram {
   QTemporaryDir dir_;
 };
 
-TEST(SpeechDispatcher, ADaemonThatHasGoneLeavesTheProgramRunning) {
+// A module connected to a daemon that was killed right after, whose own program fails
+// to start again.
+class AKilledDaemon : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(killed.ok());
+    engine = OpenModule();
+    ASSERT_TRUE(engine);
+  }
+
   FailingDaemonProgram program;
-  StandInDaemon daemon(true);
-  ASSERT_TRUE(daemon.ok());
-  auto engine = OpenModule();
-  ASSERT_TRUE(engine);
-  // The daemon has gone; the next places clicked find its socket closed, and no other
-  // daemon can be started. One try to start one, not one for each place.
+  StandInDaemon killed{true};
+  std::unique_ptr<VoiceEngine> engine;
+};
+
+TEST_F(AKilledDaemon, LeavesTheProgramRunning) {
+  // The next places clicked find its socket closed, and no other daemon can be started.
+  // One try to start one, not one for each place.
   for (const char* name : {"Sweden", "Finland", "Poland"}) engine->Say(name, false);
   engine->Say("Where is Chad?", true);
   EXPECT_TRUE(engine->Voices().empty());
   EXPECT_EQ(program.Starts(), 1);
 }
 
-TEST(SpeechDispatcher, ADaemonStartedAgainHearsTheNextTextsInTheVoiceInUse) {
-  FailingDaemonProgram program;
-  StandInDaemon killed(true);
-  ASSERT_TRUE(killed.ok());
-  auto engine = OpenModule();
-  ASSERT_TRUE(engine);
+TEST_F(AKilledDaemon, StartedAgainHearsTheNextTextsInTheVoiceInUse) {
   engine->UseVoice({"English (Great Britain)", "en-GB"});
   // The desktop starts the daemon again, on its own socket.
   StandInDaemon again(false);
