@@ -1145,6 +1145,13 @@ namespace {
 // A press anywhere in a window, on its controls too, puts it in front of the others for
 // the menu commands: a floating window takes no activation, so a press is how the user
 // brings it forward.
+//
+// The second click of a double click counts only on the control the first one pressed.
+// Qt pairs two quick presses whatever they land on, and a control hears the second as a
+// double click, which a button takes as a click: a first click that puts its window away,
+// opens another over the pointer or moves the buttons of a toolbar had the second push
+// whatever came under the pointer (Customize Test double-clicked pushed Start Custom Test,
+// which its caption had just become, and the test sheet opened).
 class PressWatcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -1157,6 +1164,11 @@ class PressWatcher : public QObject {
     }
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::MouseButtonPress)
+      NotePress(widget, static_cast<QMouseEvent*>(event)->timestamp());
+    else if (event->type() == QEvent::MouseButtonDblClick &&
+             !SecondPressOnTheFirst(widget, static_cast<QMouseEvent*>(event)->timestamp()))
+      return true;
     auto* top = qobject_cast<WindowWidget*>(widget->window());
     auto w = top ? top->model() : nullptr;
     if (!w) return false;
@@ -1167,6 +1179,28 @@ class PressWatcher : public QObject {
   }
 
  private:
+  // A press a control leaves goes on to its parents: the control it reached first keeps it.
+  void NotePress(QWidget* widget, quint64 time) {
+    if (pressed_ && time == pressTime_ && widget->isAncestorOf(pressed_)) return;
+    pressed_ = widget;
+    pressTime_ = time;
+  }
+
+  // Asked first of the control under the pointer; a double click let through that the
+  // control leaves goes on to its parents. An open menu has every press while it is up,
+  // its title's second click too, which shuts it as a click does.
+  bool SecondPressOnTheFirst(QWidget* widget, quint64 time) {
+    if (widget->window()->windowType() == Qt::Popup) return true;
+    if (pressed_ && time == secondTime_ && widget->isAncestorOf(pressed_)) return true;
+    secondTime_ = time;
+    return pressed_ == widget &&
+           time - pressTime_ <= quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  }
+
+  QPointer<QWidget> pressed_;
+  quint64 pressTime_ = 0;
+  quint64 secondTime_ = 0;
+
   static bool InMenuBar(const QWidget* widget) {
     for (; widget && !widget->isWindow(); widget = widget->parentWidget())
       if (qobject_cast<const QMenuBar*>(widget)) return true;

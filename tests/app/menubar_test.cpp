@@ -1,8 +1,15 @@
 #include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
 
 #include "app/menubar1.h"
 #include "app_fixture.h"
 #include "map/moris_the_map.h"
+#include "map/the_pointers.h"
+#include "map/wally_the_window.h"
 
 namespace {
 
@@ -47,6 +54,29 @@ TEST_F(MenuBar, ItemsStandInTheirMenusWithTheirShortcuts) {
   for (auto& m : bar->Menus()) menus << m->Name();
   EXPECT_EQ(menus, (QStringList{"FileMenu", "EditMenu", "ViewMenu", "WindowMenu", "HelpMenu"}));
   EXPECT_EQ(bar->Item("WindowProvincialMaps")->Children().size(), 12u);
+}
+
+// A menu's title double-clicked opens the menu and shuts it again, as two clicks on it do:
+// the second press, which Qt makes the second click of a double click, goes to the open
+// menu as any press does while it is up.
+TEST_F(MenuBar, ATitleDoubleClickedOpensItsMenuAndShutsItAgain) {
+  Start();
+  ASSERT_TRUE(ThePointers::CurrentWindow);
+  QMainWindow* frame = ThePointers::CurrentWindow->widget();
+  QWindow* handle = frame->windowHandle();
+  QMenuBar* bar = frame->menuBar();
+  ASSERT_TRUE(bar && !bar->actions().isEmpty());
+  const QPoint title = bar->mapTo(frame, bar->actionGeometry(bar->actions().first()).center());
+  QTest::mousePress(handle, Qt::LeftButton, {}, title);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, title);
+  QApplication::processEvents();
+  ASSERT_TRUE(QApplication::activePopupWidget()) << "the first click opened no menu";
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+  QTest::mousePress(handle, Qt::LeftButton, {}, title, 100);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, title);
+  QApplication::processEvents();
+  EXPECT_FALSE(QApplication::activePopupWidget()) << "the menu stayed open";
+  if (auto* open = QApplication::activePopupWidget()) open->close();
 }
 
 TEST_F(MenuBar, ExportScoresShortcutDoesNotTakeExportMap) {

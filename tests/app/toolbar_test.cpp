@@ -2,9 +2,12 @@
 // map and in every language.
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QStyle>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app_fixture.h"
 #include "framework/controls.h"
@@ -14,6 +17,8 @@
 #include "map/moris_the_map.h"
 #include "map/wally_the_window.h"
 #include "prefs/the_preferences.h"
+#include "quiz/test_sheet.h"
+#include "quiz/tom_the_test.h"
 
 namespace {
 
@@ -77,4 +82,68 @@ TEST_F(MapToolbar, EveryButtonIsReachableOnEveryMapInEveryLanguage) {
   }
 }
 
+// A click of the user's on a toolbar button, through the window system: the press and
+// the release at a point of the button. A second press within the double-click time
+// after the last click makes a double click of the two, as a quick hand does.
+class Clicks {
+ public:
+  Clicks(WallyTheWindow& window, QToolBar& bar) : window_(window), bar_(bar) {}
+
+  QToolButton* Button(const fw::ToolItem& item) const {
+    return qobject_cast<QToolButton*>(bar_.widgetForAction(item.action()));
+  }
+  // A point of the toolbar in its window's coordinates.
+  QPoint OnWindow(QPoint inBar) const { return bar_.mapTo(window_.widget(), inBar); }
+
+  void Click(QPoint inBar, bool secondOfADoubleClick) {
+    QWindow* handle = window_.widget()->windowHandle();
+    if (secondOfADoubleClick) QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(handle, Qt::LeftButton, {}, OnWindow(inBar), secondOfADoubleClick ? 100 : -1);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, OnWindow(inBar));
+    QApplication::processEvents();
+  }
+
+ private:
+  WallyTheWindow& window_;
+  QToolBar& bar_;
+};
+
 }  // namespace
+
+// A double click on one button is two clicks on it: Flags shows the flag and puts it away.
+// Customize Test double-clicked: the first click opens the Custom Test window and makes
+// Start Test, just left of it, read Start Custom Test, wider, so that it comes under the
+// pointer. The second click of the pair pushes nothing there: the test sheet stays shut.
+TEST_F(MapToolbar, TheSecondClickOfADoubleClickPushesOnlyTheButtonItBeganOn) {
+  ThePreferences::likeToolbar = true;
+  Start();
+  auto& a = *application;
+  OpenMap(a, maps::Info(MapId::Europe));
+  auto window = maps::Window(MapId::Europe);
+  auto* bar = qobject_cast<QToolBar*>(window->MainToolbar1()->widget());
+  ASSERT_TRUE(bar && bar->isVisible());
+  Clicks clicks(*window, *bar);
+  QToolButton* flags = clicks.Button(*window->flagButton);
+  ASSERT_TRUE(flags);
+  const QPoint onFlags = flags->geometry().center();
+  clicks.Click(onFlags, false);
+  ASSERT_TRUE(ThePreferences::LikeFlags);
+  clicks.Click(onFlags, true);
+  EXPECT_FALSE(ThePreferences::LikeFlags) << "the second click on Flags was lost";
+
+  QToolButton* customise = clicks.Button(*window->PrefsButton);
+  QToolButton* test = clicks.Button(*window->testButton);
+  ASSERT_TRUE(customise && test);
+  // Near the left edge of Customize Test, where Start Custom Test will reach.
+  const QRect before = customise->geometry();
+  const QPoint spot(before.left() + 4, before.center().y());
+
+  clicks.Click(spot, false);
+  ASSERT_TRUE(a.customiseVisible);
+  ASSERT_EQ(window->testButton->Caption(), "Start Custom Test");
+  ASSERT_TRUE(test->geometry().contains(spot)) << "Start Custom Test did not come under the pointer";
+  clicks.Click(spot, true);
+  EXPECT_FALSE(::Test::Instance()->Visible()) << "the second click pushed Start Custom Test";
+  EXPECT_FALSE(a.Tom->IsTesting);
+  EXPECT_TRUE(a.customiseVisible);
+}

@@ -1107,3 +1107,79 @@ TEST_F(WindowTest, AFrameOfTheSameSizeTakenUpShowsTheWindowThatTookItUp) {
   const QRect stale = on_screen::Stale(*other);
   EXPECT_TRUE(stale.isEmpty()) << "stale, " << Describe(stale);
 }
+
+namespace {
+class CountedButton : public PushButton {
+ public:
+  int pushes = 0;
+  std::function<void()> then;
+  void Event_Action() override {
+    ++pushes;
+    if (then) then();
+  }
+};
+
+class WindowAbove : public Window {
+ public:
+  static QString StaticClassName() { return "WindowAbove"; }
+  QString ClassName() const override { return StaticClassName(); }
+
+ protected:
+  void Layout() override {
+    static constexpr LayoutEntry record[] = {I(Prop::Width, 160), I(Prop::Height, 60),
+                                             B(Prop::Visible, false)};
+    ApplyWindowRecord(record);
+  }
+};
+
+std::shared_ptr<CountedButton> ButtonOn(Window& w) {
+  auto button = std::make_shared<CountedButton>();
+  w.AddControl(button);
+  button->SetCaption("OK");
+  button->SetLeft(40);
+  button->SetTop(20);
+  button->SetWidth(80);
+  button->SetHeight(24);
+  return button;
+}
+
+// A press and a release through the window system at a point of the window's content.
+void ClickOn(Window& w, QPoint p, bool secondOfADoubleClick) {
+  QWindow* handle = w.widget()->windowHandle();
+  const QPoint at = w.widget()->centralWidget()->mapTo(w.widget(), p);
+  if (secondOfADoubleClick) QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+  QTest::mousePress(handle, Qt::LeftButton, {}, at, secondOfADoubleClick ? 100 : -1);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+}
+}  // namespace
+
+// A button double-clicked that puts its window away, as OK of a message: Qt makes a
+// double click of the second press, which lands on the button of the window beneath.
+// That button is not pushed; a double click on one button pushes it twice.
+TEST_F(WindowTest, TheSecondClickOfADoubleClickPushesOnlyTheButtonTheFirstPressed) {
+  auto beneath = SingleInstance<PaintWindow>();
+  auto below = ButtonOn(*beneath);
+  auto above = SingleInstance<WindowAbove>();
+  auto ok = ButtonOn(*above);
+  ok->then = [above] { above->Hide(); };
+  beneath->Show();
+  above->Show();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  // The two buttons one over the other on the screen.
+  const QPoint spot(80, 32);
+  auto onScreen = [&spot](Window& w) { return w.widget()->centralWidget()->mapToGlobal(spot); };
+  above->widget()->move(above->widget()->pos() + (onScreen(*beneath) - onScreen(*above)));
+  QApplication::processEvents();
+  ASSERT_EQ(onScreen(*above), onScreen(*beneath));
+
+  ClickOn(*above, spot, false);
+  ASSERT_EQ(ok->pushes, 1);
+  ASSERT_FALSE(above->Visible());
+  ClickOn(*beneath, spot, true);
+  EXPECT_EQ(below->pushes, 0) << "the second click pushed the button beneath";
+
+  ClickOn(*beneath, spot, false);
+  ClickOn(*beneath, spot, true);
+  EXPECT_EQ(below->pushes, 2);
+}
