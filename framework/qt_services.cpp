@@ -21,6 +21,9 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include <optional>
+#include <utility>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -38,19 +41,41 @@ namespace {
 // --- Dialogs ---
 
 // Space is the skip key, typed by habit as a test ends: it pushes none of a message's
-// buttons (Return, Enter and Escape do), or the end-of-test dialog would go unread.
-class SpaceOffButtons : public QObject {
+// buttons (Return, Enter and Escape do), or the end-of-test dialog would go unread. Nor
+// does a Return, Enter or Escape held down: its repeats answer nothing, and a key held
+// from before the message came up answers it only when pressed again (Return held on the
+// last end-of-test dialog of a full world test put the message that the test was
+// complete, which comes up at once, away before it could be read). The X server repeats
+// a held key as a release and a press at the same moment, which Qt does not always mark
+// as a repeat when the press comes in a little after the release.
+class ButtonKeys : public QObject {
  public:
-  explicit SpaceOffButtons(QMessageBox& box) : QObject(&box) {
+  explicit ButtonKeys(QMessageBox& box) : QObject(&box) {
+    box.installEventFilter(this);
     for (QAbstractButton* button : box.buttons()) button->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     const auto type = event->type();
-    return (type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
-           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space) return true;
+    const bool answers = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                         key->key() == Qt::Key_Escape;
+    if (!answers) return false;
+    if (type == QEvent::KeyRelease) {
+      released_ = {key->key(), key->timestamp()};
+      return false;
+    }
+    const bool repeat = key->isAutoRepeat() ||
+                        (released_ && released_->first == key->key() &&
+                         released_->second == key->timestamp());
+    return repeat;
   }
+
+ private:
+  std::optional<std::pair<int, quint64>> released_;
 };
 
 class QtDialogs : public Dialogs {
@@ -58,7 +83,7 @@ class QtDialogs : public Dialogs {
   void MessageBox(const QString& text) override {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, ParentWidget());
-    new SpaceOffButtons(box);
+    new ButtonKeys(box);
     box.exec();
     GiveKeyboardBack();
   }
@@ -82,7 +107,7 @@ class QtDialogs : public Dialogs {
         spec.cancelCaption.isEmpty() ? nullptr : box.addButton(spec.cancelCaption, QMessageBox::RejectRole);
     box.setDefaultButton(action);
     if (cancel) box.setEscapeButton(cancel);
-    new SpaceOffButtons(box);
+    new ButtonKeys(box);
     box.exec();
     GiveKeyboardBack();
     QAbstractButton* clicked = box.clickedButton();
