@@ -1269,7 +1269,6 @@ QPoint ContentPixel(const QSinglePointEvent& event, qreal ratio) {
 }  // namespace
 
 void ContentWidget::mousePressEvent(QMouseEvent* event) {
-  lastPress_ = event->timestamp();
   auto w = window_.lock();
   if (!w) return;
   const QPoint p = ContentPixel(*event, devicePixelRatio());
@@ -1292,11 +1291,8 @@ void ContentWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ContentWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  // A second click is a click like the first, when the first came here too. Qt pairs two
-  // quick presses whatever they land on: a button double-clicked that puts its window
-  // away at the first click had its second click land as a click on the window beneath.
-  const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-  if (!lastPress_ || event->timestamp() - *lastPress_ > interval) return;
+  // A second click is a click like the first (one whose first press went elsewhere never
+  // comes here: see PressWatcher).
   mousePressEvent(event);
 }
 

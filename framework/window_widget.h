@@ -7,7 +7,6 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace fw {
@@ -31,8 +30,6 @@ class ContentWidget : public QWidget {
 
  private:
   std::weak_ptr<Window> window_;
-  // When the content last heard a press, by the event's clock; none yet.
-  std::optional<quint64> lastPress_;
 };
 
 class WindowWidget : public QMainWindow {
