@@ -34,6 +34,9 @@ namespace {
 bool keepFileAsItIs = false;
 // A failed save has been told; later failures of this run are not told again.
 bool saveFailureTold = false;
+// What this run held when it last read or saved the file: a value that has not changed
+// since is not this run's to write, and the file's own is kept (see Merged).
+std::optional<Settings> lastHeld;
 // A file that could not be read, or is not a preferences file, told once the interface
 // has its words.
 std::optional<fw::FileError> unreadFile;
@@ -127,6 +130,9 @@ void SetSpeech(bool on) {
 // it is this run, or the save failed, which is told once).
 bool Save();
 
+// The settings and best scores in memory, in the terms of the file.
+Settings Held();
+
 // The values of a fresh start, before anything is read. ReadPrefs runs once per start;
 // resetting first keeps every path of it from depending on an earlier run.
 void StartValues() {
@@ -138,6 +144,7 @@ void StartValues() {
   saveFailureTold = false;
   unreadFile.reset();
   unrecognisedFile.reset();
+  lastHeld.reset();
 }
 
 }  // namespace
@@ -185,6 +192,7 @@ void ReadPrefs() {
     a.Moris->JustWorld = true;
     a.Lucy->CheckLanguage(language);
   }
+  lastHeld = Held();
   TellUnreadFile();
 }
 
@@ -217,9 +225,7 @@ void WritePrefs() { Save(); }
 
 namespace {
 
-bool Save() {
-  // The user heard at start that the file stays as it is.
-  if (keepFileAsItIs) return false;
+Settings Held() {
   auto& a = app();
   Settings s;
   s.version = a.version;
@@ -242,9 +248,73 @@ bool Save() {
   const auto& sophie = *a.Sophie;
   for (size_t m = 0; m < size_t(kScoreRecords); ++m)
     s.scores.push_back({sophie.AllCountries.at(m), sophie.AllCities.at(m), sophie.AllFlags.at(m)});
-  const QByteArray bytes = FormatPrefsFile(s);
+  return s;
+}
+
+// A second copy of the program on the same file (another login on a shared home, which
+// the one-copy guard of a single machine cannot see) saves too, and a save of whatever
+// this run holds would wipe what the other saved since: a best score, a language. So a
+// value this run has not changed since it last read or saved the file is taken from the
+// file as it is now; a best score this run raised keeps the higher of the two; a score
+// this run lowered (Reset Scores) is written as it is.
+Settings Merged(const Settings& now, const Settings& before, const Settings& file) {
+  Settings out = now;
+  auto keep = [&](auto member) {
+    if (now.*member == before.*member) out.*member = file.*member;
+  };
+  keep(&Settings::likeSound);
+  keep(&Settings::likeToolbar);
+  keep(&Settings::likeSpeech);
+  keep(&Settings::language);
+  keep(&Settings::preferBurma);
+  keep(&Settings::preferIsrael);
+  keep(&Settings::preferJapanSea);
+  keep(&Settings::hardMode);
+  keep(&Settings::chanceAmount);
+  keep(&Settings::notSticky);
+  keep(&Settings::worldTest);
+  keep(&Settings::testUntil100);
+  auto score = [](int now, int before, int file) {
+    if (now == before) return file;
+    return now > before ? std::max(now, file) : now;
+  };
+  const size_t records = std::min({out.scores.size(), before.scores.size(), file.scores.size()});
+  for (size_t m = 0; m < records; ++m) {
+    const ScoreRecord& n = now.scores[m];
+    const ScoreRecord& b = before.scores[m];
+    const ScoreRecord& f = file.scores[m];
+    out.scores[m] = {score(n.countries, b.countries, f.countries), score(n.cities, b.cities, f.cities),
+                     score(n.flags, b.flags, f.flags)};
+  }
+  return out;
+}
+
+// The file as another copy may have left it: nothing when it is not there, cannot be
+// read, or is not a file of the current layout, which then take nothing from it.
+std::optional<Settings> FileNow(const QString& path) {
   try {
-    fw::SaveFileAtomically(PathOf(kPrefsFileName), bytes);
+    const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
+    if (!bytes) return std::nullopt;
+    Settings s = ParsePrefsFile(*bytes);
+    if (!s.recognised || s.olderLayout) return std::nullopt;
+    return s;
+  } catch (const fw::FileError&) {
+    return std::nullopt;
+  }
+}
+
+bool Save() {
+  // The user heard at start that the file stays as it is.
+  if (keepFileAsItIs) return false;
+  const QString path = PathOf(kPrefsFileName);
+  const Settings now = Held();
+  Settings written = now;
+  if (lastHeld)
+    if (const auto file = FileNow(path)) written = Merged(now, *lastHeld, *file);
+  const QByteArray bytes = FormatPrefsFile(written);
+  try {
+    fw::SaveFileAtomically(path, bytes);
+    lastHeld = now;
     return true;
   } catch (const fw::FileError& e) {
     if (saveFailureTold) return false;

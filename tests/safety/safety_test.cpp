@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -21,12 +22,15 @@
 #include "framework/dispatch.h"
 #include "framework/picture.h"
 #include "framework/window.h"
+#include "language/lucy_the_languages.h"
 #include "map/maps.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
+#include "prefs/preferences_window.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
+#include "real_input.h"
 #include "scores/sophie_the_scores.h"
 
 namespace {
@@ -436,6 +440,61 @@ TEST_F(Safety, AScoreSurvivesAKillRightAfterTheTest) {
   const QList<QByteArray> lines = file.readAll().split('\n');
   ASSERT_GT(lines.size(), 1 + 3 * kCentralAmerica);
   EXPECT_EQ(lines[1 + 3 * kCentralAmerica], "100");
+}
+
+// Two copies of the program on one preferences file, as on two machines sharing a home,
+// which the one-copy guard cannot see: each started on the same file, one earns a best
+// score, the other chooses a language, and they quit one after the other. Whichever
+// quits last, the file ends with both: the best score and the language.
+TEST_F(Safety, TwoCopiesOnOneFileKeepWhatEachSaved) {
+  enum class Order { EarnerFirst, EarnerBetweenTheChoiceAndTheOthersQuit };
+  for (const Order order : {Order::EarnerFirst, Order::EarnerBetweenTheChoiceAndTheOthersQuit}) {
+    const bool earnerFirst = order == Order::EarnerFirst;
+    SCOPED_TRACE(earnerFirst ? "the earner quits first"
+                             : "the earner quits between the choice and the other's quit");
+    const QString folder = Scratch(earnerFirst ? "two copies, 1" : "two copies, 2");
+    {
+      QFile prefs(QDir(folder).filePath("Geomirra Preferences"));
+      ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+      prefs.write(PrefsFile({{kEurope, "40"}}, "3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,1,0,0,0,0,"));
+    }
+    StartOn(folder);
+    // The other copy: a child process with the same start, which earns full marks on
+    // Central America and quits when told to.
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t earner = ::fork();
+    ASSERT_GE(earner, 0);
+    if (earner == 0) {
+      char byte;
+      [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
+      EarnFullMarks();
+      QuitNow();
+      ::_exit(application->Sophie->AllCountries[kCentralAmerica] == 100 ? 0 : 1);
+    }
+    auto letTheEarnerRun = [&] {
+      ASSERT_EQ(::write(go[1], "x", 1), 1);
+      int status = 0;
+      ASSERT_EQ(::waitpid(earner, &status, 0), earner);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy failed";
+    };
+    if (earnerFirst) letTheEarnerRun();
+    // This copy: German, by its flag in the Preferences window, is saved at once.
+    application->MenuCommand("ApplePerferences");
+    auto window = fw::FindInstance(PreferencesWindow::StaticClassName()).As<PreferencesWindow>().shared();
+    ASSERT_TRUE(window);
+    const auto german = window->LanCanvas(2);
+    real_input::Click(*window, QPoint(german->Left() + 3, german->Top() + 3));
+    ASSERT_EQ(application->Lucy->LanguageChoice, 2);
+    if (!earnerFirst) letTheEarnerRun();
+    QuitNow();
+    ::close(go[0]);
+    ::close(go[1]);
+    EXPECT_EQ(DiskOf(folder),
+              (Disk{{"Geomirra Preferences",
+                     Regular(PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}},
+                                       "3.3.1,,,,1,1,0,2,0,0,0,28,,,1,1,1,0,3,0,0,0,"))}}));
+  }
 }
 
 TEST_F(Safety, AnUnreadableMapPictureIsToldOnceAndTheProgramGoesOn) {
