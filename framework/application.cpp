@@ -214,7 +214,11 @@ void Application::EndWithoutDisplay(int status) {
     closing_ = true;
     Dispatch([&] { Event_Close(); });
   }
-  std::fflush(nullptr);
+  // Only the program's own output: flushing every stream waits on each one's lock, and a
+  // library's thread may hold one for good (a speech daemon that never answers its
+  // reader), which left the program hanging here, its settings saved but never ending.
+  std::fflush(stdout);
+  std::fflush(stderr);
   ::_exit(status);
 }
 
