@@ -324,6 +324,8 @@ void TomTheTest::Finished() {
   EndTest();
   a.Sophie->SaveNewBest();
   DetailedMsgbox(mapPercent, testPercent);
+  // A quit (a logout) took the message away: nothing more is asked or opened.
+  if (a.QuitNow) return;
   if (TestUntil100 && testPercent < 100) {
     RepeatTestWithIncorrectPlaces();
   } else if (WorldTest && !PleaseFinishFlag) {
@@ -353,7 +355,11 @@ void TomTheTest::DetailedMsgbox(int mapPercent, int testPercent) {
                         .arg(Word(140), QString::number(testPercent), QString::number(mapPercent), map);
   // Without an alternate caption the dialog has no alternate button.
   if (!WorldTest && !TestUntil100) d.alternateCaption = Word(146);
-  switch (fw::dialogs().ShowMessageDialog(d)) {
+  const fw::DialogButton answer = fw::dialogs().ShowMessageDialog(d);
+  // The message put away by a quit was not answered: its Cancel Test would turn the world
+  // test off in the preferences the quit saves.
+  if (app().QuitNow) return;
+  switch (answer) {
     case fw::DialogButton::Cancel:
       if (WorldTest) {
         WorldTest = false;
