@@ -443,42 +443,69 @@ TEST_F(Safety, AScoreSurvivesAKillRightAfterTheTest) {
 }
 
 // Two copies of the program on one preferences file, as on two machines sharing a home,
-// which the one-copy guard cannot see: each started on the same file, one earns a best
-// score, the other chooses a language, and they quit one after the other. Whichever
-// quits last, the file ends with both: the best score and the language.
+// which the one-copy guard cannot see: both start on the same file; the other copy earns
+// a best score or resets the scores, this one chooses a language, and they quit one
+// after the other. Whichever quits last, the file ends with what each of them did.
 TEST_F(Safety, TwoCopiesOnOneFileKeepWhatEachSaved) {
-  enum class Order { EarnerFirst, EarnerBetweenTheChoiceAndTheOthersQuit };
-  for (const Order order : {Order::EarnerFirst, Order::EarnerBetweenTheChoiceAndTheOthersQuit}) {
-    const bool earnerFirst = order == Order::EarnerFirst;
-    SCOPED_TRACE(earnerFirst ? "the earner quits first"
-                             : "the earner quits between the choice and the other's quit");
-    const QString folder = Scratch(earnerFirst ? "two copies, 1" : "two copies, 2");
+  const QByteArray earned = PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}},
+                                      "3.3.1,,,,1,1,0,2,0,0,0,28,,,1,1,1,0,3,0,0,0,");
+  const struct {
+    const char* what;
+    bool otherQuitsFirst;
+    // What the other copy does before it quits; true when it went as it should.
+    std::function<bool()> other;
+    QByteArray after;
+  } cases[] = {
+      {"the other earns full marks and quits first", true,
+       [&] {
+         EarnFullMarks();
+         return application->Sophie->AllCountries[kCentralAmerica] == 100;
+       },
+       earned},
+      {"the other earns full marks after this one's choice", false,
+       [&] {
+         EarnFullMarks();
+         return application->Sophie->AllCountries[kCentralAmerica] == 100;
+       },
+       earned},
+      {"the other resets the scores and quits first", true,
+       [&] {
+         fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Action);
+         application->MenuCommand("ScoresResetScores");
+         return application->Sophie->AllCountries[kEurope] == 0;
+       },
+       PrefsFile({}, "3.3.1,,,,1,1,0,2,0,0,0,28,,,1,1,1,1,0,0,0,0,")},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Scratch(QString("two copies %1").arg(++n));
     {
       QFile prefs(QDir(folder).filePath("Geomirra Preferences"));
       ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
       prefs.write(PrefsFile({{kEurope, "40"}}, "3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,1,0,0,0,0,"));
     }
     StartOn(folder);
-    // The other copy: a child process with the same start, which earns full marks on
-    // Central America and quits when told to.
+    // The other copy: a child process with the same start, which acts and quits when
+    // told to.
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
-    const pid_t earner = ::fork();
-    ASSERT_GE(earner, 0);
-    if (earner == 0) {
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
       char byte;
       [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
-      EarnFullMarks();
+      const bool done = c.other();
       QuitNow();
-      ::_exit(application->Sophie->AllCountries[kCentralAmerica] == 100 ? 0 : 1);
+      ::_exit(done ? 0 : 1);
     }
-    auto letTheEarnerRun = [&] {
+    auto letTheOtherRun = [&] {
       ASSERT_EQ(::write(go[1], "x", 1), 1);
       int status = 0;
-      ASSERT_EQ(::waitpid(earner, &status, 0), earner);
+      ASSERT_EQ(::waitpid(other, &status, 0), other);
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy failed";
     };
-    if (earnerFirst) letTheEarnerRun();
+    if (c.otherQuitsFirst) letTheOtherRun();
     // This copy: German, by its flag in the Preferences window, is saved at once.
     application->MenuCommand("ApplePerferences");
     auto window = fw::FindInstance(PreferencesWindow::StaticClassName()).As<PreferencesWindow>().shared();
@@ -486,14 +513,11 @@ TEST_F(Safety, TwoCopiesOnOneFileKeepWhatEachSaved) {
     const auto german = window->LanCanvas(2);
     real_input::Click(*window, QPoint(german->Left() + 3, german->Top() + 3));
     ASSERT_EQ(application->Lucy->LanguageChoice, 2);
-    if (!earnerFirst) letTheEarnerRun();
+    if (!c.otherQuitsFirst) letTheOtherRun();
     QuitNow();
     ::close(go[0]);
     ::close(go[1]);
-    EXPECT_EQ(DiskOf(folder),
-              (Disk{{"Geomirra Preferences",
-                     Regular(PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}},
-                                       "3.3.1,,,,1,1,0,2,0,0,0,28,,,1,1,1,0,3,0,0,0,"))}}));
+    EXPECT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(c.after)}}));
   }
 }
 
