@@ -289,8 +289,8 @@ Settings Merged(const Settings& now, const Settings& before, const Settings& fil
   return out;
 }
 
-// The file as another copy may have left it: nothing when it is not there, cannot be
-// read, or is not a file of the current layout, which then take nothing from it.
+// The file as another copy may have left it; nothing when it is not there, cannot be
+// read or is not of the current layout: the save then writes what this run holds.
 std::optional<Settings> FileNow(const QString& path) {
   try {
     const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
