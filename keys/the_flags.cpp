@@ -1,5 +1,7 @@
 #include "keys/the_flags.h"
 
+#include <memory>
+
 #include "app/app.h"
 #include "keys/flag_files.h"
 #include "map/moris_the_map.h"
@@ -27,6 +29,13 @@ void SetFlagsOnMorisConditioning() {
     for (int i = 0; i <= count && i < ThePointers::kSlots; ++i)
       ThePointers::CurrentFlags[size_t(i)] = fw::Picture::NamedUndecoded(kBlankFlag);
   }
+}
+
+fw::Ref<fw::Picture> FlagShown(int place) {
+  if (place < 0 || place >= ThePointers::kSlots) return nullptr;
+  if (auto own = ThePointers::CurrentFlags[size_t(place)]) return own;
+  if (auto blank = fw::Picture::Named(kBlankFlag)) return blank;
+  return fw::Ref<fw::Picture>(std::make_shared<fw::Picture>(120, 80));
 }
 
 }  // namespace TheFlags

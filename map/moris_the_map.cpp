@@ -6,7 +6,6 @@
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "framework/services.h"
-#include "keys/flag_files.h"
 #include "keys/the_colors.h"
 #include "keys/the_flags.h"
 #include "language/lucy_the_languages.h"
@@ -509,13 +508,8 @@ void MorisTheMap::ShowFlag(fw::Color clicked, bool direct, int place, const QStr
   auto window = QuizSide::FlagsWindow();
   if (!window) return;
   auto show = [&](int i) {
-    // A place without a picture (a physical map, a file that failed to load) shows
-    // the blank flag rather than failing on a picture that is not there.
-    fw::Ref<fw::Picture> picture = ThePointers::CurrentFlags[size_t(i)];
-    if (!picture) picture = fw::Picture::Named(TheFlags::kBlankFlag);
-    if (!picture) picture = fw::Ref<fw::Picture>(std::make_shared<fw::Picture>(120, 80));
     // The window takes the flag's size, and then its title's width if that is wider.
-    QuizSide::SetFlag(picture);
+    QuizSide::SetFlag(TheFlags::FlagShown(i));
     if (const auto& label = ThePointers::CountryText[size_t(i)]; label && Current())
       QuizSide::TitleFlag(Current()->id, i, label->Text());
   };

@@ -7,6 +7,7 @@
 #include "app/menubar1.h"
 #include "framework/services.h"
 #include "keys/the_colors.h"
+#include "keys/the_flags.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
 #include "map/moris_the_map.h"
@@ -198,9 +199,8 @@ void TomTheTest::FlagsTest() {
   MasterNumber = NextNumber();
   if (app().hintVisible)
     HintWindow::Instance()->SetColor(TheColors::Country[size_t(MasterNumber)]);
-  // The window takes the flag's size; a flag picture missing from the install leaves it
-  // as it was.
-  FlagsWindow::Instance()->SetFlag(ThePointers::CurrentFlags[size_t(MasterNumber)]);
+  // The window takes the flag's size.
+  FlagsWindow::Instance()->SetFlag(TheFlags::FlagShown(MasterNumber));
 }
 
 // --- Wording ---

@@ -1,11 +1,17 @@
 // The flags window, the colour hint window and the gradient list box.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QToolBar>
+#include <algorithm>
+#include <vector>
 
 #include "keys/the_colors.h"
 #include "language/lucy_the_languages.h"
@@ -48,6 +54,52 @@ TEST_F(FlagsViewer, AFlagsTestAsksByTheFlagInTheWindow) {
   EXPECT_EQ(flags->Title(), "Flags");
   EXPECT_FALSE(flags->FlagCanvas()->Backdrop());
   EXPECT_TRUE(flags->CloseButton());
+}
+
+// An install whose flag of Senegal is missing and whose flag of Gambia is damaged: a
+// flags test asks those two by the blank flag, as the viewer shows them, and not by the
+// viewer's own "Click on the name of a country" text left at the last flag's size.
+TEST_F(FlagsViewer, AFlagsTestAsksAPlaceWhoseFlagCannotBeReadByTheBlankFlag) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QDir resources(scratch.path());
+  for (const QFileInfo& f : QDir(fakes.folders->resources).entryInfoList(QDir::Files))
+    if (f.fileName() != "Senegal.gif" && f.fileName() != "TheGambia.gif")
+      QFile::link(f.absoluteFilePath(), resources.filePath(f.fileName()));
+  {
+    QFile damaged(resources.filePath("TheGambia.gif"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("GIF89a and nothing of a picture after it");
+  }
+  fakes.folders->resources = scratch.path();
+  fw::Picture::ClearCache();
+
+  OpenMap("PoliticalMapsAfrica");
+  StartTestOn({2, 3, 4}, {.kind = Kind::Flags});
+  auto flags = FlagsWindow::Instance();
+  const auto blank = fw::Picture::Named("NoFlag.png");
+  ASSERT_TRUE(blank);
+  std::vector<int> asked;
+  for (int q = 0; q < 3; ++q) {
+    const int place = tom().MasterNumber;
+    asked.push_back(place);
+    const auto shown = flags->FlagCanvas()->Backdrop();
+    if (place == 2) {
+      EXPECT_EQ(shown, ThePointers::CurrentFlags[2]) << "Mauritania's own flag";
+    } else {
+      EXPECT_EQ(shown, blank) << "place " << place;
+      EXPECT_FALSE(flags->StaticText1()->Visible()) << "place " << place;
+      EXPECT_EQ(flags->Height(), blank->Height()) << "place " << place;
+      EXPECT_GE(flags->Width(), blank->Width()) << "place " << place;
+    }
+    EXPECT_EQ(flags->Title(), "Where is?");
+    if (q == 2) AnswerDialog(fw::DialogButton::Action);
+    AnswerRight();
+  }
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, (std::vector<int>{2, 3, 4}));
+  EXPECT_FALSE(tom().IsTesting);
+  fw::Picture::ClearCache();
 }
 
 // A window manager may draw a close box whatever the window asks (openbox always does);
