@@ -218,6 +218,10 @@ void Test::PushButton1_Action() {
   auto cities = RadioButton2();
   auto flags = RadioButtonFlags();
   auto terrain = RadioButtonTerrain();
+  // Flags left ticked from another map, on a map that has no flag pictures (its button
+  // greyed), would start a test of blank flags that no one can answer: the map's own
+  // kind starts instead, as when nothing is ticked.
+  if (flags->Value() && !flags->Enabled()) flags->SetValue(false);
   if (!countries->Value() && !cities->Value() && !flags->Value()) {
     if (!a.PhysicalView) countries->SetValue(true);
     else if (!terrain->Value()) terrain->SetValue(true);

@@ -334,6 +334,27 @@ TEST_F(Sheet, GoTicksADefaultKindWhenNoneOfTheFirstThreeIsTicked) {
   }
 }
 
+// Flags chosen on Europe stay ticked on the sheet of China, whose flags button is greyed
+// (the map has no flag pictures): Quick Test there, which pushes Go, asks the provinces
+// by name rather than blank flags.
+TEST_F(Sheet, GoOnAMapWithoutFlagsAsksItsPlacesWhereFlagsWereLeftTicked) {
+  OpenMap("PoliticalMapsEurope");
+  StartTest({.kind = Kind::Flags});
+  ASSERT_TRUE(tom().FlagsTestCurrent);
+  application->MenuCommand("FileTest");
+  ASSERT_FALSE(tom().IsTesting);
+  OpenMap("ProvincialChina");
+  auto sheet = ::Test::Instance();
+  ASSERT_FALSE(sheet->RadioButtonFlags()->Enabled());
+  ASSERT_TRUE(sheet->RadioButtonFlags()->Value());
+  application->MenuCommand("TestQuickTest");
+  ASSERT_TRUE(tom().IsTesting);
+  EXPECT_TRUE(tom().CountriesTestCurrent);
+  EXPECT_FALSE(tom().FlagsTestCurrent);
+  EXPECT_TRUE(sheet->RadioButton1()->Value()) << "the sheet shows the kind that started";
+  EXPECT_FALSE(sheet->RadioButtonFlags()->Value());
+}
+
 // Go double-clicked, as many users click buttons: the sheet goes at the first click, and
 // the second lands on the map where Go stood. Qt pairs the two presses into a double
 // click although they reach different windows, and the map hears only that double click.
