@@ -61,6 +61,19 @@ e2e_begin() {
   e2e_start
 }
 
+# Starts an X server of the scenario's own, as $server, which the scenario may kill (a
+# session that ends under the program), and points DISPLAY at it; $config and $out are
+# made first. Called again after a kill, it starts a new one.
+e2e_own_server() {
+  : >"$config/display"
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 $E2E_SERVER 3>"$config/display" 2>>"$out/xvfb.txt" &
+  server=$!
+  e2e_until "the X server is up" test -s "$config/display"
+  DISPLAY=:$(cat "$config/display")
+  export DISPLAY
+}
+
 # Starts the program (again) on the configuration folder, as $pid, and waits until its
 # world map, $world, has the keyboard.
 e2e_start() {

@@ -8,14 +8,8 @@ binary=$1
 out=$2
 mkdir -p "$out"
 config=$(mktemp -d)
-displayFile=$config/display
-# shellcheck disable=SC2086
-Xvfb -displayfd 3 $E2E_SERVER 3>"$displayFile" 2>"$out/xvfb.txt" &
-server=$!
+e2e_own_server
 trap 'kill $pid $server 2>/dev/null || true; rm -rf "$config"' EXIT
-e2e_until "the X server is up" test -s "$displayFile"
-DISPLAY=:$(cat "$displayFile")
-export DISPLAY
 : >"$out/stderr.txt"
 e2e_start
 e2e_key ctrl+shift+s ctrl+5

@@ -10,10 +10,7 @@ binary=$1
 out=$2
 mkdir -p "$out"
 config=$(mktemp -d)
-displayFile=$config/display
-# shellcheck disable=SC2086
-Xvfb -displayfd 3 $E2E_SERVER 3>"$displayFile" 2>"$out/xvfb.txt" &
-server=$!
+e2e_own_server
 # A daemon that takes the connection and never says a word.
 python3 -c '
 import socket, sys
@@ -27,10 +24,8 @@ while True:
 ' "$config/speechd.sock" "$config/connected" &
 daemon=$!
 trap 'kill $pid $server $daemon 2>/dev/null || true; rm -rf "$config"' EXIT
-e2e_until "the X server is up" test -s "$displayFile"
 e2e_until "the speech daemon listens" test -S "$config/speechd.sock"
-DISPLAY=:$(cat "$displayFile")
-export DISPLAY SPEECHD_ADDRESS="unix_socket:$config/speechd.sock"
+export SPEECHD_ADDRESS="unix_socket:$config/speechd.sock"
 : >"$out/stderr.txt"
 e2e_start
 # Speak Question on, then a test on Europe: its first question goes to the daemon.
@@ -45,12 +40,7 @@ e2e_ends "the program went on without its X server"
 [ "$(wc -l <"$config/Geomirra Preferences")" -eq 88 ] || e2e_fail "the file is not whole"
 
 # A new session on the same folder: the program starts and shows its world map.
-: >"$displayFile"
-# shellcheck disable=SC2086
-Xvfb -displayfd 3 $E2E_SERVER 3>"$displayFile" 2>>"$out/xvfb.txt" &
-server=$!
-e2e_until "the X server is up again" test -s "$displayFile"
-DISPLAY=:$(cat "$displayFile")
+e2e_own_server
 e2e_start
 e2e_quit
 echo "ended with exit code $code and started again"
