@@ -262,14 +262,27 @@ std::vector<std::shared_ptr<Window>> AllWindows() {
 
 Ref<Window> CommandWindow(const QString& itemName) {
   auto& z = registry().zorder;
-  // Floating windows stand in front of every other window, whichever was pressed last:
-  // one on screen that binds the command gets it.
-  for (auto it = z.rbegin(); it != z.rend(); ++it)
-    if ((*it)->Visible() && (*it)->Frame() == FrameKind::Floating && (*it)->HasMenuHandler(itemName))
-      return Ref<Window>((*it)->shared_from_this());
+  auto floatingThatBinds = [&]() -> Window* {
+    for (auto it = z.rbegin(); it != z.rend(); ++it)
+      if ((*it)->Visible() && (*it)->Frame() == FrameKind::Floating && (*it)->HasMenuHandler(itemName))
+        return *it;
+    return nullptr;
+  };
   for (auto it = z.rbegin(); it != z.rend(); ++it) {
     Window* w = *it;
-    if (!w->Visible() || w->Frame() == FrameKind::Floating) continue;
+    if (!w->Visible()) continue;
+    if (w->Frame() == FrameKind::Floating) {
+      if (w->HasMenuHandler(itemName)) return Ref<Window>(w->shared_from_this());
+      continue;
+    }
+    // The floating windows stand above the windows with a menu bar of their own,
+    // whichever was pressed last: one on screen that binds the command gets it. A window
+    // without one, shown over the floating windows, keeps its commands: Back closes the
+    // window in front, not one behind it.
+    if (w->menuBar()) {
+      if (Window* floating = floatingThatBinds()) return Ref<Window>(floating->shared_from_this());
+      return Ref<Window>(w->shared_from_this());
+    }
     // A sheet in front answers only the commands it binds; the others go on to the
     // window behind it.
     if (w->Frame() != FrameKind::Sheet || w->HasMenuHandler(itemName))
