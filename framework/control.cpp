@@ -406,12 +406,25 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
     const int holds = std::max(1, (Height() + 2) / QFontMetrics(font).lineSpacing());
     // Up to kFitSqueezed for the box alone; as far as asked for, up to the most.
     const int most = std::max(kFitSqueezed, squeezed);
-    for (int step = squeezed; step <= most; ++step) {
-      lines = squeezeTo(kSqueezes[step]);
+    auto fits = [&] {
       const QFontMetrics metrics(font);
       int widest = 0;
       for (const QString& line : lines) widest = std::max(widest, widthOf(metrics, line));
-      if (widest <= room && lines.size() <= holds) break;
+      return widest <= room && lines.size() <= holds;
+    };
+    bool fitted = false;
+    for (int step = squeezed; step <= most && !fitted; ++step) {
+      lines = squeezeTo(kSqueezes[step]);
+      fitted = fits();
+    }
+    // A box that cuts off what runs past it takes the text smaller still, down to the
+    // readable size (a question naming a long place in a one-line box): a question cut
+    // off is worse than a smaller one.
+    const Squeeze& last = kSqueezes[most];
+    for (int smaller = last.smaller + 1; keepsToItsBox_ && !fitted && design - smaller >= kReadableSize;
+         ++smaller) {
+      lines = squeezeTo({last.width, smaller});
+      fitted = fits();
     }
   }
   // Text drawn smaller keeps the middle of its lines where the design's size has it, so

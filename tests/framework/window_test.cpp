@@ -824,9 +824,11 @@ TEST_F(WindowTest, ALabelKeptToItsBoxGivesWayWithinIt) {
     bool multiline;
     int height;
     const char* text;
+    int tenths;  // the text's width at the design's size, in tenths of the box's
   } cases[] = {
-      {"one line a tenth too wide", false, 20, "Mmmmm"},
-      {"three lines' worth in a box of two", true, 40, "Mmm mmm mmm mmm mmm mmm mmm mmm"},
+      {"one line a tenth too wide", false, 20, "Mmmmm", 11},
+      {"three lines' worth in a box of two", true, 40, "Mmm mmm mmm mmm mmm mmm mmm mmm", 24},
+      {"one line half as wide again", false, 20, "Mmmmm", 15},
   };
   for (const auto& c : cases) {
     auto w = SingleInstance<PaintWindow>();
@@ -841,7 +843,7 @@ TEST_F(WindowTest, ALabelKeptToItsBoxGivesWayWithinIt) {
     label->SetTextSize(16);
     label->SetText(c.text);
     const int wide = QFontMetrics(label->Font()).horizontalAdvance(c.text);
-    label->SetWidth(c.multiline ? wide * 10 / 24 : wide * 10 / 11);
+    label->SetWidth(wide * 10 / c.tenths);
     const QRect box(label->Left(), label->Top(), label->Width(), label->Height());
     EXPECT_TRUE(box.contains(label->TextBounds())) << c.title;
     const auto [first, last] = InkColumns(*w->Snapshot());

@@ -15,6 +15,7 @@
 #include "map/wally_the_window.h"
 #include "prefs/the_preferences.h"
 #include "quiz/tom_the_test.h"
+#include "input.h"
 #include "quiz_fixture.h"
 #include "scores/sophie_the_scores.h"
 
@@ -109,6 +110,33 @@ TEST_F(Engine, QuestionsAreWordedByLanguageKindAndGrammar) {
     EXPECT_EQ(tom().MasterNumber, c.place);
     EXPECT_EQ(ThePointers::TheAskingText->Text(), QString::fromUtf8(c.question));
     application->MenuCommand("FileTest");
+  }
+}
+
+// The question stands in its grey box, which cuts off whatever runs past its edges; the
+// Middle East's is one line high and narrow, and "Где находится Объединенные Арабские
+// Эмираты?" must still be read whole. Each question is looked at, then skipped with Space.
+TEST_F(Engine, EveryMiddleEastQuestionStandsWholeInItsOneLineBoxInEveryLanguage) {
+  for (int language = 0; language < 12; ++language) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    application->Lucy->CheckLanguage(language);
+    OpenMap("PoliticalMapsMiddleEast");
+    StartTest({.kind = Kind::Countries});
+    ASSERT_TRUE(tom().IsTesting);
+    auto box = map().Find<fw::RoundRectangle>("RoundRectangle1");
+    ASSERT_TRUE(box);
+    const QRect inside(box->Left(), box->Top(), box->Width(), box->Height());
+    const int places = tom().NumberOfPlaces;
+    fakes.dialogs->dialogAnswers.push_back(fw::DialogButton::Action);  // the end-of-test report
+    for (int asked = 0; tom().IsTesting && asked <= places; ++asked) {
+      const auto& asker = ThePointers::TheAskingText;
+      const QRect drawn = asker->TextBounds();
+      EXPECT_TRUE(!drawn.isEmpty() && inside.contains(drawn))
+          << asker->Text().toStdString() << ": drawn at " << drawn.x() << "," << drawn.y() << " "
+          << drawn.width() << "x" << drawn.height();
+      input::Type(map(), Qt::Key_Space);
+    }
+    EXPECT_FALSE(tom().IsTesting);
   }
 }
 
