@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/app.h"
+#include "app/menubar1.h"
 #include "framework/carbon.h"
 #include "framework/services.h"
 #include "map/moris_the_map.h"
@@ -241,6 +242,9 @@ void Test::PushButton1_Action() {
   }
   tom.NotStickyOption = CheckBox3()->Value();
   tom.WorldTest = CheckBox4()->Value();
+  // A full world test starts: Skip Continent, greyed when the last one came to its end,
+  // moves on from this first map too.
+  if (tom.WorldTest) MenuItemNamed("FileSkipContinent").SetEnabled(true);
   tom.TestUntil100 = CheckBox5()->Value();
   // A test started on a world map starts on North America of the same side.
   if (moris.JustWorld) {

@@ -6,6 +6,7 @@
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
 #include "quiz/tom_the_test.h"
+#include "input.h"
 #include "quiz_fixture.h"
 
 namespace {
@@ -103,6 +104,23 @@ TEST_F(WorldTest, APassedOverMapStillLeadsOnInItsRow) {
     EXPECT_TRUE(tom().IsTesting) << "a test of the same kind on every place";
     application->MenuCommand("FileTest");
   }
+}
+
+// A full world test brought to its end greys Skip Continent; the next full world test
+// offers it again from its first map, where its key (Ctrl+Shift+U) moves on.
+TEST_F(WorldTest, TheNextWorldTestCanSkipItsFirstMap) {
+  OpenMap("ViewSwitchtoPhysicalMaps");
+  StartTest({.kind = Kind::Terrain, .worldTest = true});
+  WalkBySkippingContinents();
+  ASSERT_FALSE(MenuItemNamed("FileSkipContinent").Enabled());
+  map().MainToolbar1()->Press("Back to World");
+  ASSERT_TRUE(application->Moris->IsPhysicalWorld);
+  StartTest({.kind = Kind::Terrain, .worldTest = true});
+  ASSERT_EQ(Current(), "NorthAmericaGeoWindow");
+  EXPECT_TRUE(MenuItemNamed("FileSkipContinent").Enabled());
+  input::Type(map(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Current(), "SouthGeoWindow");
+  EXPECT_TRUE(tom().IsTesting);
 }
 
 TEST_F(WorldTest, SkipContinentInAnOrdinaryTestMovesOnOnce) {
