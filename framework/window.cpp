@@ -1617,7 +1617,10 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 void WindowWidget::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   auto w = window_.lock();
-  if (programmatic || !w) return;
+  // No user moves a window off screen. A window manager that lets a window go lays it
+  // where it likes (Mutter, where the frame stood, a title bar higher), and Qt tells of
+  // that place at once or as the window shows again: the window keeps its own.
+  if (programmatic || !w || !isVisible()) return;
   const QPoint p = geometry().topLeft();
   Dispatch([&] { w->WidgetMoved(p.x(), p.y()); });
 }

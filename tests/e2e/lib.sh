@@ -1,8 +1,9 @@
 # The steps the end-to-end scenarios share. A scenario runs the real program on a virtual
 # X display and drives it with real input through xdotool. The display has no window
-# manager, unless the scenario sets E2E_WM=openbox (or xfwm4, icewm) before e2e_begin: then that
-# manager runs beside the program, as on a desktop, and stacks, frames and focuses its
-# windows.
+# manager, unless the scenario sets E2E_WM=openbox (or xfwm4, icewm, mutter, kwin) before
+# e2e_begin: then that manager runs beside the program, as on a desktop, and stacks,
+# frames and focuses its windows. KWin (Debian's kwin-x11) is not among the packages the
+# setup installs: no scenario needs it, and one may run under it with E2E_WM=kwin.
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_begin "$@"          # binary and output folder; starts the program, sets $world
@@ -45,6 +46,26 @@ e2e_begin() {
     e2e_until "the session bus runs" bus_up
     HOME=$config/wm XDG_CONFIG_HOME=$config/wm DBUS_SESSION_BUS_ADDRESS="unix:path=$config/wm/bus" \
       xfwm4 >"$out/xfwm4.txt" 2>&1 &
+    wm="$! $bus"
+    e2e_until "the window manager runs" e2e_wm_running
+  elif [ "${E2E_WM:-}" = kwin ] || [ "${E2E_WM:-}" = mutter ]; then
+    # KDE's and GNOME's, each with its settings in its own folders and a session bus of
+    # its own (KWin's shortcuts and Mutter's settings go through it). Both turn down a
+    # program's request to be raised or to take the keyboard that they deem focus stealing.
+    mkdir -p "$config/wm"
+    mkdir -m 700 "$config/wm/run"
+    dbus-daemon --session --nofork --address="unix:path=$config/wm/bus" >/dev/null 2>&1 &
+    bus=$!
+    bus_up() { [ -S "$config/wm/bus" ]; }
+    e2e_until "the session bus runs" bus_up
+    if [ "$E2E_WM" = kwin ]; then
+      set -- kwin_x11 --replace
+    else
+      set -- mutter --x11 --replace --sm-disable
+    fi
+    HOME=$config/wm XDG_CONFIG_HOME=$config/wm XDG_RUNTIME_DIR=$config/wm/run \
+      DBUS_SESSION_BUS_ADDRESS="unix:path=$config/wm/bus" QT_QPA_PLATFORM=xcb \
+      "$@" >"$out/$E2E_WM.txt" 2>&1 &
     wm="$! $bus"
     e2e_until "the window manager runs" e2e_wm_running
   elif [ "${E2E_WM:-}" = icewm ]; then
