@@ -503,6 +503,7 @@ void Window::WidgetMoved(int left, int top) {
 
 void Window::EnsureWidget() {
   if (widget_ || closed_) return;
+  x11::KeepPutAwayWindowsOff();
   Qt::WindowFlags flags = Qt::Window;
   switch (frame_) {
     case FrameKind::Floating: flags = Qt::Tool; break;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <cstring>
 #include <utility>
 
 namespace fw::x11 {
@@ -40,6 +41,54 @@ class FocusInFilter : public QAbstractNativeEventFilter {
 void OnFocusIn(std::function<void(xcb_window_t)> focused) {
   if (!Connection()) return;
   auto* filter = new FocusInFilter(std::move(focused));
+  qApp->installNativeEventFilter(filter);
+  QObject::connect(qApp, &QObject::destroyed, [filter] { delete filter; });
+}
+
+namespace {
+
+// Withdraws a window as the conventions between X clients ask: unmapped, and the window
+// manager told so by an UnmapNotify sent to the root window, which it hears even for a
+// window that never came on screen.
+void Withdraw(xcb_connection_t* connection, xcb_window_t id) {
+  xcb_unmap_window(connection, id);
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen) {
+    xcb_unmap_notify_event_t notice{};
+    notice.response_type = XCB_UNMAP_NOTIFY;
+    notice.event = screen->root;
+    notice.window = id;
+    notice.from_configure = 0;
+    char event[32] = {};
+    static_assert(sizeof notice <= sizeof event);
+    std::memcpy(event, &notice, sizeof notice);
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, event);
+  }
+  xcb_flush(connection);
+}
+
+class PutAwayFilter : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_MAP_NOTIFY) return false;
+    const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
+    if (map->event != map->window) return false;  // a notice about a child window
+    const QWidget* widget = QWidget::find(WId(map->window));
+    if (widget && widget->isWindow() && !widget->isVisible()) Withdraw(Connection(), map->window);
+    return false;  // Qt goes on with it as ever
+  }
+};
+
+}  // namespace
+
+void KeepPutAwayWindowsOff() {
+  static const QCoreApplication* watching = nullptr;
+  if (watching == qApp || !Connection()) return;
+  watching = qApp;
+  auto* filter = new PutAwayFilter;
   qApp->installNativeEventFilter(filter);
   QObject::connect(qApp, &QObject::destroyed, [filter] { delete filter; });
 }

@@ -20,6 +20,14 @@ xcb_window_t FocusedWindow();
 // it (from the window manager's word), and then says nothing when it does.
 void OnFocusIn(std::function<void(xcb_window_t)> focused);
 
+// Takes off the screen again each window of the program that a window manager puts on
+// it while the program has put it away. A window put away just after it was shown (a
+// window made visible and hidden at once as the program starts) may reach a manager
+// (Mutter) that turns its request to be shown into a window on screen after its notice
+// of leaving went by unheeded; the program would take it for gone, and leave it blank.
+// Called once or more; it watches from the first call on.
+void KeepPutAwayWindowsOff();
+
 // Keeps a top-level window in front of another one: the window manager stacks it above
 // its owner (and raises it with it). Nil leaves it to stand on its own again.
 void SetTransientFor(QWidget& window, const QWidget* owner);
