@@ -17,35 +17,28 @@ xcb_connection_t* Connection() {
 
 namespace {
 
-class FocusInFilter : public QAbstractNativeEventFilter {
- public:
-  explicit FocusInFilter(std::function<void(xcb_window_t)> focused)
-      : focused_(std::move(focused)) {}
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != XCB_FOCUS_IN) return false;
-    const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
-    // Not the keyboard's coming back to a window at the end of a grab.
-    if (focusIn->mode == XCB_NOTIFY_MODE_UNGRAB) return false;
-    focused_(focusIn->event);
-    return false;  // Qt goes on with it as ever
-  }
+// Hands each event of one kind from the server to `heard` before Qt handles it as ever,
+// for as long as the application lasts.
+void Watch(uint8_t kind, std::function<void(const xcb_generic_event_t&)> heard) {
+  class Filter : public QAbstractNativeEventFilter {
+   public:
+    Filter(uint8_t kind, std::function<void(const xcb_generic_event_t&)> heard)
+        : kind_(kind), heard_(std::move(heard)) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+      if (type != "xcb_generic_event_t") return false;
+      const auto* event = static_cast<const xcb_generic_event_t*>(message);
+      if ((event->response_type & ~0x80) == kind_) heard_(*event);
+      return false;
+    }
 
- private:
-  std::function<void(xcb_window_t)> focused_;
-};
-
-}  // namespace
-
-void OnFocusIn(std::function<void(xcb_window_t)> focused) {
-  if (!Connection()) return;
-  auto* filter = new FocusInFilter(std::move(focused));
+   private:
+    uint8_t kind_;
+    std::function<void(const xcb_generic_event_t&)> heard_;
+  };
+  auto* filter = new Filter(kind, std::move(heard));
   qApp->installNativeEventFilter(filter);
   QObject::connect(qApp, &QObject::destroyed, [filter] { delete filter; });
 }
-
-namespace {
 
 // Withdraws a window as the conventions between X clients ask: unmapped, and the window
 // manager told so by an UnmapNotify sent to the root window, which it hears even for a
@@ -68,29 +61,27 @@ void Withdraw(xcb_connection_t* connection, xcb_window_t id) {
   xcb_flush(connection);
 }
 
-class PutAwayFilter : public QAbstractNativeEventFilter {
- public:
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != XCB_MAP_NOTIFY) return false;
-    const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
-    if (map->event != map->window) return false;  // a notice about a child window
-    const QWidget* widget = QWidget::find(WId(map->window));
-    if (widget && widget->isWindow() && !widget->isVisible()) Withdraw(Connection(), map->window);
-    return false;  // Qt goes on with it as ever
-  }
-};
-
 }  // namespace
+
+void OnFocusIn(std::function<void(xcb_window_t)> focused) {
+  if (!Connection()) return;
+  Watch(XCB_FOCUS_IN, [focused = std::move(focused)](const xcb_generic_event_t& event) {
+    const auto& focusIn = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+    // Not the keyboard's coming back to a window at the end of a grab.
+    if (focusIn.mode != XCB_NOTIFY_MODE_UNGRAB) focused(focusIn.event);
+  });
+}
 
 void KeepPutAwayWindowsOff() {
   static const QCoreApplication* watching = nullptr;
   if (watching == qApp || !Connection()) return;
   watching = qApp;
-  auto* filter = new PutAwayFilter;
-  qApp->installNativeEventFilter(filter);
-  QObject::connect(qApp, &QObject::destroyed, [filter] { delete filter; });
+  Watch(XCB_MAP_NOTIFY, [](const xcb_generic_event_t& event) {
+    const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+    if (map.event != map.window) return;  // a notice about a child window
+    const QWidget* widget = QWidget::find(WId(map.window));
+    if (widget && widget->isWindow() && !widget->isVisible()) Withdraw(Connection(), map.window);
+  });
 }
 
 xcb_window_t FocusedWindow() {
