@@ -19,6 +19,36 @@
 
 namespace fw {
 
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines reckon
+// them; 3 to 1 is their least for large text and for the parts of a control.
+double Luminance(const QColor& c) {
+  auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+         0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double kLeastContrast = 3.0;
+
+}  // namespace
+
+QColor ReadableOnTheme(const QColor& text, QPalette::ColorRole background) {
+  const QPalette palette = QGuiApplication::palette();
+  if (Contrast(text, palette.color(background)) >= kLeastContrast) return text;
+  const QPalette::ColorRole foreground = background == QPalette::Base     ? QPalette::Text
+                                         : background == QPalette::Button ? QPalette::ButtonText
+                                                                          : QPalette::WindowText;
+  return palette.color(foreground);
+}
+
 Control::~Control() { Detach(); }
 
 Ref<Window> Control::window() const { return Ref<Window>(owner_.lock()); }
@@ -527,7 +557,7 @@ void StaticText::Paint(QPainter& painter) {
     return;
   const Setting& setting = Settled();
   painter.setFont(setting.font);
-  painter.setPen(QColor(textColor_.r, textColor_.g, textColor_.b));
+  painter.setPen(DrawnTextColor());
   for (const Line& line : setting.lines) {
     if (setting.narrowed == 1) {
       painter.drawText(line.origin, line.text);
@@ -539,6 +569,14 @@ void StaticText::Paint(QPainter& painter) {
     painter.drawText(QPoint(0, 0), line.text);
     painter.restore();
   }
+}
+
+QColor StaticText::DrawnTextColor() const {
+  const QColor own(textColor_.r, textColor_.g, textColor_.b);
+  const auto w = window();
+  return w && w->ShowsThemeUnder(QRect(Left(), Top(), Width(), Height()))
+             ? ReadableOnTheme(own, QPalette::Window)
+             : own;
 }
 
 bool StaticText::OnText(int x, int y) const {

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMargins>
+#include <QPalette>
 #include <QRect>
 #include <QPointer>
 #include <QWidget>
@@ -180,6 +181,12 @@ class Control : public std::enable_shared_from_this<Control> {
 
 enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
+// The program's text colours were chosen for light panels. Text drawn on the desktop
+// theme's own background (a window without a back colour, a list's unpainted rows) keeps
+// its colour where that stands out from the theme's, and takes the theme's text colour
+// for that background where it would not: black on a dark theme's panel.
+QColor ReadableOnTheme(const QColor& text, QPalette::ColorRole background);
+
 // A static-text label.
 class StaticText : public Control {
  public:
@@ -244,6 +251,9 @@ class StaticText : public Control {
   bool IsDrawn() const override { return true; }
   void Paint(QPainter& painter) override;
   QFont Font() const;
+  // The colour the text is drawn in: its own, or the theme's text colour where the label
+  // stands on the theme's panel and its own would not show there.
+  QColor DrawnTextColor() const;
   // Whether a point (control coordinates) lies on the text as drawn, for labels that give
   // the rest of their box to what lies under them. A label without text to draw (a
   // hot-spot) has its whole box.

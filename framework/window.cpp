@@ -460,6 +460,11 @@ void Window::SetBackdrop(Ref<Picture> p) {
   if (widget_) widget_->UpdateContent(widget_->content()->rect());
 }
 
+bool Window::ShowsThemeUnder(const QRect& box) const {
+  if (hasBackColor_) return false;
+  return !backdrop_ || !QRect(QPoint(0, 0), backdrop_->image().size()).intersects(box);
+}
+
 void Window::SetBackColor(Color c, bool has) {
   if (has == hasBackColor_ && c == backColor_) return;
   backColor_ = c;

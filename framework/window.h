@@ -71,6 +71,10 @@ class Window : public std::enable_shared_from_this<Window> {
   Color BackColor() const { return backColor_; }
   bool HasBackColor() const { return hasBackColor_; }
   void SetBackColor(Color c, bool has = true);
+  // Whether what is drawn in this box (window coordinates) stands on the desktop theme's
+  // own panel colour: the window has no back colour of its own and no backdrop picture
+  // reaches into the box.
+  bool ShowsThemeUnder(const QRect& box) const;
   bool Resizeable() const { return resizeable_; }
   // The bounds of a resizable window's content size.
   int MinWidth() const { return minWidth_; }

@@ -43,7 +43,7 @@ class ExplanationLabel : public fw::StaticText {
       if (QFontMetrics(font).boundingRect(box, flags, Text()).height() <= room) break;
     }
     painter.setFont(font);
-    painter.setPen(QColor(TextColor().r, TextColor().g, TextColor().b));
+    painter.setPen(DrawnTextColor());
     painter.drawText(box, flags, Text());
   }
 

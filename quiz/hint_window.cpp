@@ -69,7 +69,7 @@ void HintWindow::Canvas1_Paint(fw::Canvas& canvas, QPainter& g) {
     return;
   }
   if (text_.isEmpty()) return;
-  g.setPen(Qt::black);
+  g.setPen(fw::ReadableOnTheme(Qt::black, QPalette::Window));  // on the window's panel
   g.setFont(fw::ResolveFont("Lucida Grande", 12, false, false, false));
   g.drawText(textAt_ + QPoint(widened_ / 2, 0), text_);
 }

@@ -29,7 +29,8 @@ bool RatingList::Event_CellBackgroundPaint(QPainter& g, int row, int column, QRe
     fill(kSelection);
     g.setPen(Qt::white);
   } else {
-    g.setPen(Qt::black);
+    // An odd row keeps the list's own background: the theme's, which may be dark.
+    g.setPen(row % 2 == 0 ? QColor(Qt::black) : fw::ReadableOnTheme(Qt::black, QPalette::Base));
   }
   return CellBackgroundPaint ? CellBackgroundPaint(*this, g, row, column) : false;
 }

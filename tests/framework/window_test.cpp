@@ -27,6 +27,7 @@
 #include "framework/window.h"
 #include "on_screen.h"
 #include "tests/framework/page_faults.h"
+#include "theme_palette.h"
 
 using namespace fw;
 
@@ -1185,3 +1186,97 @@ TEST_F(WindowTest, TheSecondClickOfADoubleClickPushesOnlyTheButtonTheFirstPresse
   ClickOn(*beneath, spot, true);
   EXPECT_EQ(below->pushes, 2);
 }
+
+namespace {
+
+class ThemedWindow : public Window {
+ public:
+  static QString StaticClassName() { return "ThemedWindow"; }
+  QString ClassName() const override { return StaticClassName(); }
+
+ protected:
+  void Layout() override {
+    // As the program's dialogs have it: no back colour, the theme's panel shows.
+    static constexpr LayoutEntry record[] = {I(Prop::Width, 200), I(Prop::Height, 80),
+                                             B(Prop::HasBackColor, false),
+                                             C(Prop::BackColor, 255, 255, 255),
+                                             B(Prop::Visible, false)};
+    ApplyWindowRecord(record);
+  }
+};
+
+// Of the pixels in the box, the one farthest from the colour under the text: the ink.
+QColor InkIn(const QImage& shot, const QRect& box, QColor under) {
+  QColor ink = under;
+  int farthest = -1;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      const int d = std::abs(c.red() - under.red()) + std::abs(c.green() - under.green()) +
+                    std::abs(c.blue() - under.blue());
+      if (d > farthest) farthest = d, ink = c;
+    }
+  return ink;
+}
+
+bool Near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+             std::abs(a.blue() - b.blue()) <= 24;
+}
+
+TEST_F(WindowTest, LabelsOnTheThemesPanelStayReadableUnderADarkTheme) {
+  const QColor darkPanel = theme::kDarkPanel, lightText = theme::kLightText;
+  const QColor lightPanel(246, 245, 244), darkText(46, 52, 54);
+  const QColor mapBlue(166, 206, 227);
+  const struct {
+    const char* title;
+    QColor panel, themeText;
+    Color own;
+    bool backColor, backdrop;
+    QColor expected;
+  } cases[] = {
+      {"black on a dark theme's panel takes the theme's text colour", darkPanel, lightText,
+       kBlack, false, false, lightText},
+      {"grey on a dark theme's panel takes the theme's text colour", darkPanel, lightText,
+       Color(104, 104, 104), false, false, lightText},
+      {"white on a dark theme's panel keeps its colour", darkPanel, lightText, kWhite, false,
+       false, QColor(255, 255, 255)},
+      {"black on a light theme's panel keeps its colour", lightPanel, darkText, kBlack, false,
+       false, QColor(0, 0, 0)},
+      {"black on the window's own white keeps its colour", darkPanel, lightText, kBlack, true,
+       false, QColor(0, 0, 0)},
+      {"black on the backdrop picture keeps its colour", darkPanel, lightText, kBlack, false,
+       true, QColor(0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    theme::Palette palette(c.panel, c.themeText, c.panel, c.themeText);
+    auto w = SingleInstance<ThemedWindow>();
+    if (c.backColor) w->SetBackColor(kWhite);
+    QColor under = c.backColor ? QColor(255, 255, 255) : c.panel;
+    if (c.backdrop) {
+      QImage map(200, 80, QImage::Format_RGB32);
+      map.fill(mapBlue);
+      w->SetBackdrop(std::make_shared<Picture>(map));
+      under = mapBlue;
+    }
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w->AddControl(label);
+    label->SetLeft(10);
+    label->SetTop(10);
+    label->SetWidth(180);
+    label->SetHeight(40);
+    label->SetTextSize(24);
+    label->SetBold(true);
+    label->SetTextColor(c.own);
+    label->SetText("Good Luck!");
+    const QImage shot = w->Snapshot()->image();
+    const QColor ink = InkIn(shot, QRect(10, 10, 180, 40), under);
+    EXPECT_TRUE(Near(ink, c.expected))
+        << c.title << ": drawn in " << ink.name().toStdString() << ", not "
+        << c.expected.name().toStdString();
+    w->Close();
+  }
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "real_input.h"
+#include "theme_palette.h"
 
 namespace {
 
@@ -364,6 +365,19 @@ TEST_F(Hint, ItsTitleShowsWholeAndTheHintFillsTheWindow) {
       if (qGray(text.pixel(x, y)) < 96) left = std::min(left, x), right = std::max(right, x);
   ASSERT_GE(right, left) << "the text is drawn";
   EXPECT_LE(std::abs((left + right) / 2 - text.width() / 2), 8) << left << ".." << right;
+}
+
+TEST_F(Hint, ItsTextStaysReadableUnderADarkTheme) {
+  theme::Dark dark;
+  OpenMap("PoliticalMapsCaribbean");
+  application->MenuCommand("ViewHinter");
+  hint().SetColor(fw::kBlack);
+  ASSERT_EQ(hint().ShownText(), "Small Country");
+  const QImage shot = hint().widget()->centralWidget()->grab().toImage();
+  EXPECT_EQ(theme::Ground(shot, shot.rect()), theme::kDarkPanel)
+      << "the text stands on the theme's panel";
+  EXPECT_GE(theme::TextContrast(shot, shot.rect()), 3.0)
+      << "\"Small Country\" hardly shows on the dark panel";
 }
 
 TEST_F(Hint, OnlyBlackGivesTheText) {

@@ -19,6 +19,7 @@
 #include "real_input.h"
 #include "program.h"
 #include "scores/new_scores_window.h"
+#include "theme_palette.h"
 
 namespace {
 
@@ -426,6 +427,26 @@ TEST_F(Scores, RatingListStripesEvenRowsAndPaintsSelectedRowsBlue) {
   EXPECT_EQ(colourOfRow(3), RatingList::kSelection);
   EXPECT_EQ(colourOfRow(4), RatingList::kSelection) << "the selection covers the stripe";
   EXPECT_TRUE(list->Selected(3) && list->Selected(4));
+}
+
+TEST_F(Scores, RatingListRowsStayReadableUnderADarkTheme) {
+  theme::Dark dark;
+  Menu("ScoresScoresWindow");
+  auto w = ScoresWindow();
+  auto list = w->ListofScores();
+  list->SetSelected(2, true);
+  auto* tree = qobject_cast<QTreeWidget*>(list->widget());
+  ASSERT_TRUE(tree);
+  const QImage shot = w->widget()->centralWidget()->grab().toImage();
+  for (int row = 0; row < 4; ++row) {
+    const QRect r = tree->visualItemRect(tree->topLevelItem(row));
+    const QPoint origin(list->Left(), list->Top());
+    const QRect cell(tree->viewport()->mapTo(tree, r.topLeft()) + origin,
+                     QSize(tree->columnWidth(0), r.height()));
+    EXPECT_GE(theme::TextContrast(shot, cell), 3.0)
+        << "row " << row << " (" << tree->topLevelItem(row)->text(0).toStdString()
+        << "): its name hardly shows on " << theme::Ground(shot, cell).name().toStdString();
+  }
 }
 
 }  // namespace

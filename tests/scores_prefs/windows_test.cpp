@@ -25,10 +25,12 @@
 #include "program.h"
 #include "quiz/customise_test.h"
 #include "quiz/flags_window.h"
+#include "quiz/test_sheet.h"
 #include "quiz/tom_the_test.h"
 #include "real_input.h"
 #include "scores/detailed_report.h"
 #include "scores/new_scores_window.h"
+#include "theme_palette.h"
 
 namespace {
 
@@ -71,6 +73,62 @@ TEST_F(Program, WindowsOpenWholeOnAMainScreenAwayFromTheDesktopsCorner) {
           << " on a screen at " << screen.x() << "," << screen.y();
       window->Close();
     }
+  }
+}
+
+// --- Under a dark desktop theme ---
+
+// GNOME's dark theme, or a dark palette: the panels of the windows without a picture are
+// the theme's, and every label on them must still show.
+TEST_F(Program, LabelsOnTheThemesPanelsShowUnderADarkTheme) {
+  using Opened = std::shared_ptr<fw::Window>;
+  struct Window {
+    const char* what;
+    std::function<Opened()> open;
+    int pages;  // of its tab panel, each looked at in turn
+  };
+  const Window windows[] = {
+      {"Preferences", [&] { Menu("ApplePerferences"); return Opened(Open<PreferencesWindow>()); },
+       3},
+      {"About", [&] { Menu("AppleAboutGeomirra"); return Opened(Open<About>()); }, 1},
+      {"Best Scores", [&] { Menu("ScoresScoresWindow"); return Opened(Open<NewScoresWindow>()); },
+       1},
+      {"Custom Test", [&] { Menu("ViewCustomiseTest"); return Opened(Open<CustomiseTest>()); }, 1},
+      {"the report", [&] {
+         auto report = DetailedReport::Instance();
+         report->Results({1, 2}, {3});
+         report->Show();
+         return Opened(report);
+       },
+       1},
+      {"the test sheet opened out", [&] {
+         Menu("FileTest");
+         auto sheet = Open<::Test>();
+         if (sheet) sheet->DisclosureTriangle1()->SetValue(true);
+         return Opened(sheet);
+       },
+       1},
+  };
+  theme::Dark dark;
+  Start();
+  ShowMap(MapId::Europe);
+  for (const Window& w : windows) {
+    auto window = w.open();
+    ASSERT_TRUE(window) << w.what;
+    for (int page = 0; page < w.pages; ++page) {
+      if (w.pages > 1) window->Find<fw::TabPanel>("TabPanel1")->SetValue(page);
+      const QImage shot = window->widget()->centralWidget()->grab().toImage();
+      for (const auto& control : window->Controls()) {
+        auto* label = dynamic_cast<fw::StaticText*>(control.get());
+        if (!label || !label->Shown() || label->Text().trimmed().isEmpty()) continue;
+        const QRect box = label->DrawnBounds().intersected(shot.rect());
+        if (box.isEmpty()) continue;  // below the window's foot: the folded part
+        EXPECT_GE(theme::TextContrast(shot, box), 3.0)
+            << w.what << ", page " << page << ": \"" << label->Text().toStdString()
+            << "\" hardly shows on " << theme::Ground(shot, box).name().toStdString();
+      }
+    }
+    window->Close();
   }
 }
 
