@@ -130,6 +130,9 @@ class QtDialogs : public Dialogs {
     QFileDialog dialog(ParentWidget(), title, start, filters.join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog on every desktop: the one a platform theme brings (GTK's under
+    // GNOME) asks before replacing the name as typed, and Qt adds the suffix after it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     // A name typed without a suffix gets the chosen format's in the dialog, before it asks
     // whether to replace a file of that name: added afterwards, it replaced one unasked.
     auto suffixOf = [&](const QString& filter) {
