@@ -1586,18 +1586,20 @@ bool WindowWidget::focusNextPrevChild(bool next) {
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
-  auto w = window_.lock();
-  if (!w) return;
+  std::shared_ptr<Window> w = window_.lock();
   const QString key = KeyText(event->key(), event->text());
   if (key.isEmpty()) {
-    QMainWindow::keyPressEvent(event);
+    if (w) QMainWindow::keyPressEvent(event);
     return;
   }
   // A key that reaches a window already put away (the keyboard on its way to the next
-  // one) is the front window's; one typed on a window under a sheet is the sheet's.
+  // one) is the front window's; one typed on a window under a sheet is the sheet's. So
+  // is a key that reaches a frame with no window: one given up by a window put away
+  // while the keys typed at it waited to be read (a busy machine reads them late).
   std::shared_ptr<Window> target = w;
-  if (!target->Visible())
+  if (!target || !target->Visible())
     if (auto front = FrontWindow()) target = front.shared();
+  if (!target) return;
   if (auto sheet = target->AttachedSheet()) target = sheet.shared();
   Dispatch([&] { target->DeliverKey(key); });
 }

@@ -78,6 +78,11 @@ class ProbeWindow : public Window {
   void Event_MouseDrag(int, int) override { events.push_back("window drag"); }
   void Event_MouseUp(int, int) override { events.push_back("window up"); }
   void Event_Close() override { ++closes; }
+  std::vector<std::string> keys;
+  bool Event_KeyDown(const QString& key) override {
+    keys.push_back(key.toStdString());
+    return false;
+  }
 
   ProbeLabel& label(int i) { return *Find<ProbeLabel>("LABELS", i); }
 
@@ -359,6 +364,26 @@ TEST_F(WindowTest, AFrameGivenUpServesTheNextWindowShownAndEachStillShowsItsOwn)
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),
             (std::vector<std::string>{"down 10,10", "up"}));
+}
+
+// On a busy machine the program reads the keys typed at a window well after they were
+// typed: by then that window may have been left, and its frame given up for the next
+// window to take. The keys are still meant for the window in front.
+TEST_F(WindowTest, AKeyReadLateFromAFrameGivenUpGoesToTheWindowInFront) {
+  auto first = MapLike<ProbeWindow>("First", "Start");
+  auto other = MapLike<OtherProbeWindow>("Other", "Quiz");
+  first->Show();
+  QApplication::processEvents();
+  QWindow* const typedAt = first->widget()->windowHandle();
+  other->Show();
+  first->Hide();
+  ReleaseHiddenPixels();
+  ASSERT_NE(first->widget()->windowHandle(), typedAt) << "the frame typed at was given up";
+
+  QTest::keyClick(typedAt, Qt::Key_A);
+  QTest::keyClick(typedAt, Qt::Key_B);
+  EXPECT_EQ(other->keys, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(first->keys.empty());
 }
 
 // Two windows on screen that give back their pixels when hidden, each with a picture.
