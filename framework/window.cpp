@@ -462,7 +462,8 @@ void Window::SetBackdrop(Ref<Picture> p) {
 
 bool Window::ShowsThemeUnder(const QRect& box) const {
   if (hasBackColor_) return false;
-  return !backdrop_ || !QRect(QPoint(0, 0), backdrop_->image().size()).intersects(box);
+  // The picture's size from its header: a released picture is not decoded for it.
+  return !backdrop_ || !QRect(0, 0, backdrop_->Width(), backdrop_->Height()).intersects(box);
 }
 
 void Window::SetBackColor(Color c, bool has) {
