@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <unordered_set>
 
@@ -151,21 +152,68 @@ void HideNow(WindowWidget& widget) {
 void ActivateFront();
 void WaitForKeyboardToMove();
 
-// Takes the windows put away off the screen, but the one the server says has the
-// keyboard (a window manager may hand it on late, to a window shown and put away again
-// since): that one waits, and the front window asks for the keyboard again.
+// How long a window put away may still be given the keyboard after it asked for it: a
+// window manager answers in its own time (some turn a request down and never answer).
+constexpr qint64 kKeyboardAnswerMs = 500;
+
+qint64 Now() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Counts each answer the server gives to a window of ours, as it gives the keyboard.
+void WatchKeyboardAnswers() {
+  static const QCoreApplication* watching = nullptr;
+  if (watching == qApp || !x11::Connection()) return;
+  watching = qApp;
+  x11::OnFocusIn([](xcb_window_t window) {
+    if (auto* widget = qobject_cast<WindowWidget*>(QWidget::find(WId(window))))
+      if (widget->keyboardUnanswered) --widget->keyboardUnanswered;
+  });
+}
+
+// Whether a window manager may still give the keyboard to this window, put away, when the
+// server has given it to the window with the id `focus`: it has it, or it asked for it a
+// moment ago and has not been answered (quick arrows: a map shown and left again at once,
+// before a busy manager got to it, or asked for twice and answered once).
+bool MayYetGetKeyboard(const WindowWidget& widget, xcb_window_t focus, qint64* until) {
+  if (focus && widget.internalWinId() == focus) return true;
+  if (!focus || !widget.keyboardUnanswered) return false;
+  const qint64 end = widget.keyboardAskedAt + kKeyboardAnswerMs;
+  if (end <= Now()) return false;
+  *until = std::max(*until, end);
+  return true;
+}
+
+// Takes the windows put away off the screen, but those a window manager may still give
+// the keyboard to: the one the server says has it (the manager may hand it on late, to a
+// window shown and put away again since), and those whose request it has yet to answer.
+// Taken off the screen, such a window would be given the keyboard as it goes, and the keys
+// typed then would reach no window of ours. They wait; when one of them has the keyboard,
+// the front window asks for it again.
 void FinishLeaving(bool evenWithKeyboard = false) {
   const xcb_window_t focus = evenWithKeyboard ? 0 : x11::FocusedWindow();
   std::vector<QPointer<WindowWidget>> waiting;
+  qint64 answerDue = 0;
+  bool holdsKeyboard = false;
   for (auto& widget : std::exchange(Leaving(), {})) {
     if (!widget) continue;
-    if (focus && widget->internalWinId() == focus) waiting.push_back(widget);
-    else HideNow(*widget);
+    if (MayYetGetKeyboard(*widget, focus, &answerDue)) {
+      waiting.push_back(widget);
+      holdsKeyboard = holdsKeyboard || widget->internalWinId() == focus;
+    } else {
+      HideNow(*widget);
+    }
   }
   if (waiting.empty()) return;
   Leaving() = std::move(waiting);
+  // A request not answered in time is taken as turned down.
+  if (answerDue)
+    QTimer::singleShot(int(answerDue - Now()) + 1, qApp, [] {
+      if (!Leaving().empty()) FinishLeaving();
+    });
   WaitForKeyboardToMove();
-  ActivateFront();
+  if (holdsKeyboard) ActivateFront();
 }
 
 // Leaves the windows put away on screen a while longer, but not for ever.
@@ -510,6 +558,7 @@ void Window::WidgetMoved(int left, int top) {
 void Window::EnsureWidget() {
   if (widget_ || closed_) return;
   x11::KeepPutAwayWindowsOff();
+  WatchKeyboardAnswers();
   Qt::WindowFlags flags = Qt::Window;
   switch (frame_) {
     case FrameKind::Floating: flags = Qt::Tool; break;
@@ -638,6 +687,8 @@ void Window::Activate() {
   if (!widget_ || !visible_) return;
   ++keyboardRequests;
   awaitingKeyboard = widget_;
+  ++widget_->keyboardUnanswered;
+  widget_->keyboardAskedAt = Now();
   if (widget_->isActiveWindow()) {
     // Granted as asked.
     widget_->keyboardRequest = 0;

@@ -44,6 +44,10 @@ class WindowWidget : public QMainWindow {
   bool programmatic = false;
   // The number of the window's request for the keyboard not granted yet; 0 for none.
   unsigned keyboardRequest = 0;
+  // How many of the window's requests for the keyboard the server has not answered by
+  // giving it the keyboard (whatever Qt made of them), and when the last was made (ms).
+  unsigned keyboardUnanswered = 0;
+  qint64 keyboardAskedAt = 0;
   // Gives back the pixels behind a hidden window; the platform window stays, and showing
   // it again draws it whole into new ones.
   void ReleasePixels();
