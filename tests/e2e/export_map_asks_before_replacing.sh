@@ -17,6 +17,9 @@ cp "$pictures/Europe.png" "$out/own.png"
 europe=$(e2e_bring ctrl+5 Europe)
 dialogs() { xdotool search --onlyvisible --name '^Export Map\.\.\.$' 2>/dev/null | wc -l; }
 asked() { [ "$(dialogs)" -eq 2 ]; }
+# Counted again at every try: the dialogs go in the program's time.
+open_dialogs() { [ "$(dialogs)" -eq "$1" ]; }
+saved_as_png() { [ "$(identify -format %m "$pictures/Europe.png" 2>/dev/null)" = PNG ]; }
 # Types the map's name into the save dialog's name field, in the pictures folder, and
 # saves: the dialog must ask before it replaces Europe.png.
 save_over() {
@@ -31,17 +34,17 @@ save_over() {
 # No: back in the save dialog, then Cancel. The user's file is as it was.
 save_over
 e2e_key n
-e2e_until "the question is put away" test "$(dialogs)" -eq 1
+e2e_until "the question is put away" open_dialogs 1
 e2e_key Escape
-e2e_until "the save dialog is put away" test "$(dialogs)" -eq 0
+e2e_until "the save dialog is put away" open_dialogs 0
 cmp -s "$pictures/Europe.png" "$out/own.png" || e2e_fail "Europe.png was replaced after No"
 [ "$(ls -A "$pictures")" = Europe.png ] || e2e_fail "the folder holds $(ls -A "$pictures")"
 
 # Yes: the map's picture replaces it, whole.
 save_over
 e2e_key y
-e2e_until "the save dialog is put away" test "$(dialogs)" -eq 0
-e2e_until "the picture is saved" test "$(identify -format %m "$pictures/Europe.png" 2>/dev/null)" = PNG
+e2e_until "the save dialog is put away" open_dialogs 0
+e2e_until "the picture is saved" saved_as_png
 [ "$(ls -A "$pictures")" = Europe.png ] || e2e_fail "the folder holds $(ls -A "$pictures")"
 width=$(identify -format %w "$pictures/Europe.png")
 [ "$width" = "$(e2e_rect "$europe" | cut -d' ' -f3)" ] || e2e_fail "the picture is $width wide, not the map's width"

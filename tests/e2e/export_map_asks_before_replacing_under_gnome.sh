@@ -23,6 +23,8 @@ cp "$pictures/Europe.png" "$out/own.png"
 e2e_bring ctrl+5 Europe >/dev/null
 dialogs() { xdotool search --onlyvisible --name '^Export Map\.\.\.$' 2>/dev/null | wc -l; }
 asked() { [ "$(dialogs)" -eq 2 ]; }
+# Counted again at every try: the dialogs go in the program's time.
+open_dialogs() { [ "$(dialogs)" -eq "$1" ]; }
 replaced() { ! cmp -s "$pictures/Europe.png" "$out/own.png"; }
 # The name the dialog offers, saved as it stands.
 e2e_bring ctrl+e "Export Map..." >/dev/null
@@ -36,8 +38,8 @@ done
 asked || e2e_fail "the dialog does not ask before it replaces Europe.png"
 e2e_shot root asked
 e2e_key n
-e2e_until "the question is put away" test "$(dialogs)" -eq 1
+e2e_until "the question is put away" open_dialogs 1
 e2e_key Escape
-e2e_until "the save dialog is put away" test "$(dialogs)" -eq 0
+e2e_until "the save dialog is put away" open_dialogs 0
 cmp -s "$pictures/Europe.png" "$out/own.png" || e2e_fail "Europe.png was replaced after No"
 e2e_quit

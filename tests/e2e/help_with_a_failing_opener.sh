@@ -10,11 +10,13 @@ printf '#!/bin/sh\necho "xdg-open: no method available for opening $1" >&2\nexit
 chmod +x "$standIn/xdg-open"
 E2E_WRAPPER="env PATH=$standIn:$PATH"
 e2e_begin "$@"
+# Counted again at every try: the message box comes and goes in the program's time.
+shown() { [ "$(xdotool search --onlyvisible --name '^Geomirra$' | wc -l)" -eq "$1" ]; }
 e2e_key ctrl+question
-e2e_until "a message box shows" test "$(xdotool search --onlyvisible --name '^Geomirra$' | wc -l)" -eq 2
+e2e_until "a message box shows" shown 2
 e2e_shot root told
 e2e_key Return
-e2e_until "the message box is put away" test "$(xdotool search --onlyvisible --name '^Geomirra$' | wc -l)" -eq 1
+e2e_until "the message box is put away" shown 1
 xdotool windowfocus "$world"
 e2e_until "the world map has the keyboard" e2e_has_focus "$world"
 e2e_quit
