@@ -151,6 +151,7 @@ void HideNow(WindowWidget& widget) {
 
 void ActivateFront();
 void WaitForKeyboardToMove();
+void LookAgainAt(qint64 due);
 
 // How long a window put away may still be given the keyboard after it asked for it: a
 // window manager answers in its own time (some turn a request down and never answer).
@@ -181,7 +182,7 @@ bool MayYetGetKeyboard(const WindowWidget& widget, xcb_window_t focus, qint64* u
   if (!focus || !widget.keyboardUnanswered) return false;
   const qint64 end = widget.keyboardAskedAt + kKeyboardAnswerMs;
   if (end <= Now()) return false;
-  *until = std::max(*until, end);
+  *until = *until ? std::min(*until, end) : end;
   return true;
 }
 
@@ -207,13 +208,24 @@ void FinishLeaving(bool evenWithKeyboard = false) {
   }
   if (waiting.empty()) return;
   Leaving() = std::move(waiting);
-  // A request not answered in time is taken as turned down.
-  if (answerDue)
-    QTimer::singleShot(int(answerDue - Now()) + 1, qApp, [] {
-      if (!Leaving().empty()) FinishLeaving();
-    });
+  if (answerDue) LookAgainAt(answerDue);
   WaitForKeyboardToMove();
   if (holdsKeyboard) ActivateFront();
+}
+
+// Looks again when the first of the requests waited on has had its time: one not
+// answered then is taken as turned down. One look at a time, at the earliest time due.
+void LookAgainAt(qint64 due) {
+  static QPointer<QTimer> timer;
+  if (!timer) {
+    timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, [] {
+      if (!Leaving().empty()) FinishLeaving();
+    });
+  }
+  const int wait = int(std::max<qint64>(0, due - Now())) + 1;
+  if (!timer->isActive() || timer->remainingTime() > wait) timer->start(wait);
 }
 
 // Leaves the windows put away on screen a while longer, but not for ever.
