@@ -75,29 +75,14 @@ QImage Decode(const QByteArray& file) {
 // A flat-coloured map compresses to a few runs of one colour each, which expand back in
 // a fraction of the time its file takes to decode. Pictures that do not shrink to a
 // tenth this way (photographs, small flags) have no runs and decode from their file.
-std::vector<Picture::Run> RunsOf(const QImage& image) {
-  // 32-bit lines have no padding: the pixels are one array.
-  const auto* pixel = reinterpret_cast<const QRgb*>(image.constBits());
-  const qsizetype count = qsizetype(image.width()) * image.height();
-  const size_t most = size_t(count) * sizeof(QRgb) / 10 / sizeof(Picture::Run);
-  std::vector<Picture::Run> runs;
-  for (qsizetype i = 0; i < count; ++i) {
-    if (!runs.empty() && runs.back().colour == pixel[i]) {
-      ++runs.back().length;
-      continue;
-    }
-    if (runs.size() == most) return {};
-    runs.push_back({1, pixel[i]});
-  }
-  runs.shrink_to_fit();
-  return runs;
+std::vector<Run> RunsOf(const QImage& image) {
+  const size_t most = size_t(image.width()) * size_t(image.height()) * sizeof(QRgb) / 10 / sizeof(Run);
+  return fw::RunsOf(image, image.rect(), most);
 }
 
-QImage FromRuns(const std::vector<Picture::Run>& runs, int width, int height,
-                QImage::Format format) {
+QImage FromRuns(const std::vector<Run>& runs, int width, int height, QImage::Format format) {
   QImage image = RecycledImage(width, height, format);
-  auto* pixel = reinterpret_cast<QRgb*>(image.bits());
-  for (const auto& run : runs) pixel = std::fill_n(pixel, run.length, run.colour);
+  PutRuns(runs, image, image.rect());
   return image;
 }
 

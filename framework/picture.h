@@ -16,17 +16,12 @@
 
 #include "framework/color.h"
 #include "framework/ref.h"
+#include "framework/runs.h"
 
 namespace fw {
 
 class Picture {
  public:
-  // Pixels of one colour in a row, lines following on from each other.
-  struct Run {
-    uint32_t length;
-    QRgb colour;
-  };
-
   // A new 32-bit picture, filled white.
   Picture(int width, int height);
   explicit Picture(QImage image);

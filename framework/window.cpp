@@ -80,6 +80,11 @@ void FlushWindowSystem() {
 // gives back its pixels outright.
 constexpr size_t kSpareFrames = 2;
 
+// A part of a window in its pixels' own units, on a screen that scales it.
+QRect PixelArea(const QRect& area, qreal ratio) {
+  return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
+}
+
 // How many bytes of pixels a window of that size takes.
 qsizetype PixelBytesOf(QSize size) { return qsizetype(size.width()) * size.height() * 4; }
 
@@ -802,6 +807,7 @@ void Window::ReleasePixels() {
       !widget_->HoldsPixels())
     return;
   widget_->SettlePixels();
+  widget_->KeepDrawing();
   auto& spares = SpareFrames();
   if (spares.size() >= kSpareFrames) {
     widget_->ReleasePixels();
@@ -1328,7 +1334,10 @@ void ContentWidget::paintEvent(QPaintEvent* event) {
     QBackingStore* store = frame ? frame->backingStore() : nullptr;
     intoPixels = store && painter.paintEngine() &&
                  painter.paintEngine()->paintDevice() == store->paintDevice();
-    w->PaintContent(painter, event->region(), true);
+    QRegion region = event->region();
+    if (auto* pixels = intoPixels ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr)
+      region = frame->PutBackDrawing(*pixels, region);
+    if (!region.isEmpty()) w->PaintContent(painter, region, true);
   });
   if (intoPixels) frame->ContentPainted(event->region());
 }
@@ -1455,6 +1464,7 @@ void WindowWidget::TakeInnardsOf(WindowWidget& from) {
   setWindowTitle(from.windowTitle());
   setWindowModality(from.windowModality());
   window_ = std::exchange(from.window_, {});
+  kept_ = std::exchange(from.kept_, std::nullopt);
   // The pixels show what this frame showed before, if anything.
   contentStale_ = true;
   programmatic = false;
@@ -1498,14 +1508,48 @@ void WindowWidget::ReleasePixels() {
   }
 }
 
+void WindowWidget::KeepDrawing() {
+  // Pixels that do not show the content as it stands leave what was kept, if anything:
+  // any change since would have let go of it.
+  if (!content_ || contentStale_ || !contentPending_.isEmpty() || !HoldsPixels()) return;
+  kept_.reset();
+  // Read once the platform is done with them (SettlePixels).
+  const auto* pixels = dynamic_cast<const QImage*>(backingStore()->paintDevice());
+  if (!pixels) return;
+  const QRect area = PixelArea(content_->geometry(), pixels->devicePixelRatio());
+  // As for pictures: kept when it takes a tenth of the pixels' bytes or less. A packed
+  // run takes two bytes or more.
+  const size_t most = size_t(area.width()) * size_t(area.height()) * sizeof(QRgb) / 10;
+  const std::vector<Run> runs = RunsOf(*pixels, area, most / 2);
+  if (runs.empty()) return;
+  if (auto packed = PackedRuns::Of(runs, most)) kept_ = KeptDrawing{area, placesPainted_, std::move(*packed)};
+}
+
+QRegion WindowWidget::PutBackDrawing(QImage& pixels, const QRegion& region) {
+  if (!std::exchange(putBack_, false) || !content_) return region;
+  const std::optional<KeptDrawing> kept = std::exchange(kept_, std::nullopt);
+  const QRegion spoilt = std::exchange(putBackSpoilt_, QRegion());
+  if (!kept || kept->area != PixelArea(content_->geometry(), pixels.devicePixelRatio()) ||
+      !PutRuns(kept->runs.Unpacked(), pixels, kept->area))
+    return region;
+  // Under Qt's widgets the content is drawn as ever: they draw over it, blending their
+  // edges with it, and over the kept drawing they would blend with themselves.
+  QRegion toDraw = spoilt;
+  for (const Place& p : kept->places)
+    if (p.widget != content_ && p.shown) toDraw |= p.geometry;
+  return region & toDraw;
+}
+
 void WindowWidget::UpdateContent(const QRegion& area) {
   if (!content_) return;
   if (!content_->isVisible()) {
     contentStale_ = true;
+    kept_.reset();
     return;
   }
   const QRegion inside = area & content_->rect();
   if (inside.isEmpty()) return;
+  if (putBack_) putBackSpoilt_ |= inside;
   contentPending_ |= inside;
   content_->update(inside);
 }
@@ -1573,6 +1617,12 @@ void WindowWidget::showEvent(QShowEvent* event) {
       if (p.widget != content_ && p.shown) undrawn -= p.geometry;
     keep = undrawn.isEmpty() && places == placesPainted_;
   }
+  // Pixels given back: the content is drawn whole, from the drawing kept of it where it
+  // still stands as drawn there (PutBackDrawing).
+  putBack_ = !keep && keepContentAsked_ && content_ && kept_ && kept_->places == Places() &&
+             kept_->area == PixelArea(content_->geometry(), devicePixelRatio());
+  putBackSpoilt_ = QRegion();
+  if (!putBack_) kept_.reset();
   if (keepContentAsked_ && !keep) {
     setAttribute(Qt::WA_UpdatesDisabled, false);
     keepContentAsked_ = false;

@@ -7,7 +7,10 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "framework/runs.h"
 
 namespace fw {
 
@@ -49,8 +52,16 @@ class WindowWidget : public QMainWindow {
   unsigned keyboardUnanswered = 0;
   qint64 keyboardAskedAt = 0;
   // Gives back the pixels behind a hidden window; the platform window stays, and showing
-  // it again draws it whole into new ones.
+  // it again draws it whole into new ones, or puts back the drawing it kept.
   void ReleasePixels();
+  // Keeps what the content shows in the pixels of a hidden window, coded in runs, for
+  // when the window is shown again after giving them back: kept when the pixels show the
+  // content as it stands and it codes small (a map does), until it changes.
+  void KeepDrawing();
+  // For the first drawing of the content of a window shown again: puts the kept drawing
+  // back into the pixels drawn into, if the show found it standing, and gives what is
+  // left to draw of `region` (what changed since the show); else all of it.
+  QRegion PutBackDrawing(QImage& pixels, const QRegion& region);
   // Makes the pixels of a window just shown ready to be drawn into, all at once; with
   // room to spare for a window of another size to be drawn into them later.
   void PreparePixels(bool roomToSpare);
@@ -129,6 +140,18 @@ class WindowWidget : public QMainWindow {
   bool contentShowUpdateSpares_ = false;
   // The show draws the content again: the window may be drawn before it is on screen.
   bool drawAhead_ = false;
+  // What the content showed in the window's pixels before it gave them back, in the
+  // pixels' own units, and where the content and its widgets stood then.
+  struct KeptDrawing {
+    QRect area;
+    std::vector<Place> places;
+    PackedRuns runs;
+  };
+  std::optional<KeptDrawing> kept_;
+  // The show found the kept drawing standing: the content's next drawing puts it back,
+  // and draws only what changed since (spoilt).
+  bool putBack_ = false;
+  QRegion putBackSpoilt_;
 };
 
 // The text a key press stands for, as the windows' key handlers read it: the typed

@@ -7,10 +7,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "framework/picture.h"
+#include "framework/runs.h"
 #include "framework/services.h"
 #include "framework/sound.h"
 #include "framework/testing/fakes.h"
@@ -94,6 +96,61 @@ TEST(Picture, PicturesAreReadByWhatTheyHold) {
     EXPECT_NEAR(p.b, 255, 8) << c.file;
   }
   Picture::ClearCache();
+}
+
+// Runs coded from a part of an image, packed and put back into the same part of another
+// image, give it the same pixels there and leave the rest as it was. Runs go on from one
+// row into the next; the part has rows of pixels outside it on both sides.
+TEST(Runs, PackedRunsPutAPartOfAnImageBackPixelForPixel) {
+  const struct {
+    const char* what;
+    std::function<QRgb(int x, int y)> pixel;
+  } cases[] = {
+      {"one colour", [](int, int) { return qRgb(20, 90, 200); }},
+      {"stripes across the rows", [](int x, int) { return x < 7 ? qRgb(255, 0, 0) : qRgb(0, 0, 255); }},
+      {"a colour per row", [](int, int y) { return qRgb(y, 2 * y, 3 * y); }},
+      {"long runs crossing rows", [](int x, int y) { return (x + 13 * y) / 40 % 2 ? 0xff102030u : 0xffa0b0c0u; }},
+      {"many colours, each met once", [](int x, int y) { return qRgb(x, y, (x * y) & 0xff); }},
+  };
+  const QRect area(3, 2, 150, 90);
+  for (const auto& c : cases) {
+    QImage source(160, 100, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) source.setPixel(x, y, c.pixel(x, y));
+    const std::vector<fw::Run> runs = RunsOf(source, area, SIZE_MAX);
+    ASSERT_FALSE(runs.empty()) << c.what;
+    const auto packed = PackedRuns::Of(runs, SIZE_MAX);
+    ASSERT_TRUE(packed) << c.what;
+    EXPECT_EQ(packed->Unpacked(), runs) << c.what;
+    QImage target(160, 100, QImage::Format_RGB32);
+    target.fill(Qt::green);
+    ASSERT_TRUE(PutRuns(packed->Unpacked(), target, area)) << c.what;
+    for (int y = 0; y < target.height(); ++y)
+      for (int x = 0; x < target.width(); ++x) {
+        const QRgb want = area.contains(x, y) ? source.pixel(x, y) : QColor(Qt::green).rgb();
+        ASSERT_EQ(target.pixel(x, y), want) << c.what << " at " << x << "," << y;
+      }
+  }
+}
+
+// Runs give up past the count or the bytes asked for, and are put back only where they
+// cover the part exactly.
+TEST(Runs, RunsStopAtTheirLimitsAndFitOnlyTheirOwnArea) {
+  QImage image(10, 4, QImage::Format_RGB32);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 10; ++x) image.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+  EXPECT_EQ(RunsOf(image, image.rect(), 40).size(), 40u);
+  EXPECT_TRUE(RunsOf(image, image.rect(), 39).empty()) << "one run more than allowed";
+  EXPECT_TRUE(RunsOf(image, QRect(5, 0, 10, 4), 100).empty()) << "a part reaching outside";
+  const std::vector<fw::Run> runs = RunsOf(image, image.rect(), 100);
+  EXPECT_TRUE(PackedRuns::Of(runs, 80 + 8)) << "two colours and two bytes a run";
+  EXPECT_FALSE(PackedRuns::Of(runs, 80 + 7));
+  const QImage before = image;
+  EXPECT_FALSE(PutRuns(runs, image, QRect(0, 0, 10, 3))) << "more pixels than the area";
+  EXPECT_FALSE(PutRuns(runs, image, QRect(0, 0, 11, 4))) << "an area reaching outside";
+  EXPECT_FALSE(PutRuns({{30, qRgb(1, 2, 3)}}, image, image.rect())) << "fewer pixels";
+  EXPECT_EQ(image, before) << "left as it stood";
 }
 
 // A picture let go of comes back pixel for pixel, from its runs (a flat-coloured map)

@@ -1054,11 +1054,23 @@ std::string Describe(const QRect& r) {
 // Qt's own widgets show; whatever made the pixels out of date (a change while it was
 // hidden, one asked for just before the hide and not drawn yet, a button moved or hidden
 // meanwhile, a new size) has the content drawn again, and the screen shows what drawing
-// it whole gives.
+// it whole gives. So too for a window that gave back its pixels while hidden and puts
+// back the drawing it kept of its content, without its picture; a change made since it
+// was kept, or just after the show, is drawn.
+// A label that counts the times it is drawn.
+class CountedText : public StaticText {
+ public:
+  int paints = 0;
+  void Paint(QPainter& painter) override {
+    ++paints;
+    StaticText::Paint(painter);
+  }
+};
+
 TEST_F(WindowTest, AWindowShownAgainDrawsItsContentAgainOnlyWhereItsPixelsAreOutOfDate) {
   struct Scene {
     std::shared_ptr<PaintWindow> w = SingleInstance<PaintWindow>();  // 200 x 80
-    std::shared_ptr<StaticText> name = std::make_shared<StaticText>();
+    std::shared_ptr<CountedText> name = std::make_shared<CountedText>();
     std::shared_ptr<PushButton> button = std::make_shared<PushButton>();
     Scene() {
       w->SetBackdrop(Picture::Named("AfricaMap.png"));
@@ -1079,42 +1091,56 @@ TEST_F(WindowTest, AWindowShownAgainDrawsItsContentAgainOnlyWhereItsPixelsAreOut
   };
   const struct {
     const char* what;
-    std::function<void(Scene&)> beforeHide, whileHidden;
+    std::function<void(Scene&)> beforeHide, whileHidden, afterShow;
   } cases[] = {
-      {"nothing changed", {}, {}},
-      {"a name changed while hidden", {}, [](Scene& s) { s.name->SetText("Mali"); }},
-      {"the backdrop taken away while hidden", {}, [](Scene& s) { s.w->SetBackdrop(nullptr); }},
+      {"nothing changed", {}, {}, {}},
+      {"a name changed while hidden", {}, [](Scene& s) { s.name->SetText("Mali"); }, {}},
+      {"the backdrop taken away while hidden", {}, [](Scene& s) { s.w->SetBackdrop(nullptr); }, {}},
       {"another back colour while hidden", {},
        [](Scene& s) {
          s.w->SetBackdrop(nullptr);  // shows the colour
          s.w->SetBackColor(Color(250, 240, 200), true);
-       }},
-      {"a name changed just before the hide", [](Scene& s) { s.name->SetText("Niger"); }, {}},
-      {"a button moved while hidden", {}, [](Scene& s) { s.button->SetLeft(20); }},
-      {"a button hidden while hidden", {}, [](Scene& s) { s.button->SetVisible(false); }},
-      {"a button moved just before the hide", [](Scene& s) { s.button->SetTop(50); }, {}},
-      {"the window made wider while hidden", {}, [](Scene& s) { s.w->SetWidth(240); }},
+       }, {}},
+      {"a name changed just before the hide", [](Scene& s) { s.name->SetText("Niger"); }, {}, {}},
+      {"a button moved while hidden", {}, [](Scene& s) { s.button->SetLeft(20); }, {}},
+      {"a button hidden while hidden", {}, [](Scene& s) { s.button->SetVisible(false); }, {}},
+      {"a button moved just before the hide", [](Scene& s) { s.button->SetTop(50); }, {}, {}},
+      {"the window made wider while hidden", {}, [](Scene& s) { s.w->SetWidth(240); }, {}},
+      {"a name changed just after the show", {}, {}, [](Scene& s) { s.name->SetText("Togo"); }},
   };
-  for (const auto& c : cases) {
-    Scene s;
-    s.w->Show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const QRect buttonBefore = s.ButtonArea();
-    if (c.beforeHide) c.beforeHide(s);
-    s.w->Hide();
-    QApplication::processEvents();
-    if (c.whileHidden) c.whileHidden(s);
-    PaintedArea painted(s.w->widget()->centralWidget());
-    s.w->Show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    if (!c.beforeHide && !c.whileHidden) {
-      const QRect drawn = (painted.area - buttonBefore).boundingRect();
-      EXPECT_TRUE(drawn.isEmpty()) << c.what << ": drawn again, " << Describe(drawn);
+  for (const bool released : {false, true})
+    for (const auto& c : cases) {
+      const std::string what = std::string(c.what) + (released ? ", pixels given back" : "");
+      Scene s;
+      s.w->SetReleasesPixelsWhenHidden(released);
+      s.w->Show();
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+      const QRect buttonBefore = s.ButtonArea();
+      if (c.beforeHide) c.beforeHide(s);
+      s.w->Hide();
+      QApplication::processEvents();
+      if (released) {
+        ReleaseHiddenPixels();
+        ASSERT_FALSE(HoldsWindowPixels(*s.w)) << what;
+      }
+      if (c.whileHidden) c.whileHidden(s);
+      PaintedArea painted(s.w->widget()->centralWidget());
+      s.name->paints = 0;
+      s.w->Show();
+      if (c.afterShow) c.afterShow(s);
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+      if (!c.beforeHide && !c.whileHidden && !c.afterShow) {
+        const QRect drawn = (painted.area - buttonBefore).boundingRect();
+        if (!released) {
+          EXPECT_TRUE(drawn.isEmpty()) << what << ": drawn again, " << Describe(drawn);
+        } else {
+          EXPECT_EQ(s.name->paints, 0) << what << ": the name drawn again";
+        }
+      }
+      const QRect stale = on_screen::Stale(*s.w);
+      EXPECT_TRUE(stale.isEmpty()) << what << ": stale, " << Describe(stale);
+      s.w->Close();
     }
-    const QRect stale = on_screen::Stale(*s.w);
-    EXPECT_TRUE(stale.isEmpty()) << c.what << ": stale, " << Describe(stale);
-    s.w->Close();
-  }
 }
 
 // A frame given up, of the same size as the window that takes it up, still holds the pixels
