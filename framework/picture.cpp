@@ -174,6 +174,9 @@ void Picture::Release() {
   if (!runsTried_) {
     runs_ = RunsOf(image_);
     runsTried_ = true;
+    runEnds_.reserve(runs_.size());
+    uint32_t end = 0;
+    for (const Run& run : runs_) runEnds_.push_back(end += run.length);
   }
   RecyclePixels(std::exchange(image_, QImage()));
 }
@@ -199,13 +202,26 @@ QImage& Picture::EditImage() {
   image();
   file_.clear();
   runs_.clear();
+  runEnds_.clear();
   return image_;
 }
 
 Color Picture::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kBlack;
-  const QRgb p = reinterpret_cast<const QRgb*>(image().constScanLine(y))[x];
+  QRgb p;
+  if (image_.isNull() && !runEnds_.empty()) {
+    const uint32_t at = uint32_t(y) * uint32_t(width_) + uint32_t(x);
+    const auto run = std::upper_bound(runEnds_.begin(), runEnds_.end(), at);
+    p = runs_[size_t(run - runEnds_.begin())].colour;
+  } else {
+    p = reinterpret_cast<const QRgb*>(image().constScanLine(y))[x];
+  }
   return Color(uint8_t(qRed(p)), uint8_t(qGreen(p)), uint8_t(qBlue(p)));
+}
+
+bool Picture::HasAlpha() const {
+  if (image_.isNull() && !runs_.empty()) return QImage::toPixelFormat(format_).alphaUsage() == QPixelFormat::UsesAlpha;
+  return image().hasAlphaChannel();
 }
 
 void Picture::SetPixel(int x, int y, Color c) {

@@ -45,7 +45,8 @@ class Picture {
   int Height() const { return height_; }
   // Whether the pixels are decoded now (a loaded picture that was let go of is not).
   bool HoldsPixels() const { return !image_.isNull(); }
-  // The colour at (x, y); black outside the picture.
+  // The colour at (x, y); black outside the picture. A picture let go of is read from
+  // its runs where it has them, without its pixels coming back.
   Color Pixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
 
@@ -57,6 +58,8 @@ class Picture {
   // first use, all black.
   Picture& Mask();
   bool HasMask() const { return mask_ != nullptr; }
+  // Whether its pixels have an alpha channel (read without decoding them again).
+  bool HasAlpha() const;
 
   // The picture with its mask applied as alpha.
   QImage ToImage() const;
@@ -77,6 +80,8 @@ class Picture {
   QByteArray file_;  // the file's bytes, while the pixels can be decoded again from them
   // The pixels of a released picture, run-length coded where that is much smaller.
   std::vector<Run> runs_;
+  // Where each run ends, counted in pixels from the first: the run a pixel is in.
+  std::vector<uint32_t> runEnds_;
   bool runsTried_ = false;
   int width_ = 0;
   int height_ = 0;

@@ -20,7 +20,7 @@ void SampleKeyColors(fw::Ref<fw::Picture> picture, std::span<const Probe> probes
   // An opaque picture is read as it is; one with transparency as it shows over white,
   // from a copy drawn so.
   std::optional<fw::Picture> overWhite;
-  if (picture->HasMask() || picture->image().hasAlphaChannel()) {
+  if (picture->HasMask() || picture->HasAlpha()) {
     overWhite.emplace(picture->Width(), picture->Height());
     overWhite->DrawPicture(*picture, 0, 0);
   }

@@ -234,10 +234,16 @@ TEST_P(PictureRelease, ReleasedPixelsComeBackTheSameWithoutTheDisk) {
   EXPECT_EQ(p->Height(), 200);
   EXPECT_FALSE(p->HoldsPixels()) << "the size needs no pixels";
   ASSERT_TRUE(QFile::remove(dir.filePath(file)));
-  EXPECT_EQ(p->Pixel(119, 5), Color(uint8_t(qRed(before.pixel(119, 5))),
-                                    uint8_t(qGreen(before.pixel(119, 5))),
-                                    uint8_t(qBlue(before.pixel(119, 5)))));
-  EXPECT_TRUE(p->HoldsPixels());
+  // Read pixel by pixel (a click, the key colours), a flat picture answers from its runs
+  // and stays let go of; a photograph is decoded. Runs end and begin at these points.
+  for (const QPoint at : {QPoint(0, 0), QPoint(119, 5), QPoint(120, 5), QPoint(299, 5),
+                          QPoint(0, 6), QPoint(299, 199)}) {
+    const QRgb want = before.pixel(at);
+    EXPECT_EQ(p->Pixel(at.x(), at.y()), Color(uint8_t(qRed(want)), uint8_t(qGreen(want)),
+                                              uint8_t(qBlue(want))))
+        << at.x() << "," << at.y();
+  }
+  EXPECT_EQ(p->HoldsPixels(), !GetParam().flat);
   EXPECT_EQ(p->image(), before);
   Picture::ReleaseUnused({});
   EXPECT_EQ(p->image(), before) << "released a second time";
