@@ -80,6 +80,7 @@ std::optional<PackedRuns> PackedRuns::Of(const std::vector<Run>& runs, size_t mo
     if (added) packed.colours_.push_back(run.colour);
     PutNumber(packed.bytes_, it->second);
     PutNumber(packed.bytes_, run.length);
+    packed.pixels_ += run.length;
     if (packed.Bytes() > most) return std::nullopt;
   }
   packed.colours_.shrink_to_fit();
@@ -87,15 +88,27 @@ std::optional<PackedRuns> PackedRuns::Of(const std::vector<Run>& runs, size_t mo
   return packed;
 }
 
-std::vector<Run> PackedRuns::Unpacked() const {
-  std::vector<Run> runs;
+bool PackedRuns::PutInto(QImage& image, const QRect& area) const {
+  if (!Fits(image, area) || pixels_ != uint64_t(area.width()) * uint64_t(area.height()))
+    return false;
   const uint8_t* at = bytes_.data();
-  const uint8_t* const end = at + bytes_.size();
-  while (at != end) {
-    const uint32_t colour = TakeNumber(at);
-    runs.push_back({TakeNumber(at), colours_[colour]});
+  QRgb colour = 0;
+  uint32_t left = 0;  // of the run at hand
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
+    uint32_t todo = uint32_t(area.width());
+    while (todo > 0) {
+      while (left == 0) {  // runs of no length are passed over
+        colour = colours_[TakeNumber(at)];
+        left = TakeNumber(at);
+      }
+      const uint32_t n = std::min(left, todo);
+      pixel = std::fill_n(pixel, n, colour);
+      todo -= n;
+      left -= n;
+    }
   }
-  return runs;
+  return true;
 }
 
 }  // namespace fw

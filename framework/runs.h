@@ -34,12 +34,17 @@ class PackedRuns {
  public:
   // None when they would take more than `most` bytes.
   static std::optional<PackedRuns> Of(const std::vector<Run>& runs, size_t most);
-  std::vector<Run> Unpacked() const;
+  // Writes them into `area` of a 32-bit image as PutRuns does, straight from the packed
+  // bytes: nothing as big as the runs themselves is made on the way. False, and the
+  // image left as it stands, when they do not cover the area exactly or it is not all
+  // inside.
+  bool PutInto(QImage& image, const QRect& area) const;
   size_t Bytes() const { return colours_.size() * sizeof(QRgb) + bytes_.size(); }
 
  private:
   std::vector<QRgb> colours_;
   std::vector<uint8_t> bytes_;
+  uint64_t pixels_ = 0;  // the runs' lengths summed
 };
 
 }  // namespace fw

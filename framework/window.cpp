@@ -1530,7 +1530,7 @@ QRegion WindowWidget::PutBackDrawing(QImage& pixels, const QRegion& region) {
   const std::optional<KeptDrawing> kept = std::exchange(kept_, std::nullopt);
   const QRegion spoilt = std::exchange(putBackSpoilt_, QRegion());
   if (!kept || kept->area != PixelArea(content_->geometry(), pixels.devicePixelRatio()) ||
-      !PutRuns(kept->runs.Unpacked(), pixels, kept->area))
+      !kept->runs.PutInto(pixels, kept->area))
     return region;
   // Under Qt's widgets the content is drawn as ever: they draw over it, blending their
   // edges with it, and over the kept drawing they would blend with themselves.

@@ -122,15 +122,16 @@ TEST(Runs, PackedRunsPutAPartOfAnImageBackPixelForPixel) {
     ASSERT_FALSE(runs.empty()) << c.what;
     const auto packed = PackedRuns::Of(runs, SIZE_MAX);
     ASSERT_TRUE(packed) << c.what;
-    EXPECT_EQ(packed->Unpacked(), runs) << c.what;
-    QImage target(160, 100, QImage::Format_RGB32);
-    target.fill(Qt::green);
-    ASSERT_TRUE(PutRuns(packed->Unpacked(), target, area)) << c.what;
-    for (int y = 0; y < target.height(); ++y)
-      for (int x = 0; x < target.width(); ++x) {
-        const QRgb want = area.contains(x, y) ? source.pixel(x, y) : QColor(Qt::green).rgb();
-        ASSERT_EQ(target.pixel(x, y), want) << c.what << " at " << x << "," << y;
-      }
+    QImage fromRuns(160, 100, QImage::Format_RGB32), fromPacked = fromRuns;
+    for (QImage* target : {&fromRuns, &fromPacked}) target->fill(Qt::green);
+    ASSERT_TRUE(PutRuns(runs, fromRuns, area)) << c.what;
+    ASSERT_TRUE(packed->PutInto(fromPacked, area)) << c.what;
+    for (const QImage* target : {&fromRuns, &fromPacked})
+      for (int y = 0; y < target->height(); ++y)
+        for (int x = 0; x < target->width(); ++x) {
+          const QRgb want = area.contains(x, y) ? source.pixel(x, y) : QColor(Qt::green).rgb();
+          ASSERT_EQ(target->pixel(x, y), want) << c.what << " at " << x << "," << y;
+        }
   }
 }
 
@@ -150,6 +151,11 @@ TEST(Runs, RunsStopAtTheirLimitsAndFitOnlyTheirOwnArea) {
   EXPECT_FALSE(PutRuns(runs, image, QRect(0, 0, 10, 3))) << "more pixels than the area";
   EXPECT_FALSE(PutRuns(runs, image, QRect(0, 0, 11, 4))) << "an area reaching outside";
   EXPECT_FALSE(PutRuns({{30, qRgb(1, 2, 3)}}, image, image.rect())) << "fewer pixels";
+  const auto packed = PackedRuns::Of(runs, SIZE_MAX);
+  EXPECT_FALSE(packed->PutInto(image, QRect(0, 0, 10, 3))) << "packed, more pixels than the area";
+  EXPECT_FALSE(packed->PutInto(image, QRect(0, 0, 11, 4))) << "packed, an area reaching outside";
+  EXPECT_FALSE(PackedRuns::Of({{30, qRgb(1, 2, 3)}}, SIZE_MAX)->PutInto(image, image.rect()))
+      << "packed, fewer pixels";
   EXPECT_EQ(image, before) << "left as it stood";
 }
 
