@@ -76,7 +76,8 @@ QImage Decode(const QByteArray& file) {
 // a fraction of the time its file takes to decode. Pictures that do not shrink to a
 // tenth this way (photographs, small flags) have no runs and decode from their file.
 std::vector<Run> RunsOf(const QImage& image) {
-  const size_t most = size_t(image.width()) * size_t(image.height()) * sizeof(QRgb) / 10 / sizeof(Run);
+  const size_t most =
+      size_t(image.width()) * size_t(image.height()) * sizeof(QRgb) / 10 / sizeof(Run);
   return fw::RunsOf(image, image.rect(), most);
 }
 
@@ -220,7 +221,8 @@ Color Picture::Pixel(int x, int y) const {
 }
 
 bool Picture::HasAlpha() const {
-  if (image_.isNull() && !runs_.empty()) return QImage::toPixelFormat(format_).alphaUsage() == QPixelFormat::UsesAlpha;
+  if (image_.isNull() && !runs_.empty())
+    return QImage::toPixelFormat(format_).alphaUsage() == QPixelFormat::UsesAlpha;
   return image().hasAlphaChannel();
 }
 

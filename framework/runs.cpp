@@ -1,7 +1,6 @@
 #include "framework/runs.h"
 
 #include <algorithm>
-#include <numeric>
 #include <unordered_map>
 
 namespace fw {
@@ -26,6 +25,24 @@ uint32_t TakeNumber(const uint8_t*& at) {
   }
 }
 
+// Writes the runs that `next` gives, one at a time, into `area` row after row; the
+// caller knows they cover it exactly.
+template <typename Next>
+void FillArea(QImage& image, const QRect& area, Next next) {
+  Run run{0, 0};
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
+    uint32_t todo = uint32_t(area.width());
+    while (todo > 0) {
+      while (run.length == 0) run = next();  // runs of no length are passed over
+      const uint32_t n = std::min(run.length, todo);
+      pixel = std::fill_n(pixel, n, run.colour);
+      todo -= n;
+      run.length -= n;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Run> RunsOf(const QImage& image, const QRect& area, size_t most) {
@@ -36,7 +53,8 @@ std::vector<Run> RunsOf(const QImage& image, const QRect& area, size_t most) {
     const auto* const end = pixel + area.width();
     while (pixel != end) {
       const QRgb colour = *pixel;
-      const auto* const next = std::find_if(pixel + 1, end, [colour](QRgb p) { return p != colour; });
+      const auto* const next =
+          std::find_if(pixel + 1, end, [colour](QRgb p) { return p != colour; });
       const auto length = uint32_t(next - pixel);
       pixel = next;
       if (!runs.empty() && runs.back().colour == colour) {
@@ -53,22 +71,10 @@ std::vector<Run> RunsOf(const QImage& image, const QRect& area, size_t most) {
 
 bool PutRuns(const std::vector<Run>& runs, QImage& image, const QRect& area) {
   if (!Fits(image, area)) return false;
-  const uint64_t covered = std::accumulate(runs.begin(), runs.end(), uint64_t(0),
-                                           [](uint64_t sum, const Run& r) { return sum + r.length; });
+  uint64_t covered = 0;
+  for (const Run& r : runs) covered += r.length;
   if (covered != uint64_t(area.width()) * uint64_t(area.height())) return false;
-  auto run = runs.begin();
-  uint32_t left = 0;  // of the run at hand
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
-    uint32_t todo = uint32_t(area.width());
-    while (todo > 0) {
-      while (left == 0) left = (run++)->length;  // runs of no length are passed over
-      const uint32_t n = std::min(left, todo);
-      pixel = std::fill_n(pixel, n, std::prev(run)->colour);
-      todo -= n;
-      left -= n;
-    }
-  }
+  FillArea(image, area, [run = runs.begin()]() mutable { return *run++; });
   return true;
 }
 
@@ -91,23 +97,10 @@ std::optional<PackedRuns> PackedRuns::Of(const std::vector<Run>& runs, size_t mo
 bool PackedRuns::PutInto(QImage& image, const QRect& area) const {
   if (!Fits(image, area) || pixels_ != uint64_t(area.width()) * uint64_t(area.height()))
     return false;
-  const uint8_t* at = bytes_.data();
-  QRgb colour = 0;
-  uint32_t left = 0;  // of the run at hand
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
-    uint32_t todo = uint32_t(area.width());
-    while (todo > 0) {
-      while (left == 0) {  // runs of no length are passed over
-        colour = colours_[TakeNumber(at)];
-        left = TakeNumber(at);
-      }
-      const uint32_t n = std::min(left, todo);
-      pixel = std::fill_n(pixel, n, colour);
-      todo -= n;
-      left -= n;
-    }
-  }
+  FillArea(image, area, [this, at = bytes_.data()]() mutable {
+    const QRgb colour = colours_[TakeNumber(at)];
+    return Run{TakeNumber(at), colour};
+  });
   return true;
 }
 

@@ -1522,7 +1522,8 @@ void WindowWidget::KeepDrawing() {
   const size_t most = size_t(area.width()) * size_t(area.height()) * sizeof(QRgb) / 10;
   const std::vector<Run> runs = RunsOf(*pixels, area, most / 2);
   if (runs.empty()) return;
-  if (auto packed = PackedRuns::Of(runs, most)) kept_ = KeptDrawing{area, placesPainted_, std::move(*packed)};
+  if (auto packed = PackedRuns::Of(runs, most))
+    kept_ = KeptDrawing{area, placesPainted_, std::move(*packed)};
 }
 
 QRegion WindowWidget::PutBackDrawing(QImage& pixels, const QRegion& region) {
