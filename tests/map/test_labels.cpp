@@ -6,7 +6,9 @@
 
 #include <QUrlQuery>
 
+#include "framework/dispatch.h"
 #include "framework/picture.h"
+#include "language/lucy_the_languages.h"
 #include "map/the_pointers.h"
 #include "prefs/the_preferences.h"
 
@@ -135,12 +137,40 @@ TEST_F(Labels, TheContextMenuShowsTheFlagAndLooksTheNameUp) {
             "https://en.wikipedia.org/wiki/costa%20rica");
   EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
 
-  fakes.desktop->canOpen = false;  // a desktop with no browser
-  fakes.dialogs->popupAnswers = {0};
-  Click(*Current(), Centre(*CountryText[6]), true);
-  EXPECT_EQ(fakes.dialogs->messageBoxes,
-            std::vector<QString>{"No web browser could be started. Please visit "
-                                 "https://en.wikipedia.org/wiki/costa%20rica."});
+}
+
+// With no browser the message names the page as a person reads it, whatever the script
+// of the name; the browser would still be handed the address escaped.
+TEST_F(Labels, WithoutABrowserTheLookUpNamesItsPageReadably) {
+  fakes.desktop->canOpen = false;
+  struct Case {
+    const char* what;
+    int language;
+    const char* map;
+    int place;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"English", 0, "PoliticalMapsCentralAmerica", 6,
+       "No web browser could be started. Please visit https://en.wikipedia.org/wiki/costa rica."},
+      {"Japanese", 4, "PoliticalMapsCentralAmerica", 6,
+       "Webブラウザを起動できませんでした。https://en.wikipedia.org/wiki/コスタリカ を開いてください。"},
+      {"Russian", 10, "PoliticalMapsCentralAmerica", 6,
+       "Не удалось запустить веб-браузер. Посетите, пожалуйста, "
+       "https://en.wikipedia.org/wiki/коста-рика."},
+      {"an apostrophe", 0, "PoliticalMapsAfrica", 9,
+       "No web browser could be started. Please visit https://en.wikipedia.org/wiki/cote d'ivoire."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::Dispatch([&] { application->Lucy->CheckLanguage(c.language); });
+    Menu(c.map);
+    fakes.dialogs->messageBoxes.clear();
+    fakes.dialogs->popupAnswers = {0};
+    Click(*Current(), Centre(*CountryText[c.place]), true);
+    ASSERT_EQ(fakes.dialogs->messageBoxes.size(), 1u);
+    EXPECT_EQ(fakes.dialogs->messageBoxes[0].toStdString(), c.told);
+  }
 }
 
 // The look-up page is built from a label's text; no text can take it to another site,
