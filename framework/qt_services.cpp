@@ -406,6 +406,8 @@ int MacKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, quint32 xKeyCode) {
 
 std::shared_ptr<Keyboard> MakeQtKeyboard() { return std::make_shared<QtKeyboard>(); }
 
+std::shared_ptr<Dialogs> MakeQtDialogs() { return std::make_shared<QtDialogs>(); }
+
 std::shared_ptr<Desktop> MakeQtDesktop() { return std::make_shared<QtDesktop>(); }
 
 QString DesktopPreferencesFolder() {
@@ -426,7 +428,7 @@ void SettleFolderEnvironment() {
 
 void InstallQtServices() {
   Services s;
-  s.dialogs = std::make_shared<QtDialogs>();
+  s.dialogs = MakeQtDialogs();
   s.speech = std::make_shared<ThreadedSpeech>(OpenSpeechDispatcher);
   s.audio = std::make_shared<ThreadedAudio>(OpenSoundServer);
   s.desktop = MakeQtDesktop();

@@ -186,6 +186,9 @@ Keyboard& keyboard();
 Clock& clock();
 Folders& folders();
 
+// The dialogs of the real desktop, Qt's own (needs a QApplication).
+std::shared_ptr<Dialogs> MakeQtDialogs();
+
 // The opener of the real desktop: xdg-open, whose exit status says whether it opened
 // the URL, else whatever Qt finds (needs a QApplication).
 std::shared_ptr<Desktop> MakeQtDesktop();

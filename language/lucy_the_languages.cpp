@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/menubar1.h"
 #include "framework/controls.h"
+#include "framework/qt_words.h"
 #include "framework/services.h"
 #include "language/the_constants.h"
 #include "map/moris_the_map.h"
@@ -294,6 +295,12 @@ void LucyTheLanguages::CheckLanguage(int code) {
   // Fonts pick their script's shapes by it, and names are spoken in its voice.
   QLocale::setDefault(QLocale(LanguageTag(LanguageChoice)));
   fw::speech().SetLanguage(LanguageTag(LanguageChoice));
+  // Qt's own dialogs (the save dialog, its question before replacing a file) speak the
+  // language of the program's words, so that no screen mixes two: Chinese keeps the
+  // English words, and so do they.
+  const bool englishWords = LanguageChoice == 0 ||
+                            kFillers[LanguageChoice].words == TheConstants::SetConstantsEnglish;
+  fw::UseQtWords(englishWords ? QStringLiteral("en") : LanguageTag(LanguageChoice));
 
   Israel = TheCountries::MidEastCountries[8];
   Burma = TheCountries::AsiaCountries[11];

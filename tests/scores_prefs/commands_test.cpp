@@ -1,17 +1,28 @@
 // The view, scores and help commands and the map picture export, through the menu.
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 #include "app/menubar1.h"
 #include "framework/controls.h"
+#include "framework/qt_words.h"
+#include "input.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
+#include "prefs/preferences_window.h"
 #include "program.h"
 #include "quiz/test_sheet.h"
 #include "scores/detailed_report.h"
@@ -253,6 +264,139 @@ TEST_F(ExportMap, UnwritablePlaceIsToldPlainlyAndTheProgramGoesOn) {
     EXPECT_FALSE(ThePointers::Watermark->Visible());
   }
   EXPECT_FALSE(application->QuitNow);
+}
+
+// Answers a modal window of Qt's own of kind W from inside the event loop that shows it:
+// `answer` runs once, on the first such window that is up, within five seconds.
+template <class W>
+class WhenUp {
+ public:
+  explicit WhenUp(std::function<void(W&)> answer) {
+    clock_.start();
+    QObject::connect(&poll_, &QTimer::timeout, [this, answer] {
+      if (clock_.elapsed() > 5000) poll_.stop();
+      auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+      if (!w || !w->isVisible()) return;
+      poll_.stop();
+      answered_ = true;
+      answer(*w);
+    });
+    poll_.start(10);
+  }
+  bool answered() const { return answered_; }
+
+ private:
+  QTimer poll_;
+  QElapsedTimer clock_;
+  bool answered_ = false;
+};
+
+// The texts of a window's labels and buttons that show.
+QStringList Words(const QWidget& window) {
+  QStringList words;
+  for (const auto* label : window.findChildren<QLabel*>())
+    if (label->isVisible() && !label->text().isEmpty()) words << label->text();
+  for (const auto* button : window.findChildren<QAbstractButton*>())
+    if (button->isVisible() && !button->text().isEmpty()) words << button->text();
+  return words;
+}
+
+// Keys typed into a window of Qt's own, one character at a time.
+void TypeText(QWindow* window, const QString& text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(c.toUpper().unicode()), QString(c),
+                        Qt::NoModifier);
+}
+void Key(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  input::Press(window, key, modifiers);
+  input::Release(window, key, modifiers);
+}
+
+// Qt's own save dialog, for real, as Export Map shows it after the user chose each language
+// in the Preferences window: its labels and buttons, and the question it asks before it
+// replaces a file, are in the language of the program's words.
+TEST_F(ExportMap, QtsSaveDialogSpeaksTheInterfaceLanguage) {
+  // The dialog keeps the folder it was last in in the configuration folder: a folder of
+  // the test's own.
+  QTemporaryDir config;
+  struct Scope {
+    explicit Scope(const QString& folder) : had(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+      qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    }
+    ~Scope() {
+      if (had) qputenv("XDG_CONFIG_HOME", saved);
+      else qunsetenv("XDG_CONFIG_HOME");
+      fw::UseQtWords("en");
+    }
+    QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    bool had;
+  } scope(config.path());
+  fw::services().dialogs = fw::MakeQtDialogs();
+  const QString existing = QDir(config.path()).filePath("europe.png");
+  WriteFile(existing, "a picture of the user's own");
+  ShowMap(MapId::Europe);
+  auto europe = ThePointers::CurrentWindow;
+
+  struct Case {
+    const char* what;
+    int code;
+    const char* catalogue;  // Qt's catalogue in use, or empty where it has none
+    QStringList words;      // of the dialog, among others
+    const char* question;   // before replacing europe.png
+    QStringList answers;
+  };
+  const Case cases[] = {
+      {"Japanese", 4, "qtbase_ja.qm",
+       {"アドレス:", "ファイル名(&N):", "ファイルの種類:", "保存(&S)", "キャンセル"},
+       "europe.png は既に存在します。\n置き換えますか?", {"はい(&Y)", "いいえ(&N)"}},
+      {"German", 2, "qtbase_de.qm",
+       {"Suchen in:", "Datei&name:", "Dateien des Typs:", "S&peichern", "Abbrechen"},
+       "Die Datei europe.png existiert bereits.\nSoll sie überschrieben werden?", {"&Ja", "&Nein"}},
+      {"Russian", 10, "qtbase_ru.qm",
+       {"Перейти к:", "&Имя файла:", "Типы файлов:", "&Сохранить", "Отмена"},
+       "europe.png уже существует.\nЗаменить его?", {"&Да", "&Нет"}},
+      // The program's words are English under Chinese, the dialog's title among them.
+      {"Chinese", 9, "qtbase_en.qm",
+       {"Look in:", "File &name:", "Files of type:", "&Save", "Cancel"},
+       "europe.png already exists.\nDo you want to replace it?", {"&Yes", "&No"}},
+      // Qt 6 has no Swedish catalogue: its English words, not those of the language before.
+      {"Swedish after Chinese", 11, "",
+       {"Look in:", "File &name:", "Files of type:", "&Save", "Cancel"},
+       "europe.png already exists.\nDo you want to replace it?", {"&Yes", "&No"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Menu("ApplePerferences");
+    auto prefs = PreferencesWindow::Instance();
+    real_input::Click(*prefs, real_input::Centre(*prefs->LanguageButton(c.code)));
+    ASSERT_EQ(application->Lucy->LanguageChoice, c.code);
+    prefs->Close();
+    EXPECT_EQ(QFileInfo(fw::QtWordsFile()).fileName().toStdString(), c.catalogue);
+
+    QStringList words, question, answers;
+    WhenUp<QMessageBox> replace([&](QMessageBox& box) {
+      question << box.text();
+      answers = Words(box);
+      Key(box.windowHandle(), Qt::Key_Escape);  // No: back in the save dialog
+    });
+    WhenUp<QFileDialog> save([&](QFileDialog& dialog) {
+      words = Words(dialog);
+      EXPECT_EQ(dialog.windowTitle(), TheConstants::constants[22]);
+      QWindow* handle = dialog.windowHandle();
+      Key(handle, Qt::Key_A, Qt::ControlModifier);
+      TypeText(handle, existing);
+      Key(handle, Qt::Key_Return);
+      Key(handle, Qt::Key_Escape);  // Cancel
+    });
+    input::Type(*europe, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(save.answered()) << "no save dialog";
+    for (const QString& word : c.words) EXPECT_TRUE(words.contains(word)) << word.toStdString();
+    ASSERT_TRUE(replace.answered()) << "no question before replacing the file";
+    EXPECT_EQ(question.join(" | ").toStdString(), c.question);
+    for (const QString& answer : c.answers)
+      EXPECT_TRUE(answers.contains(answer)) << answer.toStdString();
+  }
+  EXPECT_EQ(ReadFile(existing), "a picture of the user's own");
 }
 
 }  // namespace
