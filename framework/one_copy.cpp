@@ -1,5 +1,6 @@
 #include "framework/one_copy.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,9 +14,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "framework/dispatch.h"
 #include "framework/window.h"
@@ -122,9 +125,14 @@ class Held : public OneCopy {
   void Knocked() {
     const int caller = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (caller < 0) return;
-    const bool ours = SameUser(caller);
+    // The answer tells the caller that this copy is alive and comes forward. A caller that
+    // gave up waiting (this copy was stopped) has gone on as a copy of its own: its
+    // window is the one the user is at, and this one stays where it is.
+    const char here = 1;
+    const bool answered =
+        SameUser(caller) && ::send(caller, &here, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
     ::close(caller);
-    if (ours) Dispatch(ComeForward);
+    if (answered) Dispatch(ComeForward);
   }
 
   int fd_;
@@ -133,10 +141,62 @@ class Held : public OneCopy {
 
 class Unguarded : public OneCopy {};
 
+// The running copy answers a knock from its event loop. A copy stopped (kill -STOP) or
+// hung never does, and one that is merely busy (opening a map, a slow machine) answers
+// well within this.
+constexpr std::chrono::milliseconds kAnswerWait{3000};
+
+enum class Knock {
+  Answered,  // a copy of this user's came forward
+  Silent,    // a copy of this user's took the knock but gave no answer in time
+  Foreign,   // the name is held by another user's program, or by one that never lets us in
+  Gone,      // the holder let go of the name: it may be claimed again
+};
+
+// Knocks at the holder of the name until it answers or the time is up.
+Knock KnockAt(const Address& address, std::chrono::steady_clock::time_point deadline) {
+  using namespace std::chrono;
+  for (;;) {
+    const int knock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (knock < 0) return Knock::Foreign;
+    const int refused = ::connect(knock, Raw(address), address.length) == 0 ? 0 : errno;
+    if (refused == EAGAIN) {
+      // A full queue: a copy of ours that is alive empties it at once. Whose queue it is
+      // cannot be told (anyone may hold a name), so it counts only once it lets us in.
+      ::close(knock);
+      if (steady_clock::now() >= deadline) return Knock::Foreign;
+      std::this_thread::sleep_for(milliseconds(50));
+      continue;
+    }
+    if (refused) {
+      ::close(knock);
+      return refused == ECONNREFUSED ? Knock::Gone : Knock::Foreign;
+    }
+    if (!SameUser(knock)) {
+      ::close(knock);
+      return Knock::Foreign;
+    }
+    pollfd answer{knock, POLLIN, 0};
+    int ready = 0;
+    do {
+      const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+      ready = ::poll(&answer, 1, int(std::max<long long>(left, 0)));
+    } while (ready < 0 && errno == EINTR);
+    char here = 0;
+    const ssize_t got = ready == 1 ? ::recv(knock, &here, 1, MSG_DONTWAIT) : -1;
+    ::close(knock);
+    if (got == 1) return Knock::Answered;
+    // Closed without a word: the holder ended as we knocked.
+    if (ready == 1) return Knock::Gone;
+    return Knock::Silent;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<OneCopy> OneCopy::Claim(const QString& key) {
   const Address address = AddressFor(key);
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
   // The holder may end between a refused claim and the knock on its door: then the
   // claim is made again.
   for (int attempt = 0; attempt < 3; ++attempt) {
@@ -148,15 +208,22 @@ std::unique_ptr<OneCopy> OneCopy::Claim(const QString& key) {
     const int refused = errno;
     ::close(fd);
     if (refused != EADDRINUSE) break;
-    const int knock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (knock < 0) break;
-    const int answer = ::connect(knock, Raw(address), address.length) == 0 ? 0 : errno;
-    // A holder too busy to take the knock at once is a holder all the same.
-    const bool ours = answer == EAGAIN || (answer == 0 && SameUser(knock));
-    ::close(knock);
-    if (ours) return nullptr;
-    // Another user's program holds the name: this copy cannot be guarded.
-    if (answer == 0) break;
+    switch (KnockAt(address, deadline)) {
+      case Knock::Answered:
+        return nullptr;
+      case Knock::Gone:
+        continue;
+      case Knock::Silent:
+        // Ending here would leave the user with nothing on screen; two copies save
+        // without undoing each other.
+        qWarning("%s is running already but does not answer; this copy runs beside it.",
+                 qPrintable(QCoreApplication::applicationName()));
+        return std::make_unique<Unguarded>();
+      case Knock::Foreign:
+        // Another user's program holds the name: it never keeps this user's copy from
+        // starting, which then runs unguarded.
+        return std::make_unique<Unguarded>();
+    }
   }
   return std::make_unique<Unguarded>();
 }

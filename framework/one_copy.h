@@ -13,9 +13,11 @@ class OneCopy {
 
   // Claims `key` (the folder the settings live in) for this process, for as long as the
   // result lives; while it does, a later start with the same key makes this copy's front
-  // window come forward. Nothing when another copy of this user's holds the key: it has
-  // been asked to come forward, and this one should end. Where no claim can be made at
-  // all (the system refuses), the copy runs unguarded. Needs a QApplication.
+  // window come forward. Nothing when another copy of this user's holds the key and has
+  // answered that it comes forward: this one should end. Where no claim can be made (the
+  // system refuses, another user's program holds the key, or the holding copy does not
+  // answer within a few seconds, being stopped or hung), the copy runs unguarded.
+  // Needs a QApplication.
   static std::unique_ptr<OneCopy> Claim(const QString& key);
 
  protected:
