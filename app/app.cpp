@@ -309,10 +309,12 @@ void RegisterWindowsForWords() {
   });
 }
 
+// A file-size limit (ulimit -f) refuses a write that would pass it; ignoring the signal
+// turns that into a failed write, told like any other, instead of the end of the program.
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 std::unique_ptr<App> MakeApplication() {
-  // A file-size limit (ulimit -f) refuses a write that would pass it; ignoring the signal
-  // turns that into a failed write, told like any other, instead of the end of the program.
-  std::signal(SIGXFSZ, SIG_IGN);
+  IgnoreFileSizeLimitSignal();
   CreateModuleArrays();
   fw::SetWordBreaks(WordBreaks::Marked());
   auto application = std::make_unique<App>();
@@ -323,6 +325,9 @@ std::unique_ptr<App> MakeApplication() {
 }
 
 int Main(int argc, char** argv) {
+  // Before anything is written: Qt's first warning (no $XDG_RUNTIME_DIR, say) to an
+  // error output that is a file would pass a limit of 0 bytes.
+  IgnoreFileSizeLimitSignal();
   fw::SettleFolderEnvironment();
   QCoreApplication::setApplicationName("Geomirra");
   QCoreApplication::setApplicationVersion(GEOMIRRA_VERSION);
