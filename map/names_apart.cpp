@@ -24,6 +24,10 @@ constexpr int kTouch = 1;
 // pixels at least. Measured for that, each line counts 2 pixels wider at both ends, and
 // may then touch.
 constexpr int kGap = 2;
+// Nor do they stand closer side by side than this many clear pixels, or than the design
+// sets them: a kana name's own letters stand 3 apart, and a name 3 pixels from the next
+// ("レオネ" before "リベリア") reads on into it. A word space leaves 5 or 6.
+constexpr int kApart = 4;
 
 // How deep one text reaches into another: the deepest crossing of a line of each (each
 // line `wider` at both ends), by the lesser of its width and height.
@@ -38,19 +42,34 @@ int Depth(const Ink& a, const Ink& b, int wider) {
   return depth;
 }
 
-// Where a text may come close to another: round all its lines, `kGap` wider at both
+// How many clear pixels lie between two texts side by side: between the nearest of their
+// lines that share more than two rows (lines sharing fewer lie one above the other, their
+// letters' tops and tails beside each other), up to kApart (0 where they meet).
+int Apart(const Ink& a, const Ink& b) {
+  int apart = kApart;
+  for (const QRect& p : a)
+    for (const QRect& q : b)
+      if (std::min(p.bottom(), q.bottom()) - std::max(p.top(), q.top()) + 1 > 2)
+        apart = std::min(apart, std::max({0, p.left() - q.right() - 1, q.left() - p.right() - 1}));
+  return apart;
+}
+
+// Where a text may come close to another: round all its lines, kApart wider at both
 // ends. Texts whose reaches do not meet are far apart.
 QRect Reach(const Ink& ink) {
   QRect reach;
   for (const QRect& line : ink) reach |= line;
-  return reach.adjusted(-kGap, 0, kGap, 0);
+  return reach.adjusted(-kApart, 0, kApart, 0);
 }
 
-// How close two names come, their letters and the gaps beside them.
+// How close two names come: their letters, the gaps beside them, and the clear pixels
+// between them side by side.
 struct Closeness {
-  int letters, gaps;
+  int letters, gaps, apart;
 };
-Closeness CloseOf(const Ink& a, const Ink& b) { return {Depth(a, b, 0), Depth(a, b, kGap)}; }
+Closeness CloseOf(const Ink& a, const Ink& b) {
+  return {Depth(a, b, 0), Depth(a, b, kGap), Apart(a, b)};
+}
 
 // How much of two texts' lines lie over each other (each line `kGap` wider at both ends),
 // in pixels: a text moved along one that it runs into deeper than it is tall covers
@@ -131,7 +150,7 @@ class Names {
  public:
   Names(std::vector<Name> names, Ground ground) : names_(std::move(names)), ground_(ground) {
     const size_t n = names_.size();
-    allowed_.assign(n * n, Closeness{kTouch, kTouch});
+    allowed_.assign(n * n, Closeness{kTouch, kTouch, kApart});
     std::vector<QRect> reach;
     for (const Name& name : names_) reach.push_back(Reach(name.design));
     for (size_t i = 0; i < n; ++i)
@@ -139,9 +158,11 @@ class Names {
         if (!reach[i].intersects(reach[j])) continue;
         const Closeness design = CloseOf(names_[i].design, names_[j].design);
         const bool asDesigned = names_[i].asDesigned && names_[j].asDesigned;
+        Closeness& allowed = allowed_[i * n + j];
         if (asDesigned || design.letters > kTouch)
-          allowed_[i * n + j] = allowed_[j * n + i] =
-              Closeness{std::max(kTouch, design.letters), std::max(kTouch, design.gaps)};
+          allowed = {std::max(kTouch, design.letters), std::max(kTouch, design.gaps), 0};
+        allowed.apart = design.apart;
+        allowed_[j * n + i] = allowed;
       }
   }
 
@@ -157,11 +178,14 @@ class Names {
 
  private:
   // How much closer names i and j come, drawn as `a` and `b`, than the design allows
-  // them: 0 when no closer.
+  // them: 0 when no closer. How far they reach into each other or the gaps beside them
+  // counts first, how much less apart they stand side by side after it: a squeeze that
+  // takes one name out of another gives way, though the two still stand too close.
   int Excess(size_t i, const Ink& a, size_t j, const Ink& b) const {
     const Closeness close = CloseOf(a, b);
     const Closeness& allowed = allowed_[i * names_.size() + j];
-    return std::max({0, close.letters - allowed.letters, close.gaps - allowed.gaps});
+    const int reach = std::max({0, close.letters - allowed.letters, close.gaps - allowed.gaps});
+    return reach * (kApart + 1) + std::max(0, allowed.apart - close.apart);
   }
   int Excess(size_t i, size_t j) const { return Excess(i, names_[i].ink, j, names_[j].ink); }
 
