@@ -25,9 +25,9 @@ constexpr int kTouch = 1;
 // may then touch.
 constexpr int kGap = 2;
 // Nor do they stand closer side by side than this many clear pixels, or than the design
-// sets them: a kana name's own letters stand 3 apart, and a name 3 pixels from the next
-// ("レオネ" before "リベリア") reads on into it. A word space leaves 5 or 6.
-constexpr int kApart = 4;
+// sets them: a word space's width. A kana name's own letters stand 3 apart, and a name
+// 3 or 4 pixels from the next ("レオネ" before "リベリア") reads on into it.
+constexpr int kApart = 6;
 
 // How deep one text reaches into another: the deepest crossing of a line of each (each
 // line `wider` at both ends), by the lesser of its width and height.

@@ -1,7 +1,7 @@
 // Every map in every language, drawn offscreen as a user sees it with country and capital
 // names shown: no name's drawn text covers another's more than the design's own names
 // (the English texts of the layout) cover each other on that map, no two names side by
-// side come closer than 4 clear pixels (nearer, they read as one name) or than the
+// side come closer than 6 clear pixels (nearer, they read as one name) or than the
 // design's own names stand, a name moved off another still stands on its place, no name
 // is cut at the window's sides, and names break between lines only between words.
 //
@@ -44,10 +44,10 @@ const char* const kLanguageNames[] = {"English",   "French",  "German",  "Italia
 // Lines whose letters overlap by no more than their anti-aliased fringe only touch.
 constexpr int kTouch = 2;
 
-// Two names side by side read as one where fewer clear pixels than this lie between
-// their letters: a kana name's own letters stand 3 apart ("レオネ" runs on into "リベリア"
-// 3 pixels further), a word space leaves 5 or 6.
-constexpr int kApart = 4;
+// Two names side by side read as one where fewer clear pixels than this, a word space's
+// width, lie between their letters: a kana name's own letters stand 3 apart ("レオネ"
+// ran on into "リベリア" 3 pixels further).
+constexpr int kApart = 6;
 
 // A name as drawn: the label's name in the window and the boxes of its text's lines,
 // each as tight as the ink.
