@@ -25,6 +25,13 @@ int ScoreLine(const std::vector<QByteArrayView>& lines, size_t n) {
   return value >= 0 && value <= 100 ? value : 0;
 }
 
+// Every line of the file ends with a line end, the last one too: a last line without one
+// is a file cut short (a full disk, a copy that failed, a sync tool), and what is missing
+// from it must not be read, and then saved, as scores of 0.
+bool CutShort(const QByteArray& bytes) {
+  return !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+}
+
 ScoreRecord RecordAt(const std::vector<QByteArrayView>& lines, size_t first) {
   return {ScoreLine(lines, first), ScoreLine(lines, first + 1), ScoreLine(lines, first + 2)};
 }
@@ -110,7 +117,7 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
   const QString settingsLine = Line(lines, 0);
   auto fields = SplitSettings(settingsLine);
   s.version = fields[0];
-  if (bytes.contains('\0')) {
+  if (bytes.contains('\0') || CutShort(bytes)) {
     s.recognised = false;
     return s;
   }

@@ -52,8 +52,9 @@ struct ScoreRecord {
 struct Settings {
   QString version;           // field 0 as read
   // Neither layout: a zero byte, which no text file holds (what a write lost in a crash
-  // leaves), or the current layout's settings line under a version below 3.3, which no
-  // older version wrote. Nothing is taken from it.
+  // leaves), a last line without its line end (a file cut short), or the current
+  // layout's settings line under a version below 3.3, which no older version wrote.
+  // Nothing is taken from it.
   bool recognised = true;
   bool olderLayout = false;  // field 0 reads below 3.3: nothing else is taken from it
   bool likeSound = false;

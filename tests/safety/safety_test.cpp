@@ -135,6 +135,16 @@ Disk DiskOf(const QString& folder) {
 
 QString Quoted(const QString& path) { return "\u201c" + path + "\u201d"; }
 
+// What follows the reason when a file is not read.
+const QString kKeptAsItIs =
+    "\n\nGeomirra runs on its default settings and leaves your settings and scores files as "
+    "they are.";
+
+QString Damaged(const QString& path) {
+  return "The file " + Quoted(path) + " is damaged, or it is not a Geomirra preferences file." +
+         kKeptAsItIs;
+}
+
 class Safety : public QuizFixture {
  protected:
   // Quits, then starts the program again on this preferences folder.
@@ -191,15 +201,8 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
   };
-  const QString tail =
-      "\n\nGeomirra runs on its default settings and leaves your settings and scores files as "
-      "they are.";
   auto unreadable = [&](const QString& path, const QString& reason) {
-    return "The file " + Quoted(path) + " could not be read: " + reason + "." + tail;
-  };
-  auto unrecognised = [&](const QString& path) {
-    return "The file " + Quoted(path) + " is damaged, or it is not a Geomirra preferences file." +
-           tail;
+    return "The file " + Quoted(path) + " could not be read: " + reason + "." + kKeptAsItIs;
   };
   auto unsaved = [&](const QString& path, const QString& reason) {
     return "Your settings and best scores could not be saved to " + Quoted(path) + ": " + reason +
@@ -208,6 +211,8 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
   // The scores of onDisk under a settings line of zero bytes: a write lost in a crash.
   QByteArray zeroFilled = onDisk;
   std::fill(zeroFilled.begin(), zeroFilled.begin() + zeroFilled.indexOf('\n'), '\0');
+  // The file cut in the middle of Europe's countries score: "77" became "7", the rest gone.
+  const QByteArray cutInEurope = onDisk.left(onDisk.indexOf("\n77\n") + 2);
   // The current layout's settings line under version 0, the scores intact.
   const QByteArray versionZero =
       PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}}, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
@@ -339,11 +344,15 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        std::nullopt, Disk{{kFile, Regular(tooLong)}}},
       {"a settings line of zero bytes, the scores intact",
        [&](const QString& f) { write(f + "/" + kFile, zeroFilled); return f; }, 0, 0,
-       [&](const QString& g) { return std::vector<QString>{unrecognised(g + "/" + kFile)}; },
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
        std::nullopt, Disk{{kFile, Regular(zeroFilled)}}},
+      {"a file cut short in a score line (Europe's 77 cut to 7), as a full disk leaves it",
+       [&](const QString& f) { write(f + "/" + kFile, cutInEurope); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(cutInEurope)}}},
       {"a settings line of the current layout under version 0, the scores intact",
        [&](const QString& f) { write(f + "/" + kFile, versionZero); return f; }, 0, 0,
-       [&](const QString& g) { return std::vector<QString>{unrecognised(g + "/" + kFile)}; },
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
        std::nullopt, Disk{{kFile, Regular(versionZero)}}},
       {"the older layout, its scores file taken over at the start",
        [&](const QString& f) {
@@ -518,6 +527,41 @@ TEST_F(Safety, TwoCopiesOnOneFileKeepWhatEachSaved) {
     ::close(go[0]);
     ::close(go[1]);
     EXPECT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(c.after)}}));
+  }
+}
+
+// A file cut short (a full disk, a copy that failed, a sync tool) ends without its last
+// line end, which the program always writes: it is told once and kept as it is, wherever
+// the cut falls. Every line of the file has two characters or more, so that each is cut
+// in its middle and just before its line end; the settings line, which decides how the
+// rest is read, is cut after each of its characters.
+TEST_F(Safety, AFileCutShortIsToldOnceAndKeptAsItIs) {
+  QByteArray whole = QByteArray(kAfterATest) + "\n";
+  for (int m = 0; m < 29; ++m)
+    whole += QByteArray::number(10 + m) + "\n" + QByteArray::number(40 + m) + "\n" +
+             QByteArray::number(70 + m) + "\n";
+  const qsizetype settingsEnd = whole.indexOf('\n');
+  std::vector<qsizetype> cuts;
+  for (qsizetype at = 1; at <= settingsEnd; ++at) cuts.push_back(at);
+  for (qsizetype line = settingsEnd + 1; line < whole.size(); line = whole.indexOf('\n', line) + 1) {
+    cuts.push_back(line + 1);
+    cuts.push_back(whole.indexOf('\n', line));
+  }
+  const QString folder = Scratch("cut short");
+  const QString file = folder + "/Geomirra Preferences";
+  for (const qsizetype at : cuts) {
+    const QByteArray cut = whole.left(at);
+    SCOPED_TRACE(("cut after \"" + cut.right(12).replace('\n', "|") + "\"").toStdString());
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(cut);
+    }
+    StartOn(folder);
+    EXPECT_EQ(application->Sophie->AllCountries[0], 0) << "the defaults of a first start";
+    QuitNow();
+    EXPECT_EQ(fakes.dialogs->messageBoxes, std::vector<QString>{Damaged(file)});
+    ASSERT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(cut)}}));
   }
 }
 
