@@ -1,8 +1,6 @@
 #include "app/app.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <csignal>
 
 #include "app/about_window.h"
@@ -11,6 +9,7 @@
 #include "framework/dispatch.h"
 #include "framework/one_copy.h"
 #include "framework/qt_app.h"
+#include "framework/save_file.h"
 #include "framework/services.h"
 #include "framework/text_lines.h"
 #include "keys/the_colors.h"
@@ -334,10 +333,9 @@ int Main(int argc, char** argv) {
   fw::QtApp qt(argc, argv);
   // Two copies on one preferences folder would each save over the other's best scores:
   // a second start brings the first copy forward and ends.
-  const QString folder = fw::DesktopPreferencesFolder();
-  QDir().mkpath(folder);
-  const QString canonical = QFileInfo(folder).canonicalFilePath();
-  const auto oneCopy = fw::OneCopy::Claim(canonical.isEmpty() ? folder : canonical);
+  const QByteArray folder = fw::DesktopPreferencesFolder();
+  fw::MakeFolders(folder);
+  const auto oneCopy = fw::OneCopy::Claim(fw::CanonicalPath(folder));
   if (!oneCopy) return 0;
   fw::InstallQtServices();
   auto application = MakeApplication();

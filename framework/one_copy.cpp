@@ -33,10 +33,10 @@ struct Address {
   socklen_t length = 0;
 };
 
-Address AddressFor(const QString& key) {
+Address AddressFor(const QByteArray& key) {
   const QByteArray name = QCoreApplication::applicationName().toUtf8() + '-' +
                           QByteArray::number(::getuid()) + '-' +
-                          QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+                          QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
   Address a;
   a.where.sun_family = AF_UNIX;
   // sun_path[0] stays 0: the name is abstract.
@@ -194,7 +194,7 @@ Knock KnockAt(const Address& address, std::chrono::steady_clock::time_point dead
 
 }  // namespace
 
-std::unique_ptr<OneCopy> OneCopy::Claim(const QString& key) {
+std::unique_ptr<OneCopy> OneCopy::Claim(const QByteArray& key) {
   const Address address = AddressFor(key);
   const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
   // The holder may end between a refused claim and the knock on its door: then the

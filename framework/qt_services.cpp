@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTimer>
@@ -24,10 +25,12 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include "framework/dispatch.h"
+#include "framework/save_file.h"
 #include "framework/services.h"
 #include "framework/speech.h"
 #include "framework/sound.h"
@@ -353,15 +356,42 @@ class QtClock : public Clock {
 
 class QtFolders : public Folders {
  public:
-  QString Preferences() const override {
-    const QString dir = DesktopPreferencesFolder();
-    QDir().mkpath(dir);
+  QtFolders() { KeepDialogMemoryBesidePreferences(); }
+  ~QtFolders() override {
+    if (held_ >= 0) ::close(held_);
+  }
+  QtFolders(const QtFolders&) = delete;
+  QtFolders& operator=(const QtFolders&) = delete;
+
+  QByteArray Preferences() const override {
+    const QByteArray dir = DesktopPreferencesFolder();
+    MakeFolders(dir);
     return dir;
   }
   QString Resources() const override {
     const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("resources");
     return QDir(dir).exists() ? dir : QString();
   }
+
+ private:
+  // Qt's save dialog keeps the folder it was last in through QSettings, in
+  // QtProject.conf, beside the preferences. QSettings takes a folder only as text: one
+  // whose name has none (bytes that are not UTF-8) is reached through a descriptor held
+  // for the run, by the name Linux gives it under /proc, which leads to that very folder.
+  void KeepDialogMemoryBesidePreferences() {
+    const QByteArray folder = Preferences();
+    QString text = QFile::decodeName(folder);
+    if (QFile::encodeName(text) != folder) {
+      held_ = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      // A folder that cannot be reached: a place that holds no file, so that the dialog
+      // keeps nothing this run rather than make a folder of the text's name.
+      text = held_ >= 0 ? QStringLiteral("/proc/self/fd/%1").arg(held_)
+                        : QStringLiteral("/dev/null");
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, text);
+  }
+
+  int held_ = -1;
 };
 
 }  // namespace
@@ -410,8 +440,16 @@ std::shared_ptr<Dialogs> MakeQtDialogs() { return std::make_shared<QtDialogs>();
 
 std::shared_ptr<Desktop> MakeQtDesktop() { return std::make_shared<QtDesktop>(); }
 
-QString DesktopPreferencesFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+std::shared_ptr<Folders> MakeQtFolders() { return std::make_shared<QtFolders>(); }
+
+QByteArray DesktopPreferencesFolder() {
+  // Taken as bytes: Qt's QStandardPaths gives the folder as text, in which a name that is
+  // not UTF-8 has replacement characters and names a folder that is not there.
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  if (!config.isEmpty()) return config;
+  QByteArray home = qgetenv("HOME");
+  while (home.endsWith('/')) home.chop(1);
+  return home + "/.config";
 }
 
 void SettleFolderEnvironment() {
@@ -423,7 +461,7 @@ void SettleFolderEnvironment() {
   }
   // Qt reads a relative $XDG_CONFIG_HOME from the working folder: the settings and best
   // scores would follow whatever folder the program was started from.
-  if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME"))) qunsetenv("XDG_CONFIG_HOME");
+  if (!qgetenv("XDG_CONFIG_HOME").startsWith('/')) qunsetenv("XDG_CONFIG_HOME");
 }
 
 void InstallQtServices() {
@@ -436,7 +474,7 @@ void InstallQtServices() {
   s.pointer = std::make_shared<QtPointer>();
   s.keyboard = MakeQtKeyboard();
   s.clock = std::make_shared<QtClock>();
-  s.folders = std::make_shared<QtFolders>();
+  s.folders = MakeQtFolders();
   InstallServices(std::move(s));
 }
 

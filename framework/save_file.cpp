@@ -1,14 +1,15 @@
 #include "framework/save_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 namespace fw {
 namespace {
@@ -47,6 +48,13 @@ mode_t ModeFor(const QByteArray& target) {
 
 constexpr char kTemporaryMark[] = ".unfinished-";
 
+// The folder a file is in, as the system reads its path.
+QByteArray FolderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return ".";
+  return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
 }  // namespace
 
 FileError::FileError(QString path, QString reason)
@@ -54,15 +62,15 @@ FileError::FileError(QString path, QString reason)
       path_(std::move(path)),
       reason_(std::move(reason)) {}
 
-QString SaveTarget(const QString& path) {
-  QByteArray name = QFile::encodeName(path);
+QByteArray SaveTarget(const QByteArray& path) {
+  QByteArray name = path;
   // As many links as the system itself follows before it calls it a loop.
   for (int links = 0; links <= 40; ++links) {
     struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return QFile::decodeName(name);
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
     QByteArray to(PATH_MAX, '\0');
     const ssize_t n = ::readlink(name.constData(), to.data(), size_t(to.size()));
-    if (n < 0) throw FileError(path, SystemReason(errno));
+    if (n < 0) throw FileError(QFile::decodeName(path), SystemReason(errno));
     to.truncate(n);
     if (!to.startsWith('/')) {
       const qsizetype slash = name.lastIndexOf('/');
@@ -70,11 +78,16 @@ QString SaveTarget(const QString& path) {
     }
     name = to;
   }
-  throw FileError(path, SystemReason(ELOOP));
+  throw FileError(QFile::decodeName(path), SystemReason(ELOOP));
 }
 
-void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
-  const QByteArray target = QFile::encodeName(SaveTarget(path));
+QString SaveTarget(const QString& path) {
+  return QFile::decodeName(SaveTarget(QFile::encodeName(path)));
+}
+
+void SaveFileAtomically(const QByteArray& name, const QByteArray& bytes) {
+  const QString path = QFile::decodeName(name);  // as the user is told of it
+  const QByteArray target = SaveTarget(name);
   if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
     throw FileError(path, SystemReason(errno));
   const qsizetype slash = target.lastIndexOf('/');
@@ -101,13 +114,17 @@ void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
     throw FileError(path, SystemReason(errno));
   remove.keep = true;
   // The rename itself lives in the folder: sync it too, so the new name survives.
-  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+  const QByteArray folder = FolderOf(target);
   if (Descriptor dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; dir.fd >= 0)
     ::fsync(dir.fd);
 }
 
-std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) {
-  const QByteArray name = QFile::encodeName(path);
+void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
+  SaveFileAtomically(QFile::encodeName(path), bytes);
+}
+
+std::optional<QByteArray> ReadRegularFile(const QByteArray& name, qint64 maxBytes) {
+  const QString path = QFile::decodeName(name);  // as the user is told of it
   // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer forever.
   Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   if (file.fd < 0) {
@@ -137,15 +154,57 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) 
   return bytes;
 }
 
-bool IsTemporaryNameFor(const QString& candidate, const QString& fileName) {
-  const QString prefix = '.' + fileName + QLatin1String(kTemporaryMark);
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes) {
+  return ReadRegularFile(QFile::encodeName(path), maxBytes);
+}
+
+bool IsTemporaryNameFor(QByteArrayView candidate, QByteArrayView fileName) {
+  const QByteArray prefix = '.' + fileName.toByteArray() + kTemporaryMark;
   if (candidate.size() != prefix.size() + 6 || !candidate.startsWith(prefix)) return false;
   for (qsizetype i = prefix.size(); i < candidate.size(); ++i) {
-    const char16_t c = candidate[i].unicode();
+    const char c = candidate[i];
     const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (!alnum) return false;
   }
   return true;
+}
+
+std::vector<QByteArray> UnfinishedSavesOf(const QByteArray& path) {
+  const QByteArray folder = FolderOf(path);
+  const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+  std::vector<QByteArray> found;
+  DIR* dir = ::opendir(folder.constData());
+  if (!dir) return found;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryNameFor(entry->d_name, name)) continue;
+    struct stat st {};
+    const bool regular =
+        ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    if (regular) found.push_back(folder + '/' + entry->d_name);
+  }
+  ::closedir(dir);
+  return found;
+}
+
+bool RemoveFile(const QByteArray& path) { return ::unlink(path.constData()) == 0; }
+
+void MakeFolders(const QByteArray& path) {
+  // Each folder from the top down; one that is there already is no failure.
+  qsizetype slash = 0;
+  while ((slash = path.indexOf('/', slash + 1)) > 0) ::mkdir(path.left(slash).constData(), 0777);
+  if (!path.isEmpty()) ::mkdir(path.constData(), 0777);
+}
+
+QByteArray CanonicalPath(const QByteArray& path) {
+  char* resolved = ::realpath(path.constData(), nullptr);
+  if (!resolved) return path;
+  QByteArray canonical(resolved);
+  std::free(resolved);
+  return canonical;
+}
+
+QByteArray PathIn(const QByteArray& folder, const char* name) {
+  return folder.isEmpty() || folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 }  // namespace fw

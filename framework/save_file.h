@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace fw {
 
@@ -22,28 +23,55 @@ class FileError : public std::runtime_error {
   QString reason_;
 };
 
+// Paths come as text (QString) or as the bytes the system names a file with (QByteArray).
+// A name that is not UTF-8 text (a folder named in another encoding) has no text form:
+// Qt's QFile::decodeName makes replacement characters of its bytes, which name another
+// file, so such a path is handled as bytes from the environment to the system call. A
+// FileError names the file in text for the user to read.
+
 // Replaces the file at `path` with `bytes`: they go to a temporary file beside it
-// (TemporaryNameFor), reach the disk, and only then are renamed over the old file, so a
-// crash, a full disk or a kill leaves the old file or the new one, never a broken one.
+// (IsTemporaryNameFor), reach the disk, and only then are renamed over the old file, so
+// a crash, a full disk or a kill leaves the old file or the new one, never a broken one.
 // When `path` is a symbolic link, the file it points to is replaced, in its own folder,
 // and the link stays. An existing file that is not writable is left alone. Throws
 // FileError.
+void SaveFileAtomically(const QByteArray& path, const QByteArray& bytes);
 void SaveFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The file a save to `path` replaces: `path` itself, or where its symbolic links lead
 // (followed to the end, also when they point at nothing yet). Throws FileError for a
 // loop of links.
+QByteArray SaveTarget(const QByteArray& path);
 QString SaveTarget(const QString& path);
 
 // The whole of a regular file of at most `maxBytes`; nothing when there is no such file.
 // Anything else at the path (a folder, a FIFO, a device), a file that cannot be read and
 // one longer than `maxBytes` ("File too large") throw FileError: what is not read whole
 // is not read at all. Nothing here ever waits on a writer.
+std::optional<QByteArray> ReadRegularFile(const QByteArray& path, qint64 maxBytes);
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
 
 // True when the name is one that SaveFileAtomically gives its temporary files for
 // `fileName`: ".NAME.unfinished-" and six letters or digits, a name no one gives a file
 // of their own, so that a save cut short can be told from a user's copies.
-bool IsTemporaryNameFor(const QString& candidate, const QString& fileName);
+bool IsTemporaryNameFor(QByteArrayView candidate, QByteArrayView fileName);
+
+// The paths of the regular files (not links) beside `path` that bear a temporary name for
+// it: what saves to it cut short left. Nothing when its folder cannot be read.
+std::vector<QByteArray> UnfinishedSavesOf(const QByteArray& path);
+
+// Removes a file; false when the system refuses.
+bool RemoveFile(const QByteArray& path);
+
+// Makes a folder and the folders above it that are missing. Where one cannot be made,
+// nothing is told here: the save that follows fails and tells why.
+void MakeFolders(const QByteArray& path);
+
+// `path` with every link and every "." and ".." resolved; `path` itself when it is not
+// there.
+QByteArray CanonicalPath(const QByteArray& path);
+
+// A file in a folder: the folder's bytes, a slash, the name.
+QByteArray PathIn(const QByteArray& folder, const char* name);
 
 }  // namespace fw

@@ -156,8 +156,9 @@ class Clock {
 class Folders {
  public:
   virtual ~Folders() = default;
-  // The user's preferences folder; created when missing.
-  virtual QString Preferences() const = 0;
+  // The user's preferences folder, by the bytes the system names it with (its name need
+  // not be UTF-8 text; see save_file.h); created when missing.
+  virtual QByteArray Preferences() const = 0;
   // The folder the program's pictures and sounds ship in.
   virtual QString Resources() const = 0;
 };
@@ -193,8 +194,13 @@ std::shared_ptr<Dialogs> MakeQtDialogs();
 // the URL, else whatever Qt finds (needs a QApplication).
 std::shared_ptr<Desktop> MakeQtDesktop();
 
-// The preferences folder of the real desktop: $XDG_CONFIG_HOME, or ~/.config.
-QString DesktopPreferencesFolder();
+// The preferences folder of the real desktop: $XDG_CONFIG_HOME, or ~/.config, byte for
+// byte as the environment names it.
+QByteArray DesktopPreferencesFolder();
+
+// The folders of the real desktop: the preferences folder above, which Qt's save dialog
+// keeps its QtProject.conf in too, and the resources beside the program.
+std::shared_ptr<Folders> MakeQtFolders();
 
 // Reads the home and configuration folders as the shell and the XDG rules do, before Qt
 // or anything else looks them up: without $HOME, the home folder is the account's; a

@@ -42,14 +42,16 @@ std::optional<Settings> lastHeld;
 std::optional<fw::FileError> unreadFile;
 std::optional<QString> unrecognisedFile;
 
-QString PathOf(const char* fileName) {
-  return QDir(fw::folders().Preferences()).filePath(QString::fromLatin1(fileName));
+// A file of the preferences folder, by the bytes the system names it with: the folder's
+// name need not be text.
+QByteArray PathOf(const char* fileName) {
+  return fw::PathIn(fw::folders().Preferences(), fileName);
 }
 
 // The whole of a file, or nothing when there is none. A file that is there but cannot be
 // read whole is told once and kept as it is: writing the defaults over it would wipe
 // every best score it holds.
-std::optional<QByteArray> ReadFile(const QString& path) {
+std::optional<QByteArray> ReadFile(const QByteArray& path) {
   try {
     return fw::ReadRegularFile(path, kMaxReadBytes);
   } catch (const fw::FileError& e) {
@@ -60,9 +62,9 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 }
 
 // A preferences file of neither layout is kept as it is too, and told once.
-void KeepUnrecognised(const QString& path) {
+void KeepUnrecognised(const QByteArray& path) {
   keepFileAsItIs = true;
-  if (!unreadFile && !unrecognisedFile) unrecognisedFile = path;
+  if (!unreadFile && !unrecognisedFile) unrecognisedFile = QFile::decodeName(path);
 }
 
 // Tells of the file that could not be read, in the language the start-up switched to.
@@ -94,28 +96,23 @@ bool LooksLikeOurs(const QByteArray& bytes) {
 // A save cut short (a kill, a power cut) leaves its temporary file beside the file it
 // was to replace: the preferences file, or the file its link leads to. Only files under
 // the name no one else gives a file, holding what this program writes, are removed.
-void RemoveLeftoversOf(const QString& path) {
-  const QFileInfo file(path);
-  const QDir folder = file.absoluteDir();
-  const QString name = file.fileName();
-  for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-    if (!fw::IsTemporaryNameFor(entry.fileName(), name) || entry.size() > kMaxLeftoverBytes)
-      continue;
+void RemoveLeftoversOf(const QByteArray& path) {
+  for (const QByteArray& leftover : fw::UnfinishedSavesOf(path)) {
     try {
-      if (const auto bytes = fw::ReadRegularFile(entry.filePath(), kMaxLeftoverBytes);
+      if (const auto bytes = fw::ReadRegularFile(leftover, kMaxLeftoverBytes);
           bytes && LooksLikeOurs(*bytes))
-        QFile::remove(entry.filePath());
+        fw::RemoveFile(leftover);
     } catch (const fw::FileError&) {
-      // Not ours to judge: left where it is.
+      // Not ours to judge (or larger than any of ours): left where it is.
     }
   }
 }
 
 void RemoveLeftovers() {
-  const QString path = PathOf(kPrefsFileName);
+  const QByteArray path = PathOf(kPrefsFileName);
   RemoveLeftoversOf(path);
   try {
-    if (const QString target = fw::SaveTarget(path); target != path) RemoveLeftoversOf(target);
+    if (const QByteArray target = fw::SaveTarget(path); target != path) RemoveLeftoversOf(target);
   } catch (const fw::FileError&) {
     // A loop of links: nothing is saved there, so nothing is left there.
   }
@@ -155,7 +152,7 @@ void ReadPrefs() {
   auto& a = app();
   int language = 0;
   bool switched = false;
-  const QString path = PathOf(kPrefsFileName);
+  const QByteArray path = PathOf(kPrefsFileName);
   const auto bytes = ReadFile(path);
   const Settings s = bytes ? ParsePrefsFile(*bytes) : Settings{};
   if (bytes && !s.recognised) KeepUnrecognised(path);
@@ -197,7 +194,7 @@ void ReadPrefs() {
 }
 
 bool OldPrefs() {
-  const QString path = PathOf(kOldScoresFileName);
+  const QByteArray path = PathOf(kOldScoresFileName);
   const auto bytes = ReadFile(path);
   if (!bytes) return false;
   const OldScores old = ParseOldScoresFile(*bytes);
@@ -217,7 +214,7 @@ bool OldPrefs() {
   // What was taken over is on the disk in the current layout before the older file goes:
   // a kill or a power cut in between finds the scores in one file or the other. When
   // the save fails the older file stays, to be taken over at the next start.
-  if (Save()) QFile::remove(path);
+  if (Save()) fw::RemoveFile(path);
   return true;
 }
 
@@ -291,7 +288,7 @@ Settings Merged(const Settings& now, const Settings& before, const Settings& fil
 
 // The file as another copy may have left it; nothing when it is not there, cannot be
 // read or is not of the current layout: the save then writes what this run holds.
-std::optional<Settings> FileNow(const QString& path) {
+std::optional<Settings> FileNow(const QByteArray& path) {
   try {
     const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
     if (!bytes) return std::nullopt;
@@ -306,7 +303,7 @@ std::optional<Settings> FileNow(const QString& path) {
 bool Save() {
   // The user heard at start that the file stays as it is.
   if (keepFileAsItIs) return false;
-  const QString path = PathOf(kPrefsFileName);
+  const QByteArray path = PathOf(kPrefsFileName);
   const Settings now = Held();
   Settings written = now;
   if (lastHeld)

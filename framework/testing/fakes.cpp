@@ -1,6 +1,7 @@
 #include "framework/testing/fakes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <chrono>
 #include <ostream>
 #include <thread>
@@ -141,7 +142,7 @@ void FakeClock::Advance(int ms) {
 }
 
 FakeFolders::FakeFolders() {
-  preferences = temp.path();
+  preferences = QFile::encodeName(temp.path());
   resources = ResourcesFolder();
 }
 

@@ -187,10 +187,10 @@ class FakeClock : public Clock {
 class FakeFolders : public Folders {
  public:
   FakeFolders();
-  QString Preferences() const override { return preferences; }
+  QByteArray Preferences() const override { return preferences; }
   QString Resources() const override { return resources; }
   QTemporaryDir temp;
-  QString preferences;
+  QByteArray preferences;  // as the system names it (QFile::encodeName of a text path)
   QString resources;
 };
 

@@ -22,8 +22,8 @@ using namespace fw;
 namespace {
 
 // A key of its own for each claim, so that parallel runs never meet.
-QString KeyFor(const char* what) {
-  return QStringLiteral("/one-copy-test/%1/%2").arg(::getpid()).arg(QLatin1String(what));
+QByteArray KeyFor(const char* what) {
+  return QStringLiteral("/one-copy-test/%1/%2").arg(::getpid()).arg(QLatin1String(what)).toUtf8();
 }
 
 // The abstract names that this process listens on.
@@ -46,7 +46,7 @@ std::set<std::string> ListeningNames() {
 
 // The name a claim on the key holds, as another user reads it off the system: the
 // claim is made, looked at and let go.
-std::string ClaimedName(const QString& key) {
+std::string ClaimedName(const QByteArray& key) {
   const auto before = ListeningNames();
   auto claim = OneCopy::Claim(key);
   if (!claim) return {};
@@ -136,7 +136,7 @@ TEST(OneCopy, ClaimHeldByAnotherUserNeverKeepsThisCopyFromStarting) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const QString key = KeyFor(c.what);
+    const QByteArray key = KeyFor(c.what);
     const std::string name = ClaimedName(key);
     ASSERT_FALSE(name.empty());
     OtherUsersClaim squatter(name, c.how);
@@ -158,7 +158,7 @@ TEST(OneCopy, SecondClaimEndsOnlyWhenTheRunningCopyAnswers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const QString key = KeyFor(c.what);
+    const QByteArray key = KeyFor(c.what);
     const auto running = OneCopy::Claim(key);
     ASSERT_TRUE(running);
     auto second = std::async(std::launch::async, [&] { return OneCopy::Claim(key) != nullptr; });

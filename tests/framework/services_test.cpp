@@ -405,45 +405,47 @@ TEST(Keyboard, QtKeysMapToTheMacKeyCodes) {
 
 // Where the preferences go for the environments sessions start the program in: the
 // account's home when $HOME is missing (as the shell finds it), and ~/.config when
-// $XDG_CONFIG_HOME is relative (the XDG rules ignore it), never the working folder.
+// $XDG_CONFIG_HOME is relative (the XDG rules ignore it), never the working folder; a
+// folder named in bytes that are not UTF-8 is that folder, byte for byte.
 TEST(Folders, PreferencesFolderFollowsTheXdgRulesWhateverTheEnvironment) {
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const QByteArray home = QFile::encodeName(temp.path());
   const passwd* account = ::getpwuid(::getuid());
   ASSERT_TRUE(account && account->pw_dir);
-  const QString accountHome = QString::fromLocal8Bit(account->pw_dir);
-  const QString spaced = home.filePath("Jos\u00e9 \u042e\u043b\u044f/config");
+  const QByteArray accountHome = account->pw_dir;
+  const QByteArray spaced = QFile::encodeName(temp.filePath("Jos\u00e9 \u042e\u043b\u044f/config"));
+  const QByteArray latin1 = home + "/cfg-Jos\xe9 \xff\xfe";
   struct Case {
     const char* what;
-    std::optional<QString> home;
-    std::optional<QString> config;
-    QString expected;
+    std::optional<QByteArray> home;
+    std::optional<QByteArray> config;
+    QByteArray expected;
   };
   const std::vector<Case> cases = {
-      {"home and config folder set", home.path(), spaced, spaced},
-      {"config folder unset", home.path(), std::nullopt, home.filePath(".config")},
-      {"config folder empty", home.path(), QString(), home.filePath(".config")},
-      {"config folder relative", home.path(), QStringLiteral("cfg"), home.filePath(".config")},
-      {"config folder relative to the working folder", home.path(), QStringLiteral("./cfg"),
-       home.filePath(".config")},
+      {"home and config folder set", home, spaced, spaced},
+      {"config folder unset", home, std::nullopt, home + "/.config"},
+      {"config folder empty", home, QByteArray(), home + "/.config"},
+      {"config folder relative", home, QByteArray("cfg"), home + "/.config"},
+      {"config folder relative to the working folder", home, QByteArray("./cfg"), home + "/.config"},
       {"home unset", std::nullopt, std::nullopt, accountHome + "/.config"},
-      {"home empty", QString(), std::nullopt, accountHome + "/.config"},
+      {"home empty", QByteArray(), std::nullopt, accountHome + "/.config"},
       {"home unset, config folder set", std::nullopt, spaced, spaced},
+      {"config folder named in bytes that are not UTF-8", home, latin1, latin1},
+      {"home named in bytes that are not UTF-8", latin1, std::nullopt, latin1 + "/.config"},
   };
   const QByteArray savedHome = qgetenv("HOME");
   const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
   const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-  auto set = [](const char* name, const std::optional<QString>& value) {
-    if (value) qputenv(name, value->toLocal8Bit());
+  auto set = [](const char* name, const std::optional<QByteArray>& value) {
+    if (value) qputenv(name, *value);
     else qunsetenv(name);
   };
   for (const Case& c : cases) {
     set("HOME", c.home);
     set("XDG_CONFIG_HOME", c.config);
     SettleFolderEnvironment();
-    EXPECT_EQ(QDir::cleanPath(DesktopPreferencesFolder()).toStdString(),
-              QDir::cleanPath(c.expected).toStdString())
-        << c.what;
+    EXPECT_EQ(DesktopPreferencesFolder().toStdString(), c.expected.toStdString()) << c.what;
   }
   qputenv("HOME", savedHome);
   if (hadConfig) qputenv("XDG_CONFIG_HOME", savedConfig);

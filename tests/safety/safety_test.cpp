@@ -2,6 +2,9 @@
 // goes through the program's own start, a finished test and quit; what the user is told
 // and what is on disk afterwards are compared whole.
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -21,6 +24,8 @@
 
 #include "framework/dispatch.h"
 #include "framework/picture.h"
+#include "framework/save_file.h"
+#include "framework/services.h"
 #include "framework/window.h"
 #include "language/lucy_the_languages.h"
 #include "map/maps.h"
@@ -31,6 +36,7 @@
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "real_input.h"
+#include "scores/new_scores_window.h"
 #include "scores/sophie_the_scores.h"
 
 namespace {
@@ -145,15 +151,57 @@ QString Damaged(const QString& path) {
          kKeptAsItIs;
 }
 
+// What a folder holds, by the bytes the system names its entries with, which need not be
+// UTF-8 text: for each entry, by its path inside the folder, "<folder>" or a file's bytes.
+using ByteDisk = std::map<std::string, std::string>;
+
+void AddBytes(ByteDisk& disk, const QByteArray& folder, const QByteArray& prefix) {
+  DIR* dir = ::opendir(folder.constData());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    const QByteArray path = folder + "/" + name;
+    struct stat st {};
+    ::lstat(path.constData(), &st);
+    const std::string key = (prefix + name).toStdString();
+    if (S_ISDIR(st.st_mode)) {
+      disk[key] = "<folder>";
+      AddBytes(disk, path, prefix + name + "/");
+    } else {
+      disk[key] = fw::ReadRegularFile(path, 1 << 20).value_or("<gone>").toStdString();
+    }
+  }
+  ::closedir(dir);
+}
+
+ByteDisk BytesOf(const QByteArray& folder) {
+  ByteDisk disk;
+  AddBytes(disk, folder, "");
+  return disk;
+}
+
+void WriteBytes(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << path.toStdString();
+  ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+  ::close(fd);
+}
+
 class Safety : public QuizFixture {
  protected:
   // Quits, then starts the program again on this preferences folder.
   void StartOn(const QString& folder) {
+    fakes.folders->preferences = QFile::encodeName(folder);
+    StartAgain();
+  }
+  // Quits, then starts the program again on the preferences folder that the installed
+  // folders give.
+  void StartAgain() {
     for (auto& w : fw::AllWindows()) w->Close();
     application.reset();
     fakes.dialogs->messageBoxes.clear();
     fakes.dialogs->dialogs.clear();
-    fakes.folders->preferences = folder;
     application = startup::MakeApplication();
     RecordUnhandled();
     Start();
@@ -562,6 +610,95 @@ TEST_F(Safety, AFileCutShortIsToldOnceAndKeptAsItIs) {
     QuitNow();
     EXPECT_EQ(fakes.dialogs->messageBoxes, std::vector<QString>{Damaged(file)});
     ASSERT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(cut)}}));
+  }
+}
+
+// The real desktop's preferences folder, read from the environment, and the pictures
+// of the build.
+class DesktopPreferences : public fw::Folders {
+ public:
+  explicit DesktopPreferences(std::shared_ptr<fw::Folders> build) : build_(std::move(build)) {}
+  QByteArray Preferences() const override { return desktop_->Preferences(); }
+  QString Resources() const override { return build_->Resources(); }
+
+ private:
+  std::shared_ptr<fw::Folders> desktop_ = fw::MakeQtFolders();
+  std::shared_ptr<fw::Folders> build_;
+};
+
+// The preferences folder as the environment names it, in bytes that are not UTF-8 text
+// (a name made under a Latin-1 locale, say): its file is read and its scores shown, the
+// new best score is saved there, and no other folder is made.
+TEST_F(Safety, AFolderNamedInAnyBytesIsReadAndSavedThere) {
+  const QByteArray named = "Jos\xe9-\xff\xfe";
+  const QByteArray laidOut = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}});
+  const QByteArray earned = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "100"}});
+  struct Case {
+    const char* what;
+    // Inside the case's own folder: $HOME, $XDG_CONFIG_HOME (when set), and the folder
+    // that holds the preferences.
+    QByteArray home;
+    std::optional<QByteArray> config;
+    QByteArray folder;
+    bool fileThere;
+  };
+  const Case cases[] = {
+      {"$XDG_CONFIG_HOME", "home", "cfg-" + named, "cfg-" + named, true},
+      {"$HOME, without $XDG_CONFIG_HOME", "home-" + named, std::nullopt,
+       "home-" + named + "/.config", true},
+      {"$XDG_CONFIG_HOME, not there yet", "home", named + "/new", named + "/new", false},
+  };
+  // Puts the environment and the folders back, and removes what the cases made: the
+  // scratch folder's own clean-up reads names as text and cannot.
+  const QByteArray made = QFile::encodeName(Scratch("any bytes"));
+  struct Restore {
+    std::function<void()> undo;
+    ~Restore() { undo(); }
+  } restore{[this, made, home = qgetenv("HOME"),
+             config = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                          ? std::optional(qgetenv("XDG_CONFIG_HOME"))
+                          : std::nullopt] {
+    fw::services().folders = fakes.folders;
+    qputenv("HOME", home);
+    if (config) qputenv("XDG_CONFIG_HOME", *config);
+    else qunsetenv("XDG_CONFIG_HOME");
+    const auto remove = [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); };
+    ::nftw(made.constData(), remove, 8, FTW_DEPTH | FTW_PHYS);
+  }};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray root = made + "/" + QByteArray::number(++n);
+    fw::MakeFolders(root);
+    fw::MakeFolders(root + "/" + c.home);
+    if (c.fileThere) {
+      fw::MakeFolders(root + "/" + c.folder);
+      WriteBytes(root + "/" + c.folder + "/Geomirra Preferences", laidOut);
+    }
+    qputenv("HOME", root + "/" + c.home);
+    if (c.config) qputenv("XDG_CONFIG_HOME", root + "/" + *c.config);
+    else qunsetenv("XDG_CONFIG_HOME");
+    fw::SettleFolderEnvironment();
+    fw::services().folders = std::make_shared<DesktopPreferences>(fakes.folders);
+    StartAgain();
+    const int europe = c.fileThere ? 77 : 0;
+    EXPECT_EQ(application->Sophie->AllCountries[kEurope], europe);
+    application->MenuCommand("ScoresScoresWindow");
+    auto scores =
+        fw::FindInstance(NewScoresWindow::StaticClassName()).As<NewScoresWindow>().shared();
+    ASSERT_TRUE(scores);
+    EXPECT_EQ(scores->ListofScores()->Cell(kEurope, 1), QString(c.fileThere ? "77%" : ""));
+    scores->Close();
+    EarnFullMarks();
+    QuitNow();
+    EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+    ByteDisk expected{{c.home.toStdString(), "<folder>"}};
+    for (qsizetype slash = 0; (slash = c.folder.indexOf('/', slash + 1)) > 0;)
+      expected[c.folder.left(slash).toStdString()] = "<folder>";
+    expected[c.folder.toStdString()] = "<folder>";
+    expected[(c.folder + "/Geomirra Preferences").toStdString()] =
+        (c.fileThere ? earned : PrefsFile({{kCentralAmerica, "100"}})).toStdString();
+    EXPECT_EQ(BytesOf(root), expected);
   }
 }
 

@@ -152,8 +152,8 @@ TEST_F(Commands, HelpAndFeedbackSayWhenTheDesktopCannotOpenThem) {
   } cases[] = {
       {"no browser", false, fakes.folders->resources, "HelpGeomirraHelp",
        "The help document \u201c" + help + "\u201d could not be opened."},
-      {"the help document missing", true, fakes.folders->preferences, "HelpGeomirraHelp",
-       "The help document \u201c" + QDir(fakes.folders->preferences).filePath("help/index.html") +
+      {"the help document missing", true, QFile::decodeName(fakes.folders->preferences), "HelpGeomirraHelp",
+       "The help document \u201c" + QDir(QFile::decodeName(fakes.folders->preferences)).filePath("help/index.html") +
            "\u201d could not be opened."},
       {"no mail program", false, fakes.folders->resources, "AppleSendFeedback",
        "No mail program could be started. Please write to feedback@geomirra.org."},
@@ -229,7 +229,7 @@ TEST_F(ExportMap, CancelLeavesTheWindowAsItWas) {
   fakes.dialogs->saveAnswers.push_back(std::nullopt);
   Menu("FileExportPicture");
   EXPECT_FALSE(ThePointers::Watermark->Visible());
-  EXPECT_TRUE(QDir(fakes.folders->preferences).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(QFile::decodeName(fakes.folders->preferences)).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(ExportMap, PhysicalWorldIsExportedInTheCurrentLanguage) {

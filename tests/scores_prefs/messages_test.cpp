@@ -129,7 +129,7 @@ TEST_P(Messages, EveryFailureIsToldInTheInterfaceLanguage) {
       {"settings that cannot be saved",
        [&] {
          WriteFile(PrefsPath("a file"), "x");
-         fakes.folders->preferences = unreachable;
+         fakes.folders->preferences = QFile::encodeName(unreachable);
          Menu("ApplePerferences");
          Open<PreferencesWindow>()->CheckBox2()->Click();
        },

@@ -340,7 +340,7 @@ TEST_F(Prefs, FailedWriteLeavesTheOldFileWholeAndIsToldOncePerRun) {
   setrlimit(RLIMIT_FSIZE, &saved);
 
   EXPECT_EQ(ReadFile(PrefsPath()), before);
-  EXPECT_EQ(QDir(fakes.folders->preferences).entryList(QDir::Files),
+  EXPECT_EQ(QDir(QFile::decodeName(fakes.folders->preferences)).entryList(QDir::Files),
             QStringList{"Geomirra Preferences"})
       << "no half-written file is left behind";
   EXPECT_EQ(fakes.dialogs->messageBoxes,
@@ -351,9 +351,9 @@ TEST_F(Prefs, FailedWriteLeavesTheOldFileWholeAndIsToldOncePerRun) {
 
   // A preferences folder that cannot exist: its parent is a file.
   WriteFile(PrefsPath("a file"), "x");
-  fakes.folders->preferences = PrefsPath("a file") + "/prefs";
+  fakes.folders->preferences = QFile::encodeName(PrefsPath("a file") + "/prefs");
   Quit();
-  EXPECT_FALSE(QFile::exists(fakes.folders->preferences));
+  EXPECT_FALSE(QFile::exists(QFile::decodeName(fakes.folders->preferences)));
   EXPECT_EQ(fakes.dialogs->messageBoxes.size(), 1u);
   EXPECT_TRUE(unhandled.empty());
 }

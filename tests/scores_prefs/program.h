@@ -32,7 +32,7 @@ inline void Click(fw::Window& w, const fw::Control& c) {
 class Program : public AppFixture {
  protected:
   QString PrefsPath(const char* name = "Geomirra Preferences") const {
-    return QDir(fakes.folders->preferences).filePath(QString::fromLatin1(name));
+    return QDir(QFile::decodeName(fakes.folders->preferences)).filePath(QString::fromLatin1(name));
   }
   void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

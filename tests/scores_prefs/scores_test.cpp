@@ -367,7 +367,7 @@ TEST_F(Scores, ExportWithTheWindowClosedOpensItWithItsDesignTexts) {
   EXPECT_EQ(w->Title(), "High Scores");
   EXPECT_EQ(w->StaticText1()->Text(), "Show Statistics...");
   EXPECT_EQ(w->ListofScores()->ListCount(), 29);
-  EXPECT_TRUE(QDir(fakes.folders->preferences).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(QFile::decodeName(fakes.folders->preferences)).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(Scores, ExportThatCannotWriteReportsItAndLeavesTheOldFile) {
@@ -402,7 +402,7 @@ TEST_F(Scores, ExportCutShortByAFullDiskLeavesTheOldFile) {
             std::vector<QString>{"Could not save the scores \u201c" + path + "\u201d: File too large."})
       << "told, not taken for a success";
   EXPECT_EQ(ReadFile(path), "old");
-  EXPECT_EQ(QDir(fakes.folders->preferences).entryList({"scores.txt*"}, QDir::Files),
+  EXPECT_EQ(QDir(QFile::decodeName(fakes.folders->preferences)).entryList({"scores.txt*"}, QDir::Files),
             QStringList{"scores.txt"})
       << "no half-written file is left behind";
 }
