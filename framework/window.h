@@ -299,10 +299,16 @@ int TitleBarWidth(const QString& title);
 namespace detail {
 void Register(const QString& className, std::shared_ptr<Window> w);
 void Unregister(const QString& className, const Window* w);
+// A window that goes is no longer in the order of the windows brought to the front.
+void Forget(const Window* w);
 void BroughtToFront(Window* w);
 // Keeps every floating window on screen in front of the front window, raising them too
 // when asked (after the front window was raised).
 void FloatAboveFront(bool raise);
+// The floating windows, and a sheet awaiting its next owner, learn that owner, a window
+// with a menu bar about to come on screen, before it maps (FloatAboveFront and
+// CarrySheetTo tell them again once it has).
+void AnnounceNextOwner(QWidget& owner);
 }  // namespace detail
 
 // The single instance of window class W: the existing one, or a new one built from its
