@@ -301,6 +301,14 @@ void GiveKeyboardBack() {
 
 void ReleaseHiddenPixels() { ReleaseDuePixels(true); }
 
+void detail::Unminimise(QWidget& widget) {
+  // Qt keeps a window's minimised state through a hide, and would show the window
+  // minimised again (on X it tells the window manager so as the window maps); on screen,
+  // the window asks to be shown, which brings it back (X: mapped again).
+  const Qt::WindowStates state = widget.windowState();
+  if (state & Qt::WindowMinimized) widget.setWindowState(state & ~Qt::WindowMinimized);
+}
+
 // --- Window ---
 
 Window::Window() = default;
@@ -559,6 +567,8 @@ void Window::Show() {
   if (!onScreen && frame_ != FrameKind::Floating && menuBar_) detail::AnnounceNextOwner(*widget_);
   ApplyGeometry();
   StayOnScreen(*widget_);
+  // Shown by the program, a window is on screen whatever the user left it in.
+  detail::Unminimise(*widget_);
   widget_->ShowKeepingContent();
   if (!onScreen) widget_->PreparePixels(releasesPixelsWhenHidden_);
   // The server maps the window while the program goes on with what follows the show.

@@ -309,6 +309,10 @@ void FloatAboveFront(bool raise);
 // with a menu bar about to come on screen, before it maps (FloatAboveFront and
 // CarrySheetTo tell them again once it has).
 void AnnounceNextOwner(QWidget& owner);
+// Takes a window that the window manager minimised (by the user's hand, or with the
+// window it stands over) out of that state: it is shown normal again, or comes on screen
+// so when it is shown next.
+void Unminimise(QWidget& widget);
 }  // namespace detail
 
 // The single instance of window class W: the existing one, or a new one built from its

@@ -129,7 +129,11 @@ void FloatAboveFront(bool raise) {
     // manager, through every switch of the window in front; without one, only raising
     // it again keeps it there.
     x11::SetTransientFor(*w->widget(), owner);
-    if (raise && onScreen) w->widget()->raise();
+    if (!raise || !onScreen) continue;
+    // Minimised with the window it stood over (a window manager minimises a window's
+    // family together), it comes back with the window shown in front.
+    Unminimise(*w->widget());
+    w->widget()->raise();
   }
 }
 void AnnounceNextOwner(QWidget& owner) {
