@@ -262,8 +262,9 @@ void Test::PushButton1_Action() {
   if (a.customiseVisible) areas = CustomiseTest::Instance()->ValuesToTest();
   else areas.push_back(WholeMapArea);
   tom.OriginalRun(std::move(areas));
-  // The test is answered on its map: Space skips and the arrows move from there, also
-  // when the sheet was shown from Custom Test.
+  // The test is answered on its map, which comes to the front with the keyboard (Space
+  // skips and the arrows move from there), also when the sheet was shown from Custom
+  // Test: that stays open behind it, clear of the question and the places asked.
   if (tom.IsTesting)
-    if (auto map = ThePointers::CurrentWindow) map->Activate();
+    if (auto map = ThePointers::CurrentWindow) map->Show();
 }

@@ -276,8 +276,16 @@ e2e_lt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# The titles of the windows on screen, bottom to top, as the window manager stacks them.
+# The titles of the windows on screen, bottom to top, as the window manager stacks them
+# (with none, as the server does).
 e2e_stacking() {
+  if [ -z "${E2E_WM:-}" ] || [ "$E2E_WM" = none ]; then
+    # The server's own order of the top-level windows (xwininfo lists the top first).
+    for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }' | tac); do
+      if xwininfo -id "$id" | grep -q IsViewable; then e2e_title "$id"; fi
+    done
+    return
+  fi
   if [ "${E2E_WM:-}" = icewm ]; then
     # IceWM keeps its stacking list in the order the windows were mapped: the server's
     # own order, of the managed windows on screen (xwininfo lists the top first).
