@@ -567,6 +567,8 @@ void Window::Show() {
   if (!onScreen && frame_ != FrameKind::Floating && menuBar_) detail::AnnounceNextOwner(*widget_);
   ApplyGeometry();
   StayOnScreen(*widget_);
+  // A floating window is one of the program's tool windows: no taskbar entry of its own.
+  if (!onScreen && frame_ == FrameKind::Floating) x11::KeepOffTaskbar(*widget_);
   // Shown by the program, a window is on screen whatever the user left it in.
   detail::Unminimise(*widget_);
   widget_->ShowKeepingContent();

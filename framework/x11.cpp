@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace fw::x11 {
 
@@ -91,6 +93,39 @@ xcb_window_t FocusedWindow() {
   const xcb_window_t focus = reply ? reply->focus : 0;
   free(reply);
   return focus;
+}
+
+void KeepOffTaskbar(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const auto id = xcb_window_t(window.winId());
+  auto intern = [connection](const char* name) {
+    return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+  };
+  const auto stateAsked = intern("_NET_WM_STATE");
+  const auto skipAsked = intern("_NET_WM_STATE_SKIP_TASKBAR");
+  auto atom = [connection](xcb_intern_atom_cookie_t asked) {
+    auto* reply = xcb_intern_atom_reply(connection, asked, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return atom;
+  };
+  const xcb_atom_t state = atom(stateAsked), skip = atom(skipAsked);
+  if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
+  // Added to the states the window has: Qt adds its own to them as it maps the window.
+  std::vector<xcb_atom_t> states;
+  auto* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+  if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    states.assign(values, values + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+  }
+  free(reply);
+  if (std::find(states.begin(), states.end(), skip) != states.end()) return;
+  states.push_back(skip);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                      uint32_t(states.size()), states.data());
+  xcb_flush(connection);
 }
 
 namespace {

@@ -28,6 +28,11 @@ void OnFocusIn(std::function<void(xcb_window_t)> focused);
 // Called once or more; it watches from the first call on.
 void KeepPutAwayWindowsOff();
 
+// Keeps a top-level window out of the taskbar of the desktop: asked for as the window
+// manager reads it, before the window maps; called before each map (a manager forgets a
+// window's states when it leaves the screen).
+void KeepOffTaskbar(QWidget& window);
+
 // Keeps a top-level window in front of another one: the window manager stacks it above
 // its owner (and raises it with it). Nil leaves it to stand on its own again.
 void SetTransientFor(QWidget& window, const QWidget* owner);
