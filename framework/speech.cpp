@@ -26,6 +26,25 @@ bool IsNeutral(QChar::Script script) {
          script == QChar::Script_Unknown;
 }
 
+// eSpeak's Japanese voice reads a word of kana alone as a word, but one that mixes kana
+// with kanji, or holds the katakana middle dot, a letter at a time: each kana as a
+// syllable of its own, the voiced ones and the long-vowel mark as "Japanese letter"
+// ("ワルシャワ市", "ボスニア・ヘルツェゴビナ"). A blank between the runs makes each
+// kana run a word of its own.
+enum class JapaneseRun { None, Kana, Kanji };
+
+JapaneseRun RunOf(char32_t c, QChar::Script script) {
+  if (script == QChar::Script_Hiragana || script == QChar::Script_Katakana) return JapaneseRun::Kana;
+  // The long-vowel mark and the spacing voiced marks are common to both kana scripts.
+  if (c == U'ー' || c == U'ｰ' || c == U'゛' || c == U'゜') return JapaneseRun::Kana;
+  if (script == QChar::Script_Han) return JapaneseRun::Kanji;
+  return JapaneseRun::None;
+}
+
+bool IsJapanese(const QString& language) {
+  return language.section('-', 0, 0).compare("ja", Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 std::optional<OfferedVoice> ChooseVoice(const QString& language,
@@ -57,19 +76,29 @@ std::vector<SpokenPart> SpokenParts(const QString& text, const QString& language
   const QLocale::Script own = QLocale(language).script();
   if (own == QLocale::LatinScript || own == QLocale::AnyScript) return {{text.trimmed(), language}};
   static const QString english = QStringLiteral("en");
+  const bool japanese = IsJapanese(language);
   std::vector<SpokenPart> parts;
   QString before;  // blanks and signs ahead of the first word
-  for (const char32_t c : text.toUcs4()) {
+  JapaneseRun run = JapaneseRun::None;  // of the letter just before, in a Japanese part
+  for (char32_t c : text.toUcs4()) {
+    if (japanese && c == U'・') c = U' ';
     const QChar::Script script = QChar::script(c);
+    const JapaneseRun runOfC = japanese ? RunOf(c, script) : JapaneseRun::None;
     const QString character = QString::fromUcs4(&c, 1);
-    if (IsNeutral(script)) {
+    if (IsNeutral(script) && runOfC == JapaneseRun::None) {
       (parts.empty() ? before : parts.back().text) += character;
+      // A combining mark belongs to the letter before it.
+      if (script != QChar::Script_Inherited) run = JapaneseRun::None;
       continue;
     }
     const QString& reader = script == QChar::Script_Latin ? english : language;
     if (parts.empty() || parts.back().language != reader) {
       parts.push_back({std::exchange(before, QString()), reader});
+      run = JapaneseRun::None;
     }
+    if (run != JapaneseRun::None && runOfC != JapaneseRun::None && run != runOfC)
+      parts.back().text += ' ';
+    run = runOfC;
     parts.back().text += character;
   }
   if (parts.empty()) parts.push_back({before, language});

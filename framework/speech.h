@@ -40,7 +40,11 @@ struct SpokenPart {
 // Latin letters gives the words in Latin letters to English, as eSpeak's own voices for
 // Russian or Japanese do and its Mandarin one does not (it reads them as Pinyin, letter
 // by letter where they are none): "Where is 巴西?" in Chinese is "Where is" in English
-// and "巴西?" in Chinese. Blanks, digits and signs go with the words before them.
+// and "巴西?" in Chinese. Blanks, digits and signs go with the words before them. In
+// Japanese a blank sets each run of kana apart from the kanji beside it, and stands for
+// the katakana middle dot, so that eSpeak reads every run of kana as a word:
+// "ワルシャワ市" is read as "ワルシャワ 市", "ボスニア・ヘルツェゴビナ" as
+// "ボスニア ヘルツェゴビナ".
 std::vector<SpokenPart> SpokenParts(const QString& text, const QString& language);
 
 // The engine behind the speaking thread. Every call comes from that thread and may take

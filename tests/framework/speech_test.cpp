@@ -71,13 +71,53 @@ TEST(SpokenParts, WordsInLatinLettersOfAnotherScriptsLanguageAreReadInEnglish) {
       {"zh", "北京", {{"北京", "zh"}}},
       {"zh", "Mediterranean Sea", {{"Mediterranean Sea", "en"}}},
       {"zh", "•北京", {{"•北京", "zh"}}},
-      {"ja", "どこにありますか ボスニア・ヘルツェゴビナ?", {{"どこにありますか ボスニア・ヘルツェゴビナ?", "ja"}}},
+      {"ja", "どこにありますか ボスニア・ヘルツェゴビナ?", {{"どこにありますか ボスニア ヘルツェゴビナ?", "ja"}}},
       {"ru", "Где находится Mediterranean Sea?", {{"Где находится", "ru"}, {"Mediterranean Sea?", "en"}}},
       {"fr", "Où se trouve Côte d'Ivoire?", {{"Où se trouve Côte d'Ivoire?", "fr"}}},
       {"sv", "Var finns Mediterranean Sea?", {{"Var finns Mediterranean Sea?", "sv"}}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SpokenParts(QString::fromUtf8(c.text), c.language), c.parts) << c.text;
+}
+
+// eSpeak reads a Japanese word that mixes kana with kanji a letter at a time ("ワ", "ル",
+// "シ", "ャ", "ワ", then "Chinese letter"), and the long-vowel mark and the voiced kana of
+// such a word as "Japanese letter"; a word of kana alone it reads as a word.
+TEST(SpokenParts, JapaneseRunsOfKanaAreSetApartFromKanjiAsWords) {
+  const struct {
+    const char* text;
+    const char* spoken;
+  } cases[] = {
+      {"ワルシャワ", "ワルシャワ"},                            // kana alone
+      {"ワルシャワ市", "ワルシャワ 市"},                        // kana and 市
+      {"ブルターニュ地域圏", "ブルターニュ 地域圏"},            // kana with ー, then kanji
+      {"東京都", "東京都"},                                     // kanji alone
+      {"西サハラ", "西 サハラ"},                                // kanji, then kana
+      {"カナダ楯状(たてじよう)地", "カナダ 楯状(たてじよう)地"},  // hiragana in brackets
+      {"シャロンサン・シャンパーニュ市", "シャロンサン シャンパーニュ 市"},  // middle dot
+      {"ハガトナ市（アガニャ市）", "ハガトナ 市（アガニャ 市）"},
+      {"ヶ", "ヶ"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SpokenParts(QString::fromUtf8(c.text), "ja"),
+              (std::vector<SpokenPart>{{QString::fromUtf8(c.spoken), "ja"}}))
+        << c.text;
+  // Only the Japanese voice is given its text so.
+  EXPECT_EQ(SpokenParts(QString::fromUtf8("ワルシャワ市"), "zh"),
+            (std::vector<SpokenPart>{{QString::fromUtf8("ワルシャワ市"), "zh"}}));
+}
+
+TEST(ThreadedSpeech, AJapaneseNameReachesTheEngineWithItsRunsOfKanaAsWords) {
+  auto record = std::make_shared<Engine::Record>();
+  ThreadedSpeech speech([record] { return std::make_unique<Engine>(record, DebianVoices()); });
+  speech.SetLanguage("ja");
+  speech.Speak(QString::fromUtf8("ワシントンD.C."), false);
+  speech.Speak(QString::fromUtf8("ノルマンディー地域圏"), false);
+  ASSERT_TRUE(record->WaitFor(3));
+  const std::vector<Said> expected = {{"Japanese", QString::fromUtf8("ワシントン")},
+                                      {"English (Great Britain)", "D.C."},
+                                      {"Japanese", QString::fromUtf8("ノルマンディー 地域圏")}};
+  EXPECT_EQ(record->All(), expected);
 }
 
 TEST(ThreadedSpeech, ALanguageWithoutAVoiceIsNotReadByAnother) {
