@@ -73,6 +73,14 @@ void App::Event_Open() {
 
 void App::Event_Close() { ThePreferences::WritePrefs(); }
 
+// The speech engine takes seconds to open (speech-dispatcher lists every voice of its
+// synthesisers first): with speech on, it opens now that the world map is on screen,
+// rather than at the first name clicked, which was heard only those seconds later. Not
+// sooner: start-up does not share the machine with it.
+void App::Event_FirstWindowDrawn() {
+  if (ThePreferences::likeSpeech) fw::speech().OpenAhead();
+}
+
 void App::Event_Activate() {
   // The hint window shows the asked place's key colour again.
   if (Tom && Tom->IsTesting && hintVisible)

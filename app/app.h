@@ -34,6 +34,7 @@ class App : public fw::Application {
 
   bool Event_UnhandledException(const std::exception& error) override;
   void Event_Activate() override;
+  void Event_FirstWindowDrawn() override;
   void Event_Close() override;
   void Event_Open() override;
   // A logout, a kill or a Ctrl+C in the terminal quits as the Quit command does.

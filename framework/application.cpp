@@ -131,6 +131,15 @@ Application::~Application() {
 
 Application* Application::Current() { return current; }
 
+void Application::ContentDrawn() {
+  if (firstDrawn_ || !watcher_) return;
+  firstDrawn_ = true;
+  // Queued: Qt puts the drawing on screen when the paint event has returned.
+  QMetaObject::invokeMethod(
+      watcher_.get(), [this] { Dispatch([this] { Event_FirstWindowDrawn(); }); },
+      Qt::QueuedConnection);
+}
+
 QString Application::LongVersion() {
   const QString v = QCoreApplication::applicationVersion();
   return v.isEmpty() ? QStringLiteral("0") : v;

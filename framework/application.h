@@ -25,6 +25,9 @@ class Application {
   virtual void Event_Open() {}
   virtual void Event_Close() {}
   virtual void Event_Activate() {}
+  // Once, right after the content of the first window drawn has gone to the screen: the
+  // place for work that the user should not wait for later, nor the start-up now.
+  virtual void Event_FirstWindowDrawn() {}
   // The system asks the program to end (SIGTERM, SIGINT or SIGHUP: a logout, a kill, a
   // Ctrl+C in its terminal), while the event loop runs. The default quits.
   virtual void Event_EndRequested() { Quit(); }
@@ -61,6 +64,10 @@ class Application {
   static QString LongVersion();
 
  private:
+  friend class ContentWidget;
+  // A window's content was drawn for the screen: the first time, Event_FirstWindowDrawn
+  // follows on the event loop, once the drawing is on screen.
+  void ContentDrawn();
   void HandleException(std::exception_ptr error);
   void AfterEvent();
   static void EndedFromInsideRun(int status, void*);
@@ -73,6 +80,7 @@ class Application {
   bool inExceptionHandler_ = false;
   bool insideRun_ = false;  // from the start of Run until it returns
   bool closing_ = false;    // Event_Close has begun
+  bool firstDrawn_ = false;  // a window's content has been drawn for the screen
   std::unique_ptr<QObject> watcher_;  // the application's activation and key events
   std::unique_ptr<QObject> endSignals_;  // SIGTERM, SIGINT and SIGHUP while Run runs
 };

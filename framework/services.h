@@ -70,6 +70,9 @@ class Speech {
   // text waits for what is being spoken to finish.
   virtual void Speak(const QString& text, bool interrupt) = 0;
   virtual void SetLanguage(const QString& bcp47) = 0;
+  // Opens the speech engine ahead of the first text, without waiting for it, so that the
+  // first text is heard at once.
+  virtual void OpenAhead() = 0;
 };
 
 class AudioOut {

@@ -109,8 +109,8 @@ std::vector<SpokenPart> SpokenParts(const QString& text, const QString& language
 namespace {
 
 struct SpeechRequest {
-  bool language = false;  // a language switch rather than a text
-  QString text;
+  enum Kind { Text, Language, Open } kind = Text;
+  QString text;  // or the language
   bool interrupt = false;
 };
 
@@ -121,12 +121,12 @@ class Speaker {
       : engine_(std::move(open), patience, [this](VoiceEngine& e) { voices_ = e.Voices(); }) {}
 
   void operator()(SpeechRequest& r, EngineClock::time_point posted) {
-    if (r.language) {
+    if (r.kind == SpeechRequest::Language) {
       language_ = r.text;
       return;
     }
     VoiceEngine* engine = engine_.For(posted);
-    if (!engine) return;
+    if (!engine || r.kind == SpeechRequest::Open) return;
     // Without a voice for the language nothing of it is read, not even its English words.
     if (!VoiceFor(language_)) return;
     bool first = true;
@@ -174,15 +174,17 @@ ThreadedSpeech::~ThreadedSpeech() = default;
 void ThreadedSpeech::Speak(const QString& text, bool interrupt) {
   if (text.trimmed().isEmpty()) return;
   // A text that interrupts makes the texts still waiting pointless.
-  auto isText = [](const SpeechRequest& waiting) { return !waiting.language; };
-  if (interrupt) state_->thread.Post({false, text, true}, isText);
-  else state_->thread.Post({false, text, false});
+  auto isText = [](const SpeechRequest& waiting) { return waiting.kind == SpeechRequest::Text; };
+  if (interrupt) state_->thread.Post({SpeechRequest::Text, text, true}, isText);
+  else state_->thread.Post({SpeechRequest::Text, text, false});
 }
 
 // A language alone starts no thread: it waits for the first text.
 void ThreadedSpeech::SetLanguage(const QString& bcp47) {
-  state_->thread.Post({true, bcp47, false}, {}, false);
+  state_->thread.Post({SpeechRequest::Language, bcp47, false}, {}, false);
 }
+
+void ThreadedSpeech::OpenAhead() { state_->thread.Post({SpeechRequest::Open, {}, false}); }
 
 std::unique_ptr<VoiceEngine> OpenSpeechDispatcher() {
   using Open = VoiceEngine* (*)();

@@ -59,12 +59,12 @@ class VoiceEngine {
 };
 
 // Speech on a thread of its own: Speak and SetLanguage return at once. The engine is
-// opened on that thread at the first text to speak, and what is asked while it opens
-// (speech-dispatcher lists thousands of voices first) is spoken once it is ready. A text
-// that has waited longer than `patienceMs` for an open engine (a speech daemon that stops
-// answering) is dropped rather than spoken late, and a language the engine has no voice
-// for is not spoken at all. Each part of a text (SpokenParts) is read by its language's
-// voice.
+// opened on that thread at the first text to speak, or earlier when asked (OpenAhead),
+// and what is asked while it opens (speech-dispatcher lists thousands of voices first,
+// which takes seconds) is spoken once it is ready. A text that has waited longer than
+// `patienceMs` for an open engine (a speech daemon that stops answering) is dropped
+// rather than spoken late, and a language the engine has no voice for is not spoken at
+// all. Each part of a text (SpokenParts) is read by its language's voice.
 class ThreadedSpeech : public Speech {
  public:
   // Opens the engine; nil when there is none.
@@ -73,6 +73,7 @@ class ThreadedSpeech : public Speech {
   ~ThreadedSpeech() override;
   void Speak(const QString& text, bool interrupt) override;
   void SetLanguage(const QString& bcp47) override;
+  void OpenAhead() override;
 
   struct State;
 

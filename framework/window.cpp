@@ -1224,7 +1224,9 @@ void ContentWidget::paintEvent(QPaintEvent* event) {
       region = frame->PutBackDrawing(*pixels, region);
     if (!region.isEmpty()) w->PaintContent(painter, region, true);
   });
-  if (intoPixels) frame->ContentPainted(event->region());
+  if (!intoPixels) return;
+  frame->ContentPainted(event->region());
+  if (Application* app = Application::Current()) app->ContentDrawn();
 }
 
 namespace {

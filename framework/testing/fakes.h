@@ -60,8 +60,10 @@ class FakeSpeech : public Speech {
   };
   void Speak(const QString& text, bool interrupt) override { spoken.push_back({text, interrupt}); }
   void SetLanguage(const QString& bcp47) override { language = bcp47; }
+  void OpenAhead() override { ++openedAhead; }
   std::vector<Utterance> spoken;
   QString language;
+  int openedAhead = 0;
 };
 
 // A speech engine for fw::ThreadedSpeech that records what its thread asks it to say, and

@@ -1,17 +1,51 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
+#include <thread>
 
 #include "app_fixture.h"
 #include "framework/dispatch.h"
+#include "framework/speech.h"
 #include "framework/window.h"
 #include "highlights.h"
 #include "language/lucy_the_languages.h"
+#include "map/maps.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
+#include "prefs/prefs_file.h"
+#include "prefs/the_preferences.h"
+#include "real_input.h"
 #include "windows/world.h"
 
 namespace {
 
-using Startup = AppFixture;
+using namespace std::chrono_literals;
+
+class Startup : public AppFixture {
+ protected:
+  // Saved settings of an earlier run, with speech on or off.
+  void SaveSettings(bool speech) {
+    ThePreferences::Settings settings;
+    settings.version = "3.3.1";
+    settings.likeSpeech = speech;
+    QFile file(QDir(fakes.folders->preferences).filePath(ThePreferences::kPrefsFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ThePreferences::FormatPrefsFile(settings));
+  }
+  // Lets the event loop run for a while, as a user looks at the screen.
+  static void Run(std::chrono::milliseconds time) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < time.count()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(5);
+    }
+  }
+};
 
 TEST_F(Startup, ShowsTheWorldMapNamedInEnglish) {
   Start();
@@ -182,6 +216,52 @@ TEST_F(Startup, RegionLabelTenSwitchesToThePhysicalWorld) {
   world->StaticText1_MouseUp(*world->StaticText1(10), 0, 0);
   EXPECT_TRUE(application->PhysicalView);
   EXPECT_TRUE(application->Moris->IsPhysicalWorld);
+}
+
+// The speech engine takes seconds to open. With speech on in the saved settings it is
+// opened once the world map has been drawn on screen, not before, so that start-up does
+// not wait for it; with speech off, not at all.
+TEST_F(Startup, TheSpeechEngineOpensOnceTheWorldMapIsOnScreenWhenSpeechIsOn) {
+  SaveSettings(true);
+  Start();
+  ASSERT_TRUE(ThePreferences::likeSpeech);
+  EXPECT_EQ(fakes.speech->openedAhead, 0) << "opened before the world map was drawn";
+  Run(200ms);
+  EXPECT_EQ(fakes.speech->openedAhead, 1);
+  EXPECT_TRUE(fakes.speech->spoken.empty());
+}
+
+TEST_F(Startup, TheSpeechEngineStaysClosedWhenSpeechIsOff) {
+  SaveSettings(false);
+  Start();
+  Run(200ms);
+  EXPECT_EQ(fakes.speech->openedAhead, 0);
+}
+
+// speech-dispatcher opens in 3 to 4 s, listing 13,363 voices: the stand-in engine here
+// takes 3 s. The first name clicked 3.5 s after start, with speech on in the saved
+// settings, is heard at once, not once an engine opened at the click is ready.
+TEST_F(Startup, WithSpeechOnANameClickedSecondsAfterStartIsHeardAtOnce) {
+  auto record = std::make_shared<fw::test::RecordingVoiceEngine::Record>();
+  fw::services().speech = std::make_shared<fw::ThreadedSpeech>([record] {
+    std::this_thread::sleep_for(3s);
+    return std::make_unique<fw::test::RecordingVoiceEngine>(record, fw::test::DebianVoices());
+  });
+  SaveSettings(true);
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  Start();
+  auto world = World::Instance();
+  Run(2500ms);
+  real_input::Click(*world, real_input::Centre(*world->StaticText1(4)));
+  auto europe = maps::ExistingWindow(MapId::Europe);
+  ASSERT_TRUE(europe && europe->Visible());
+  Run(3500ms - std::chrono::milliseconds(sinceStart.elapsed()));
+  auto france = ThePointers::CountryText[6];
+  ASSERT_EQ(france->Text(), "France");
+  real_input::Click(*europe, real_input::Centre(*france));
+  ASSERT_TRUE(record->WaitFor(1)) << "not heard within 2 s of the click";
+  EXPECT_EQ(record->All()[0].text, "France");
 }
 
 TEST_F(Startup, ClosingTheWorldLeavesNoMap) {
