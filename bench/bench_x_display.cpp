@@ -6,7 +6,9 @@
 //
 // BM_XStartup: from the start of the process to the first paint of its first window
 // (wall time), the processor time used until then, and the shared libraries loaded by
-// then. Goal: at most 1.15 times the floor's median in wall and processor time.
+// then. Goal: at most 1.15 times the floor's median in wall and processor time. With
+// GEOMIRRA_XBENCH_SPEECH=1 the program starts with speech on in its settings, and so
+// opens the desktop's speech daemon once its world map is on screen.
 //
 // BM_XMapSwitch: key press to the first paint of the map it brings up, for a map never
 // shown ("new"), a map left a second before ("recent") and a map left more than 6 s ago
@@ -34,6 +36,7 @@
 
 #include "map/map_neighbours.h"
 #include "map/maps.h"
+#include "prefs/prefs_file.h"
 #include "x_display.h"
 
 namespace {
@@ -155,14 +158,28 @@ bool CanMeasure(benchmark::State& state, const VirtualDisplay& display, const Pr
   return false;
 }
 
+// The files of a start's configuration folder: none, or with GEOMIRRA_XBENCH_SPEECH=1 the
+// settings of a user who has speech on.
+StartedProcess::Files StartFiles() {
+  const char* speech = std::getenv("GEOMIRRA_XBENCH_SPEECH");
+  if (!speech || std::string(speech) != "1") return {};
+  ThePreferences::Settings settings;
+  settings.version = "3.3.1";
+  settings.likeSound = true;
+  settings.likeSpeech = true;
+  return {{ThePreferences::kPrefsFileName,
+           ThePreferences::FormatPrefsFile(settings).toStdString()}};
+}
+
 void BM_XStartup(benchmark::State& state) {
   VirtualDisplay display;
   Probe probe(display.Name());
   if (!CanMeasure(state, display, probe)) return;
   std::vector<double> wall[2], cpu[2], libraries[2];
+  const StartedProcess::Files files = StartFiles();
   for (auto _ : state) {
     Interleaved(5 * Rounds(), {kProgram, kFloor}, [&](const Contender& who, size_t k) {
-      StartedProcess process(display.Name(), who.command());
+      StartedProcess process(display.Name(), who.command(), files);
       const auto paint = probe.FirstPaintMs(process.Started(), 30000);
       const int libs = process.SharedLibraries();
       const double used = process.KillForCpuMs();
@@ -173,7 +190,8 @@ void BM_XStartup(benchmark::State& state) {
       libraries[k].push_back(libs);
     });
   }
-  std::printf("X display, start-up to the first paint:\n");
+  std::printf("X display, start-up to the first paint%s:\n",
+              files.empty() ? "" : " (speech on in the settings)");
   Compare(state, "startup_wall", wall[0], wall[1], 1.15, "ms");
   Compare(state, "startup_cpu", cpu[0], cpu[1], 1.15, "ms");
   const Spread ours = SpreadOf(libraries[0]), floor = SpreadOf(libraries[1]);

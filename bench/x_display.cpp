@@ -102,9 +102,12 @@ VirtualDisplay::~VirtualDisplay() { End(pid_); }
 
 // --- Started programs ---
 
-StartedProcess::StartedProcess(const std::string& display, const std::vector<std::string>& argv) {
+StartedProcess::StartedProcess(const std::string& display, const std::vector<std::string>& argv,
+                               const Files& files) {
   char folder[] = "/tmp/geomirra-xbench-XXXXXX";
   if (mkdtemp(folder)) config_ = folder;
+  for (const auto& [name, content] : files)
+    std::ofstream(std::filesystem::path(config_) / name, std::ios::binary) << content;
   started_ = Clock::now();
   pid_ = Spawn(argv, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + config_});
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -36,11 +37,14 @@ class VirtualDisplay {
   std::string name_;
 };
 
-// A program started on the display, with an empty configuration folder of its own. Ended
-// (SIGTERM, then SIGKILL) with the object unless it was killed before.
+// A program started on the display, with a configuration folder of its own, empty but for
+// the files given (name and content). Ended (SIGTERM, then SIGKILL) with the object
+// unless it was killed before.
 class StartedProcess {
  public:
-  StartedProcess(const std::string& display, const std::vector<std::string>& argv);
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  StartedProcess(const std::string& display, const std::vector<std::string>& argv,
+                 const Files& files = {});
   ~StartedProcess();
   StartedProcess(const StartedProcess&) = delete;
   StartedProcess& operator=(const StartedProcess&) = delete;
