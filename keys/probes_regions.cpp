@@ -11,10 +11,12 @@ constexpr Probe kNorthAmerica[] = {
     {0, 370, 375}, {1, 402, 297}, {2, 992, 160},
 };
 
-// Central America: CentralAmericaMap.png, places 0 to 13.
+// Central America: CentralAmericaMap.png, places 0 to 13. The Bahamas' probe stands on
+// Andros: drawn where they lie, their islands reach beyond their hot-spot.
 constexpr Probe kCentralAmerica[] = {
     {0, 273, 177}, {1, 411, 373}, {2, 450, 329}, {3, 438, 388}, {4, 486, 378}, {5, 507, 389},
     {6, 519, 454}, {7, 557, 488}, {8, 655, 263}, {9, 635, 306}, {10, 718, 288}, {11, 730, 302},
+    {12, 617, 184},
 };
 
 // South America: SouthAmericaMap.png, places 0 to 13.

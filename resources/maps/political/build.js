@@ -59,8 +59,10 @@ export function buildControls(name, cfg, layout, data) {
       points.push({ kind: 'hotspot', i: l.i, lonlat: unitCentroid(polys), px: labelCentre(l), w: big ? 0.3 : 1 });
     }
   }
+  // A probe set on an island group where it is drawn, after the design was
+  // fitted without it (`probesNotFitted`), takes no part in the fit.
   for (const pr of layout.probes) {
-    if (skip.has(pr.i) || !places.get(pr.i) || isCornerProbe(pr)) continue;
+    if (skip.has(pr.i) || !places.get(pr.i) || isCornerProbe(pr) || (cfg.probesNotFitted || []).includes(pr.i)) continue;
     // Lakes and their islands join the place's rings: even-odd filling makes
     // them holes and islands again, so no probe is fitted into a lake.
     const own = places.get(pr.i);
@@ -309,7 +311,7 @@ function placeGeometry(name, cfg, layout, data, fit) {
   // Nor does the land layer under a place moved whole stay behind, as grey
   // ghosts: an island of it goes where most of its box is one of the place's
   // islands' boxes (a crescent such as Abaco has its middle in the sea).
-  for (const i of [...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data)]) {
+  for (const i of [...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data), ...(cfg.rigid || [])]) {
     const own = (keptWhole.get(i) || data.places.find((p) => p.i === i).polygons).map((p) => unitBBox([p]));
     const area = (b) => Math.max(0, b[2] - b[0]) * Math.max(0, b[3] - b[1]);
     const shared = (a, b) => area([Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])]);
@@ -497,8 +499,11 @@ function designWarp(name, cfg, layout, data, placesPx, toPx) {
   const skip = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places), ...(cfg.rigid || [])]);
   const cities = CITIES[name] || {};
   const shift = (ll) => (data.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
+  // An island group moved whole whose sea moves with it (`warpFollows`) keeps
+  // its capital as a control: the plane round it goes where the group goes.
+  const follows = new Set(cfg.warpFollows || []);
   const caps = layout.labels.filter((l) => l.kind === 'capital' && !l.parked && l.dot !== 'none' && cities[l.i] &&
-    !skip.has(l.i) && !(cfg.ignoreCapitals || []).includes(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length);
+    (!skip.has(l.i) || follows.has(l.i)) && !(cfg.ignoreCapitals || []).includes(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length);
   const placeLabels = layout.labels.filter((l) => l.kind === 'place' && !skip.has(l.i) && placesPx.get(l.i) && placesPx.get(l.i).length &&
     !(cfg.hardProbes || []).includes(l.i) && !(cfg.captions || []).includes(l.i) && !(cfg.trueShape || []).includes(l.i) &&
     !(cfg.beside || []).includes(l.i));

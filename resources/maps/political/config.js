@@ -236,15 +236,21 @@ export const MAPS = {
     // its label; Hispaniola 10 degrees clockwise about Port-au-Prince, the
     // design setting Santo Domingo's bullet lower than the real city, both
     // capitals a few pixels off.
-    rigid: [8, 9, 10, 11],
+    // The Bahamas too, with Nassau onto its bullet, as the projection draws
+    // them: their islands reach beyond the design's hot-spot and are clicked
+    // by their key colour. The sea round them moves with them, and their
+    // probe, set on Andros as drawn, takes no part in the fit.
+    rigid: [8, 9, 10, 11, 12],
     rigidShape: { 8: { rotate: -2 }, 10: { rotate: 10, shift: [4, 6] }, 11: { with: 10 } },
+    warpFollows: [12],
+    probesNotFitted: [12],
     // Belize and Costa Rica are too small for their labels, which stand
     // beside them by design (over Yucatán and the sea, over the Nicaraguan
     // border): the warp does not swell them to fill the labels.
     trueShape: [2, 6],
-    // The Bahamas and the Cayman Islands are clicked through their hot-spots
-    // alone: every island stands inside them.
-    withinHotspot: [12, 13],
+    // The Cayman Islands are clicked through their hot-spot alone: every
+    // island stands inside it.
+    withinHotspot: [13],
   },
 
   Caribbean: {
