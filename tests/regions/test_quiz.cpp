@@ -159,14 +159,16 @@ TEST_F(RegionQuiz, AClickBesideARevealedNameReachesThePlaceUnderIt) {
 
 // Land far from a place's middle is drawn and answers for it in a countries test: Alaska,
 // in North America's inset, for the United States ("Where is the United States?");
-// Andros, the Bahamas' largest island, inside their hot-spot.
+// Andros and Great Inagua, where they lie, west and south of the Bahamas' hot-spot.
 TEST_F(RegionQuiz, AClickOnAnOutlyingPartOfAPlaceAnswersIt) {
   const struct {
     MapId map;
     int place;
     QPoint at;
     const char* what;
-  } cases[] = {{MapId::Northamerica, 0, {133, 483}, "Alaska"}, {MapId::Centralamerica, 12, {636, 180}, "Andros"}};
+  } cases[] = {{MapId::Northamerica, 0, {133, 483}, "Alaska"},
+               {MapId::Centralamerica, 12, {619, 194}, "Andros"},
+               {MapId::Centralamerica, 12, {690, 252}, "Great Inagua"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto w = Open(c.map);
