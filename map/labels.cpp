@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "framework/picture.h"
 #include "framework/services.h"
+#include "framework/window.h"
 #include "keys/the_colors.h"
 #include "language/the_constants.h"
 #include "map/map_dressing.h"
@@ -189,6 +191,14 @@ bool TerrainText::Event_MouseDown(int, int) {
 }
 
 // --- Hot-spots ---
+
+bool HotSpot::Hits(int x, int y) const {
+  const auto w = window();
+  const MapInfo* map = w ? maps::ByWindow(w->ClassName()) : nullptr;
+  if (!map || !map->noPlaceLand) return true;
+  const auto land = fw::Picture::Named(QString::fromLatin1(map->noPlaceLand));
+  return !land || land->Pixel(Left() + x, Top() + y) != fw::kBlack;
+}
 
 void HotSpot::Event_MouseEnter() { app().superLittle = true; }
 

@@ -51,6 +51,10 @@ class HotSpot : public fw::StaticText {
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseEnter() override;
   void Event_MouseExit() override;
+  // On a map without key colours, land of no place inside the hot-spot (the French half
+  // of Saint Martin in Anguilla's) is not the hot-spot's: a click there reaches the map,
+  // which finds no place.
+  bool Hits(int x, int y) const override;
 
  protected:
   // What a right answer on this hot-spot uncovers.

@@ -20,7 +20,7 @@ constexpr std::array<MapInfo, kMapCount> kMaps = {{
     {MapId::Centralamerica, "Centralamerica", &M::IsCentralAmerica, K::Region, 1,
      &TheValues::CentralNumber, "CentralAmericaMap.png", true, &layouts::Centralamerica},
     {MapId::Caribbean, "Caribbean", &M::IsCaribbean, K::Region, 2, &TheValues::CaribbeanNumber,
-     "CarribeanMap.png", false, &layouts::Caribbean},
+     "CarribeanMap.png", false, &layouts::Caribbean, "CarribeanMapNoPlace.png"},
     {MapId::SouthAmerica, "SouthAmerica", &M::IsSouthAmerica, K::Region, 3,
      &TheValues::SouthNumber, "SouthAmericaMap.png", true, &layouts::SouthAmerica},
     {MapId::Europe, "Europe", &M::IsEurope, K::Region, 4, &TheValues::EuropeNumber,

@@ -41,6 +41,9 @@ struct MapInfo {
   const char* picture;           // its backdrop picture file
   bool colourKeyed;              // places are found by key colour on its picture
   const fw::WindowLayout* layout;
+  // Beside a picture without key colours, the picture that marks in black where land of
+  // no place lies, which no hot-spot takes; nullptr where there is none.
+  const char* noPlaceLand = nullptr;
 
   bool IsPhysical() const { return kind == MapKind::Physical || kind == MapKind::PhysicalWorld; }
   bool IsWorld() const { return kind == MapKind::PoliticalWorld || kind == MapKind::PhysicalWorld; }

@@ -37,7 +37,7 @@ const WindowCase kWindows[] = {
     {"WorldPhysical", &layouts::WorldPhysical, 1005, 410, "World - Physical", true, 21},
     {"Northamerica", &layouts::Northamerica, 1023, 595, "North America", true, 17},
     {"Centralamerica", &layouts::Centralamerica, 1024, 528, "Central America", true, 44},
-    {"Caribbean", &layouts::Caribbean, 529, 623, "The Caribbean", true, 38},
+    {"Caribbean", &layouts::Caribbean, 529, 623, "The Caribbean", true, 39},
     {"SouthAmerica", &layouts::SouthAmerica, 484, 688, "South America", true, 34},
     {"Europe", &layouts::Europe, 920, 675, "Europe", false, 108},
     {"Africa", &layouts::Africa, 717, 688, "Africa", true, 132},
@@ -221,7 +221,7 @@ TEST_P(EveryWindow, HotSpotsLieAboveTheShownLabelsTheyOverlap) {
   const auto& w = *GetParam().layout;
   auto isHotSpot = [](const ControlRecord& c) {
     const auto n = Lower(fw::RecordName(c.record));
-    return n == "smallcountry" || n == "kingsmallcountry";
+    return n == "smallcountry" || n == "kingsmallcountry" || n == "farislands";
   };
   for (size_t h = 0; h < w.controls.size(); ++h) {
     if (!isHotSpot(w.controls[h])) continue;
@@ -303,6 +303,7 @@ const ControlsCase kControls[] = {
     {"Caribbean",
      {{"StaticText1", "StaticTextCountry", Range(0, 13)},
       {"KingSmallCountry", "KingTinyCountry", Range(0, 13)},
+      {"FarIslands", "KingTinyCountry", {13}},
       {"StaticText2", "StaticText", {0, 1, 12, 13}}},
      {kQuestionBox, Rect("RoundRectangle2"), kAlex, kWatermark, Label("LinkToSouth"), kToolbar}},
     {"SouthAmerica",

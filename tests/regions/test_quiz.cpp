@@ -186,6 +186,48 @@ TEST_F(RegionQuiz, AClickOnAnOutlyingPartOfAPlaceAnswersIt) {
   }
 }
 
+// On the Caribbean, whose picture has no key colours, a click answers through the
+// hot-spot it reaches: the Netherlands Antilles' Windward Islands, which lie in Anguilla's
+// and St. Kitts' hot-spots, answer for the Netherlands Antilles; land of no place inside
+// a hot-spot answers for no place, not for the hot-spot's own place, which is asked.
+TEST_F(RegionQuiz, ACaribbeanClickAnswersForTheLandItIsOn) {
+  constexpr int kNoPlace = -1;
+  const struct {
+    QPoint at;
+    int asked;
+    int answers;
+    const char* what;
+  } cases[] = {
+      {{269, 102}, 13, 13, "Sint Maarten"},
+      {{263, 126}, 13, 13, "Saba"},
+      {{274, 134}, 13, 13, "Sint Eustatius"},
+      {{271, 99}, 3, kNoPlace, "the French half of Saint Martin, in Anguilla's hot-spot"},
+      {{193, 85}, 1, kNoPlace, "the US Virgin Islands, in the British Virgin Islands' hot-spot"},
+      {{40, 70}, 0, kNoPlace, "Hispaniola, in Puerto Rico's hot-spot"},
+      {{291, 563}, 12, kNoPlace, "Venezuela, in Trinidad and Tobago's hot-spot"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto w = Open(MapId::Caribbean);
+    EXPECT_NE(w->Backdrop()->Pixel(c.at.x(), c.at.y()), fw::Color(168, 207, 233)) << "land is drawn there, not sea";
+    StartTest(Kind::Countries);
+    for (int guard = 0; guard < 30 && tom().MasterNumber != c.asked; ++guard) tom().Skip();
+    ASSERT_EQ(tom().MasterNumber, c.asked);
+    const int missed = tom().IncorrectClickCount;
+    const size_t left = tom().Areas.size();
+    real_input::Click(*w, c.at);
+    EXPECT_EQ(tom().IncorrectClickCount, missed) << "no miss counted";
+    if (c.answers == c.asked) {
+      EXPECT_EQ(tom().Areas.size() + 1, left) << "answered, and the next question asked";
+    } else {
+      EXPECT_EQ(tom().MasterNumber, c.asked) << "the question stays";
+      EXPECT_EQ(tom().Areas.size(), left);
+    }
+    application->MenuCommand("FileTest");  // ends the test
+    ASSERT_FALSE(tom().IsTesting);
+  }
+}
+
 TEST_F(RegionQuiz, LinkLabelsHideDuringATestAndFollowingOneEndsIt) {
   auto w = Open(MapId::Mideast);
   auto link = w->Find<fw::StaticText>("LinkToEurope");

@@ -112,8 +112,10 @@ std::string ExtractOf(const MapInfo& m, int width, int height) {
   }
   out += first ? "]" : "\n ]";
 
-  // Place and capital labels by place, in place order; hot-spots after them.
-  std::map<int, std::string> placeLabels, capitalLabels, hotspots;
+  // Place and capital labels by place, in place order; hot-spots after them, a place's
+  // own first and any over its far islands after it, in creation order.
+  std::map<int, std::string> placeLabels, capitalLabels;
+  std::map<int, std::vector<std::string>> hotspots;
   std::optional<Box> island;
   std::string islandCity;
   for (const auto& c : m.layout->controls) {
@@ -144,8 +146,8 @@ std::string ExtractOf(const MapInfo& m, int width, int height) {
                          StyleJson(c) + ", \"text\": " + Quote(text) + ", \"dot\": \"" +
                          DotName(dot) + "\", \"parked\": " + (parked ? "true" : "false") + "}";
     } else if (c.className == "TinyCountry" || c.className == "KingTinyCountry") {
-      hotspots[i] = head + "hotspot\", \"i\": " + std::to_string(i) + ", " + BoxJson(box) +
-                    ", \"king\": " + (c.className == "KingTinyCountry" ? "true" : "false") + "}";
+      hotspots[i].push_back(head + "hotspot\", \"i\": " + std::to_string(i) + ", " + BoxJson(box) +
+                    ", \"king\": " + (c.className == "KingTinyCountry" ? "true" : "false") + "}");
     }
   }
 
@@ -165,11 +167,14 @@ std::string ExtractOf(const MapInfo& m, int width, int height) {
 
   out += ",\n \"labels\": [";
   first = true;
-  for (const auto* group : {&placeLabels, &capitalLabels, &hotspots})
-    for (const auto& [i, label] : *group) {
-      out += std::string(first ? "\n" : ",\n") + label;
-      first = false;
-    }
+  auto add = [&](const std::string& label) {
+    out += std::string(first ? "\n" : ",\n") + label;
+    first = false;
+  };
+  for (const auto* group : {&placeLabels, &capitalLabels})
+    for (const auto& [i, label] : *group) add(label);
+  for (const auto& [i, spots] : hotspots)
+    for (const auto& spot : spots) add(spot);
   out += first ? "]" : "\n ]";
   if (island)
     out += ",\n \"extra\": {\"island\": {" + BoxJson(*island) + ", \"city\": " + islandCity + "}}";

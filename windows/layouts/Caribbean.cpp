@@ -372,6 +372,21 @@ constexpr fw::LayoutEntry kKingSmallCountry_13[] = {
     B(Prop::Underline, false), S(Prop::DataSource, ""), S(Prop::DataField, ""),
 };
 
+// The Netherlands Antilles' Windward Islands (Sint Maarten, Saba, Sint Eustatius), which
+// lie far from the place's own hot-spot, between Anguilla and St. Kitts: over both their
+// hot-spots, and the only area a click on these islands reaches.
+constexpr fw::LayoutEntry kFarIslands_13[] = {
+    S(Prop::Name, "FarIslands"), I(Prop::Index, 13), I(Prop::Left, 258), I(Prop::Top, 96),
+    I(Prop::Width, 20), I(Prop::Height, 42), B(Prop::LockLeft, false), B(Prop::LockTop, false),
+    B(Prop::LockRight, false), B(Prop::LockBottom, false), I(Prop::TabPanelIndex, 0),
+    I(Prop::TabIndex, 37), B(Prop::TabStop, true), S(Prop::InitialParent, ""),
+    B(Prop::Visible, true), S(Prop::HelpTag, ""), B(Prop::AutoDeactivate, true),
+    B(Prop::Enabled, true), S(Prop::Text, " "), I(Prop::TextAlign, 0), C(Prop::TextColor, 0, 0, 0),
+    B(Prop::Multiline, false), B(Prop::Selectable, false), B(Prop::Transparent, false),
+    S(Prop::TextFont, "Lucida Grande"), B(Prop::Bold, false), B(Prop::Italic, false),
+    B(Prop::Underline, false), S(Prop::DataSource, ""), S(Prop::DataField, ""),
+};
+
 constexpr fw::LayoutEntry kRoundRectangle1[] = {
     S(Prop::Name, "RoundRectangle1"), I(Prop::Index, fw::kNoIndex), I(Prop::Left, 14),
     I(Prop::Top, 222), I(Prop::Width, 230), I(Prop::Height, 52), B(Prop::LockLeft, false),
@@ -518,6 +533,7 @@ constexpr fw::ControlRecord kControls[] = {
     {fw::ControlKind::StaticText, "KingTinyCountry", 12.0, kKingSmallCountry_11},
     {fw::ControlKind::StaticText, "KingTinyCountry", 12.0, kKingSmallCountry_12},
     {fw::ControlKind::StaticText, "KingTinyCountry", 12.0, kKingSmallCountry_13},
+    {fw::ControlKind::StaticText, "KingTinyCountry", 12.0, kFarIslands_13},
     {fw::ControlKind::RoundRectangle, "RoundRectangle", 0.0, kRoundRectangle1},
     {fw::ControlKind::StaticText, "StaticText", 15.0, kAlexTheAsker},
     {fw::ControlKind::StaticText, "StaticText", 14.0, kWatermark},

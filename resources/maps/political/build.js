@@ -31,6 +31,21 @@ const CITIES = readJson(path.join(here, 'cities.json'));
 
 const largestPolygon = (polys) => polys.reduce((a, p) => (polygonArea(p) > polygonArea(a) ? p : a), polys[0]);
 
+// A place's islands that stand where they lie, apart from the rest of it
+// moved into its hot-spot (`partsInPlace`: the box their centres lie in), and
+// the rest.
+function splitInPlace(cfg, i, polys) {
+  const box = (cfg.partsInPlace || {})[i];
+  if (!box) return { group: polys, inPlace: [] };
+  const at = (p) => { const b = unitBBox([p]); return [(b[0] + b[2]) / 2, (b[1] + b[3]) / 2]; };
+  const within = (p) => { const [x, y] = at(p); return x >= box[0] && x <= box[2] && y >= box[1] && y <= box[3]; };
+  return { group: polys.filter((p) => !within(p)), inPlace: polys.filter(within) };
+}
+
+// The first hot-spot of a place, its design's; further ones lie over islands
+// of it that stand beyond it.
+const isDesignHotspot = (layout, l) => layout.labels.find((h) => h.kind === 'hotspot' && h.i === l.i) === l;
+
 // ---------------------------------------------------------------- controls
 
 // A probe at the very corner of the picture cannot sit inside its place; the
@@ -40,7 +55,8 @@ const isCornerProbe = (pr) => pr.x === 0 && pr.y === 0;
 
 export function buildControls(name, cfg, layout, data) {
   const skip = new Set([...(cfg.toHotspot || []), ...(cfg.insets || []).flatMap((s) => s.places)]);
-  const places = new Map(data.places.map((p) => [p.i, p.polygons]));
+  // Islands that stand apart from their place's hot-spot take no part in the fit.
+  const places = new Map(data.places.map((p) => [p.i, splitInPlace(cfg, p.i, p.polygons).group]));
   const cities = CITIES[name] || {};
   const shift = (ll) => (data.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll);
   const points = [], labels = [], probes = [];
@@ -54,7 +70,7 @@ export function buildControls(name, cfg, layout, data) {
       const c = unitCentroid([largestPolygon(polys)]);
       labels.push({ i: l.i, lonlat: c, px: labelCentre(l), w: 0.08 });
     }
-    if (l.kind === 'hotspot' && polys && polys.length) {
+    if (l.kind === 'hotspot' && polys && polys.length && isDesignHotspot(layout, l)) {
       const big = l.width * l.height > 2500;
       points.push({ kind: 'hotspot', i: l.i, lonlat: unitCentroid(polys), px: labelCentre(l), w: big ? 0.3 : 1 });
     }
@@ -295,14 +311,16 @@ function placeGeometry(name, cfg, layout, data, fit) {
   // The places kept within their hot-spots, last: drawn in the projection
   // alone, unbent, moved whole into their click areas.
   for (const i of hotspotPlaces(cfg, data)) {
-    const hs = hotspot(i), own = data.places.find((p) => p.i === i).polygons;
+    const { group: own, inPlace } = splitInPlace(cfg, i, data.places.find((p) => p.i === i).polygons);
+    const hs = hotspot(i);
     if (!hs || !own.length) continue;
     const cap = capital(i), city = CITIES[name] && CITIES[name][i];
     const ll = city && (data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city);
     const anchor = cap && !cap.parked && cap.dot !== 'none' && city ? { city: toPx(ll), bullet: bulletPoint(cap) } : null;
     const { px, kept, move } = ontoHotspot(mapUnit(own, toPx), hs, anchor);
-    placesPx.set(i, px);
-    keptWhole.set(i, kept.map((k) => own[k]));
+    placesPx.set(i, [...px, ...mapUnit(inPlace, toPx).map((p) => grow(p, 1.6))]);
+    keptWhole.set(i, [...kept.map((k) => own[k]), ...inPlace]);
+    if (inPlace.length) notes.push(`${i}: ${inPlace.length} islands drawn where they lie, apart from its hot-spot`);
     if (kept.length < own.length) notes.push(`${i}: ${own.length - kept.length} islands that do not fit its hot-spot left to the land layer`);
     movedWhole.set(i, (q) => move(toPx(q)));
     const b = unitBBox(mapUnit(own, toPx)), c = move([(b[0] + b[2]) / 2, (b[1] + b[3]) / 2]);
@@ -883,8 +901,9 @@ function rasterise(width, height, ss, data, placesPx, toPx, cfg) {
 // anti-aliased Caribbean, an island whose coast leaves no pixel of its own
 // colour) gets a small mark in its hot-spot, on its largest island or, if
 // that lies outside, in the middle, so the click area never covers empty
-// sea. `lacking` names the places to mark; by default those filling fewer
-// than a few pixels of the hot-spot.
+// sea. The mark leaves land of no place as it is (the French half of Saint
+// Martin beside the Dutch one). `lacking` names the places to mark; by
+// default those filling fewer than a few pixels of the hot-spot.
 function markHotspotPlaces(buf, ss, placesPx, cfg, lacking = null) {
   const probed = new Set((cfg.probes || []).map((p) => p.i));
   for (const hs of cfg.hotspots || []) {
@@ -899,14 +918,19 @@ function markHotspotPlaces(buf, ss, placesPx, cfg, lacking = null) {
           if (x >= 0 && y >= 0 && x < buf.width && y < buf.height && buf.codes[y * buf.width + x] === code) n++;
       if (n >= MARK_MIN_PX * ss * ss) continue;
     }
-    const px = placesPx.get(hs.i);
+    const inside = placesPx.get(hs.i).filter((p) => {
+      const [x, y] = unitCentroid([p]);
+      return x >= hs.left && x <= hs.left + hs.width && y >= hs.top && y <= hs.top + hs.height;
+    });
+    const px = inside.length ? inside : placesPx.get(hs.i);
     const m = 3, clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
     const [cx0, cy0] = px.length ? unitCentroid([largestPolygon(px)]) : [hs.left + hs.width / 2, hs.top + hs.height / 2];
     const cx = clamp(cx0, hs.left + m, hs.left + hs.width - m), cy = clamp(cy0, hs.top + m, hs.top + hs.height - m);
     const r = (ss > 1 ? 2.2 : 1.6) * ss;
     for (let y = Math.floor((cy - 3) * ss); y <= Math.ceil((cy + 3) * ss); y++)
       for (let x = Math.floor((cx - 3) * ss); x <= Math.ceil((cx + 3) * ss); x++)
-        if (Math.hypot(x + 0.5 - cx * ss, y + 0.5 - cy * ss) <= r && x >= 0 && y >= 0 && x < buf.width && y < buf.height) buf.codes[y * buf.width + x] = code;
+        if (Math.hypot(x + 0.5 - cx * ss, y + 0.5 - cy * ss) <= r && x >= 0 && y >= 0 && x < buf.width && y < buf.height &&
+          buf.codes[y * buf.width + x] !== NEUTRAL) buf.codes[y * buf.width + x] = code;
   }
 }
 const MARK_MIN_PX = 4;
@@ -919,6 +943,35 @@ const hasColourIn = (rgb, W, box, c) => {
   }
   return false;
 };
+
+// The picture beside a map without key colours that tells its hot-spots
+// where land of no place lies (Hispaniola's tip in Puerto Rico's, the French
+// half of Saint Martin in Anguilla's, Venezuela in Trinidad's): black on
+// every pixel that shows such land or lies within a pixel of it, unless it
+// shows land of a place too; white everywhere else. A hot-spot takes no
+// click on black.
+export const noPlaceFile = (layout) => layout.file.replace(/\.png$/, 'NoPlace.png');
+
+function landOfNoPlace(buf, ss) {
+  const W = buf.width / ss, H = buf.height / ss;
+  const neutral = new Uint8Array(W * H), place = new Uint8Array(W * H);
+  for (let y = 0; y < buf.height; y++) for (let x = 0; x < buf.width; x++) {
+    const code = buf.codes[y * buf.width + x], k = Math.floor(y / ss) * W + Math.floor(x / ss);
+    if (code === NEUTRAL) neutral[k] = 1;
+    if (code >= FIRST_PLACE) place[k] = 1;
+  }
+  const rgb = new Uint8Array(W * H * 3).fill(255);
+  for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+    if (place[y * W + x]) continue;
+    let near = false;
+    for (let dy = -1; dy <= 1 && !near; dy++) for (let dx = -1; dx <= 1 && !near; dx++) {
+      const xx = x + dx, yy = y + dy;
+      near = xx >= 0 && yy >= 0 && xx < W && yy < H && neutral[yy * W + xx] === 1;
+    }
+    if (near) rgb.fill(0, (y * W + x) * 3, (y * W + x) * 3 + 3);
+  }
+  return rgb;
+}
 
 // ---------------------------------------------------------------- colouring
 
@@ -1082,6 +1135,9 @@ function buildMapWith(name, cfg) {
       markHotspotPlaces(buf, ss, placesPx, { ...cfg, probes: layout.probes, hotspots }, lacking);
       rgb = paintSmooth(buf, ss, colourOf);
       notes.push(`${[...lacking]} marked in their hot-spots`);
+    }
+    if (hotspots.length) {
+      fs.writeFileSync(path.join(RESOURCES, noPlaceFile(layout)), encodePNG(layout.width, layout.height, landOfNoPlace(buf, ss)));
     }
   }
   fs.writeFileSync(path.join(RESOURCES, layout.file), encodePNG(layout.width, layout.height, rgb));

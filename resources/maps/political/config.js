@@ -111,6 +111,7 @@ export const MAPS = {
     // Benin, Uganda and Guinea-Bissau keep their size.
     warpStiffness: 16,
     rigid: [41], // Madagascar
+    awayFromTruePlace: { 41: 'moved whole onto its capital, 1.45 wide and 1.1 tall, to reach its label, bullet and probe' },
     // Its label stands over the north, its probe well east of the capital.
     rigidShape: { 41: { scale: [1.45, 1.1], shift: [9, 2] } },
   },
@@ -156,6 +157,7 @@ export const MAPS = {
     ignoreCapitals: [0],
     islands: [6, 16],
     rigid: [5, 6, 16], // Japan, Sri Lanka, Taiwan
+    awayFromTruePlace: { 5: 'moved whole onto its capital\'s bullet', 6: 'moved whole onto its capital\'s bullet' },
     places: [
       ['A0:Russia!' + CRIMEA], a0('Mongolia'), a0('China', 'Hong Kong', 'Macao'), a0('North Korea'),
       a0('South Korea'), a0('Japan'), a0('Sri Lanka'), a0('Vietnam'), a0('Laos'), a0('Cambodia'), a0('Thailand'),
@@ -181,6 +183,10 @@ export const MAPS = {
     toHotspot: [8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23],
     withinHotspot: [11], // the Solomon Islands, clicked through their hot-spot alone
     rigid: [2, 4, 5], // the Philippines, Australia, New Zealand
+    awayFromTruePlace: {
+      2: 'moved whole onto its capital\'s bullet', 4: 'moved whole onto its capital\'s bullet',
+      11: 'moved into its hot-spot, the Santa Cruz Islands left out',
+    },
     // The design sets Kuala Lumpur's, Jakarta's, Dili's and Port Moresby's
     // bullets 11-13 px from their cities: reaching them all the way bent
     // Sumatra, Java and Timor.
@@ -208,6 +214,7 @@ export const MAPS = {
     // right edge. It has a projection of its own, at the map's north-south
     // scale, and moves whole onto Nuuk's bullet.
     rigid: [2],
+    awayFromTruePlace: { 2: 'in a projection of its own at 0.8 of the map\'s scale, moved whole onto its capital\'s bullet' },
     rigidShape: { 2: { projection: { family: 'azimuthalEqualArea', lon0: -42, lat0: 72 }, scale: [0.8, 0.8] } },
     bbox: [-180, 12, -8, 84],
     scale: 4,
@@ -257,6 +264,11 @@ export const MAPS = {
     // No colour keys here: every place is clicked through its hot-spot, and
     // its islands stand inside it.
     withinHotspot: true,
+    awayFromTruePlace: {
+      0: 'moved west into its hot-spot, which the design sets west of the island',
+      11: 'moved west into its hot-spot',
+      13: 'Aruba, Curaçao and Bonaire drawn at 0.73 of their size inside their hot-spot, Aruba, which lies past the left edge, 28 px east, Bonaire 9 px',
+    },
     bbox: [-70.5, 9.5, -58.5, 19.5],
     scale: 45,
     lakeMinKm2: 50,
@@ -266,11 +278,13 @@ export const MAPS = {
       a0('Puerto Rico'), a0('British Virgin Is.'), a0('St. Kitts and Nevis'), a0('Anguilla'), a0('Antigua and Barb.'),
       a0('France@-62,15.8,-60.9,16.6'), a0('Dominica'), a0('France@-61.3,14.3,-60.7,15'), a0('Saint Lucia'),
       a0('St. Vin. and Gren.'), a0('Barbados'), a0('Grenada'), a0('Trinidad and Tobago'),
-      // Aruba, Curaçao and Bonaire, where the place's hot-spot is; the
-      // Windward Islands (Sint Maarten, Saba, Sint Eustatius) lie far off
-      // it, inside Anguilla's and St. Kitts' hot-spots, and stay neutral.
-      a0('Curaçao', 'Aruba', 'Netherlands@-69,11.5,-67.5,13'),
+      // Aruba, Curaçao and Bonaire, where the place's hot-spot is, and the
+      // Windward Islands (Sint Maarten, Saba, Sint Eustatius) far off it.
+      a0('Curaçao', 'Aruba', 'Netherlands@-69,11.5,-67.5,13', 'Sint Maarten', 'Netherlands@-63.4,17.3,-62.8,17.8'),
     ],
+    // The Netherlands Antilles' Windward Islands stay where they lie, between
+    // Anguilla and St. Kitts, under a hot-spot of their own.
+    partsInPlace: { 13: [-63.4, 17.3, -62.8, 18.1] },
     keepTiny: true,
   },
 

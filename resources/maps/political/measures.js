@@ -10,10 +10,14 @@
 //   4. the probes (checked by the picture test itself);
 //   5. each place clicked only through its hot-spot: its drawn land inside
 //      the hot-spot, and none outside it;
-//   6. every place of the map's list drawn somewhere.
+//   6. every place of the map's list drawn somewhere;
+//   7. each place moved whole: how far from its true place and at what size.
 
 import { bulletPoint, textWidth } from './labels.js';
 import { STYLE } from './colours.js';
+import { CodeBuffer } from './raster.js';
+import { makeProjection, similarity } from './fit.js';
+import { mapUnit, unitBBox } from './geom.js';
 
 export const TARGETS = {
   labelShare: 0.5, // "mostly on its own place"
@@ -242,19 +246,25 @@ export function placePixels(layout, im, colours) {
 }
 
 // 5. The places clicked only through their hot-spots (no key colour of their
-// own): how many of their drawn pixels lie inside the hot-spot, and outside.
+// own): how many of their drawn pixels lie inside one of the place's
+// hot-spots (its own and any over islands far from it), and outside them all;
+// and which of its hot-spots hold none.
+export const inBox = (h, x, y) => x >= h.left && x < h.left + h.width && y >= h.top && y < h.top + h.height;
+
 export function hotspotMeasure(layout, pixels) {
   const probed = new Set(layout.probes.map((p) => p.i));
   const rows = [];
-  for (const h of layout.labels) {
-    if (h.kind !== 'hotspot' || probed.has(h.i)) continue;
-    const place = layout.places.find((p) => p.i === h.i);
+  for (const i of new Set(layout.labels.filter((h) => h.kind === 'hotspot' && !probed.has(h.i)).map((h) => h.i))) {
+    const spots = layout.labels.filter((h) => h.kind === 'hotspot' && h.i === i);
+    const place = layout.places.find((p) => p.i === i);
+    const own = pixels.get(i) || [];
     let inside = 0, outside = 0;
-    for (const [x, y] of pixels.get(h.i) || []) {
-      if (x >= h.left && x < h.left + h.width && y >= h.top && y < h.top + h.height) inside++;
+    for (const [x, y] of own) {
+      if (spots.some((h) => inBox(h, x, y))) inside++;
       else outside++;
     }
-    rows.push({ i: h.i, text: place ? place.name : String(h.i), inside, outside });
+    const empty = spots.filter((h) => !own.some(([x, y]) => inBox(h, x, y))).map((h) => `${h.left},${h.top}`);
+    rows.push({ i, text: place ? place.name : String(i), inside, outside, empty });
   }
   return rows;
 }
@@ -268,4 +278,72 @@ export function drawnMeasure(layout, im, pixels, cfg = {}) {
   const frame = layout.keyed ? [] : layout.places.filter((p) => !allowed.has(p.i) && (pixels.get(p.i) || [])
     .some(([x, y]) => x === 0 || y === 0 || x === im.width - 1 || y === im.height - 1)).map((p) => p.i);
   return { missing, frame };
+}
+
+// 7. Each place moved whole (an island country moved onto its capital, a group
+// moved into its hot-spot; not an inset, drawn apart in a frame): how far its drawn land stands from
+// where the map's projection puts it, as the shift that best lays the
+// projected land over the drawn land, and the drawn land's area against the
+// projected one's. On the anti-aliased Caribbean a place's own colour leaves
+// out its coast, so the projected land is taken a pixel in from its coast
+// there too.
+export function truePlaceMeasure(layout, im, pixels, fit, data, cfg) {
+  const W = layout.width, H = layout.height;
+  const proj = makeProjection(fit.family, fit.params), M = similarity(fit.transform);
+  const toPx = (ll) => M(proj(data.lonShift && ll[0] < 0 ? [ll[0] + 360, ll[1]] : ll));
+  const moved = new Set([...(cfg.rigid || []), ...(cfg.toHotspot || []),
+    ...(cfg.withinHotspot === true ? data.places.map((p) => p.i) : cfg.withinHotspot || [])]);
+  const rows = [];
+  for (const p of data.places) {
+    if (!moved.has(p.i)) continue;
+    const buf = new CodeBuffer(W, H);
+    buf.fill(mapUnit(p.polygons, toPx), 1);
+    let mask = buf.codes;
+    if (!layout.keyed) {
+      const inner = new Int32Array(W * H);
+      for (let y = 1; y < H - 1; y++) for (let x = 1; x < W - 1; x++) {
+        const k = y * W + x;
+        inner[k] = mask[k] && mask[k - 1] && mask[k + 1] && mask[k - W] && mask[k + W] ? 1 : 0;
+      }
+      mask = inner;
+    }
+    let expected = 0;
+    for (let k = 0; k < W * H; k++) if (mask[k]) expected++;
+    const drawn = pixels.get(p.i) || [];
+    const place = layout.places.find((q) => q.i === p.i);
+    const row = { i: p.i, text: place ? place.name : String(p.i), drawn: drawn.length, expected, area: expected ? drawn.length / expected : null };
+    if (drawn.length && expected >= 5) {
+      const over = (dx, dy) => {
+        let n = 0;
+        for (const [x, y] of drawn) {
+          const xx = x - dx, yy = y - dy;
+          if (xx >= 0 && yy >= 0 && xx < W && yy < H && mask[yy * W + xx]) n++;
+        }
+        return n;
+      };
+      let best = { n: -1 };
+      for (let dy = -96; dy <= 96; dy += 4) for (let dx = -96; dx <= 96; dx += 4) {
+        const n = over(dx, dy);
+        if (n > best.n) best = { n, dx, dy };
+      }
+      const coarse = best;
+      for (let dy = coarse.dy - 4; dy <= coarse.dy + 4; dy++) for (let dx = coarse.dx - 4; dx <= coarse.dx + 4; dx++) {
+        const n = over(dx, dy);
+        if (n > best.n || (n === best.n && Math.hypot(dx, dy) < Math.hypot(best.dx, best.dy))) best = { n, dx, dy };
+      }
+      row.shift = best.n > 0 ? [best.dx, best.dy] : null;
+    } else if (drawn.length && p.polygons.length) {
+      // Too small to lay over: its middle against its projected middle.
+      let n = 0, cx = 0, cy = 0;
+      for (let k = 0; k < W * H; k++) if (buf.codes[k]) { n++; cx += (k % W) + 0.5; cy += Math.floor(k / W) + 0.5; }
+      if (n) { cx /= n; cy /= n; } else {
+        const b = unitBBox(mapUnit(p.polygons, toPx));
+        cx = (b[0] + b[2]) / 2; cy = (b[1] + b[3]) / 2;
+      }
+      const mx = drawn.reduce((s, q) => s + q[0] + 0.5, 0) / drawn.length, my = drawn.reduce((s, q) => s + q[1] + 0.5, 0) / drawn.length;
+      row.shift = [Math.round(mx - cx), Math.round(my - cy)];
+    }
+    rows.push(row);
+  }
+  return rows;
 }
