@@ -108,7 +108,7 @@ TEST_P(ProvincialLayout, TheQuestionBoxAndTheWatermarkStayOutOfSight) {
 }
 
 // Every island the picture draws answers a click: it shows its place's key colour, or,
-// for a place found through its hot-spot alone (the Bahamas, Cape Verde, Hong Kong), it
+// for a place found through its hot-spot alone (the Cayman Islands, Cape Verde, Hong Kong), it
 // lies under that hot-spot.
 TEST_P(ProvincialLayout, EveryIslandOnThePictureCanBeClicked) {
   Start();
