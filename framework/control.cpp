@@ -321,7 +321,7 @@ void StaticText::SetKeepsToItsBox(bool v) {
 }
 
 void StaticText::SetSqueezed(int step) {
-  step = std::clamp(step, 0, kMostSqueezed);
+  step = std::clamp(step, 0, kLastSqueezed);
   if (squeezed_ == step) return;
   squeezed_ = step;
   Repaint();
@@ -540,7 +540,7 @@ std::vector<QRect> StaticText::InkOf(const Setting& setting) const {
 }
 
 std::vector<QRect> StaticText::InkLines(int squeezed) const {
-  squeezed = std::clamp(squeezed, 0, kMostSqueezed);
+  squeezed = std::clamp(squeezed, 0, kLastSqueezed);
   return InkOf(Settled(text_, squeezed, moved_, settings_[size_t(squeezed)]));
 }
 

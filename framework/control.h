@@ -234,11 +234,13 @@ class StaticText : public Control {
     int width;
     int smaller;
   };
-  static constexpr Squeeze kSqueezes[] = {{100, 0}, {87, 0}, {87, 1}, {87, 2}, {87, 3}};
-  // Up to this step for the box alone, up to the last when asked, and never below the
+  static constexpr Squeeze kSqueezes[] = {{100, 0}, {87, 0}, {87, 1}, {87, 2}, {87, 3}, {80, 4}};
+  // Up to this step for the box alone, up to the most when asked, the last only for a
+  // name that can give way in no other way (one held at its place), and never below the
   // readable size (pixels).
   static constexpr int kFitSqueezed = 3;
-  static constexpr int kMostSqueezed = int(std::size(kSqueezes)) - 1;
+  static constexpr int kMostSqueezed = 4;
+  static constexpr int kLastSqueezed = int(std::size(kSqueezes)) - 1;
   static constexpr int kReadableSize = 9;
   // How far the text is moved along its box from where its alignment sets it, in pixels
   // (a name moved off another): never so far that it leaves the middle of its box, nor
@@ -328,7 +330,7 @@ class StaticText : public Control {
   const Setting& Settled() const {
     return Settled(text_, squeezed_, moved_, settings_[size_t(squeezed_)]);
   }
-  mutable std::array<SettingCache, kMostSqueezed + 1> settings_;
+  mutable std::array<SettingCache, kLastSqueezed + 1> settings_;
   mutable SettingCache designSetting_;
 };
 

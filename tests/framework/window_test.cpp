@@ -781,9 +781,10 @@ TEST_F(WindowTest, ANameTakesAsManyLinesAsTheDesignGaveItsOwnTextEvenedOut) {
 }
 
 // A name too wide for its box is drawn in a narrower face, then a size or two smaller,
-// further when asked (one that runs into another name), never below the readable size;
-// one up to a tenth wider than its box keeps the design's face and size. Chinese and
-// Japanese, whose fonts have no narrower face, are drawn narrower.
+// further when asked (one that runs into another name), narrower still at the last step
+// (for a name that can give way no other way), never below the readable size; one up to
+// a tenth wider than its box keeps the design's face and size. Chinese and Japanese,
+// whose fonts have no narrower face, are drawn narrower.
 TEST_F(WindowTest, ANameTooWideForItsBoxIsDrawnNarrowerThenASizeOrTwoSmaller) {
   const struct {
     const char* title;
@@ -798,6 +799,7 @@ TEST_F(WindowTest, ANameTooWideForItsBoxIsDrawnNarrowerThenASizeOrTwoSmaller) {
        0, 11, 87},
       {"two sizes smaller at most for its box", "Mmmmmmmmmmmm", 14, 0, 0, 12, 87},
       {"three when asked", "Mmmmmmmmmmmm", 14, 0, 4, 11, 87},
+      {"at the last step narrower still, and four smaller", "Mmmmmmmmmmmm", 14, 0, 5, 10, 80},
       {"asked, even when it fits its box", "Mmmmm", 14, 14, 1, 14, 87},
       {"never below the readable size", "Mmmmmmmmmmmm", 10, 0, 4, 9, 87},
   };
@@ -838,6 +840,16 @@ TEST_F(WindowTest, ANameTooWideForItsBoxIsDrawnNarrowerThenASizeOrTwoSmaller) {
   const auto [narrowFirst, narrowLast] = InkColumns(*w->Snapshot());
   EXPECT_NEAR(narrowLast - narrowFirst, (last - first) * 0.87, 2);
   EXPECT_EQ(label->DrawnFont().pixelSize(), 12);
+  // At the last step a 13-pixel name is drawn 4 pixels smaller, at the readable size, and
+  // narrower still: 80% of that size's width.
+  label->SetTextSize(9);
+  label->SetSqueezed(0);
+  const auto [readableFirst, readableLast] = InkColumns(*w->Snapshot());
+  label->SetTextSize(13);
+  label->SetSqueezed(StaticText::kLastSqueezed);
+  const auto [lastFirst, lastLast] = InkColumns(*w->Snapshot());
+  EXPECT_EQ(label->DrawnFont().pixelSize(), 9);
+  EXPECT_NEAR(lastLast - lastFirst, (readableLast - readableFirst) * 0.80, 2);
   w->Close();
 }
 
