@@ -142,6 +142,7 @@ struct Name {
   fw::StaticText* label;
   Ink design;
   bool asDesigned;  // drawn as the design draws it, in its text
+  bool held;        // a capital's name, held at its bullet: squeezing is its only way
   QRgb ground;      // the colour of the map under its design text
   Ink ink;          // as now drawn
 };
@@ -172,8 +173,8 @@ class Names {
   void KeepApart() {
     // Each round moves some names for good or squeezes some a step: a few rounds settle
     // any map; the bound only guards against names pushing each other about.
-    for (int round = 0; round < 8 * fw::StaticText::kMostSqueezed; ++round)
-      if (!Move(kOnGround) && !Squeeze() && !Move(kMostlyOnGround)) break;
+    for (int round = 0; round < 8 * fw::StaticText::kLastSqueezed; ++round)
+      if (!Move(kOnGround) && !Squeeze() && !Move(kMostlyOnGround) && !SqueezeHeld()) break;
   }
 
  private:
@@ -231,6 +232,31 @@ class Names {
     const fw::StaticText& label = *names_[i].label;
     return label.ShrinksToFit() && label.Squeezed() < fw::StaticText::kMostSqueezed &&
            Excess(i, label.InkLines(fw::StaticText::kMostSqueezed), j, names_[j].ink) < excess;
+  }
+
+  // As a last resort, where names held at their places still come too close (two
+  // capitals whose names run towards each other from their bullets, "•バンジュール市" into
+  // "バマコ市•" on Africa in Japanese), takes those of the two that are held the last
+  // squeeze, narrower still, if the two then keep apart; whether any was.
+  bool SqueezeHeld() {
+    constexpr int last = fw::StaticText::kLastSqueezed;
+    bool squeezed = false;
+    for (const Crossing& c : Crossings()) {
+      if (Excess(c.i, c.j) == 0) continue;  // set apart by a name squeezed before
+      std::vector<size_t> held;
+      for (size_t k : {c.i, c.j})
+        if (names_[k].held && names_[k].label->Squeezed() < last) held.push_back(k);
+      if (held.empty()) continue;
+      std::vector<Ink> ink = {names_[c.i].ink, names_[c.j].ink};
+      for (size_t k : held) ink[k == c.i ? 0 : 1] = names_[k].label->InkLines(last);
+      if (Excess(c.i, ink[0], c.j, ink[1]) > 0) continue;
+      for (size_t k : held) {
+        names_[k].label->SetSqueezed(last);
+        names_[k].ink = names_[k].label->InkLines();
+      }
+      squeezed = true;
+    }
+    return squeezed;
   }
 
   // Moves names off those they are still too close to, keeping `onGround` of each on its
@@ -344,8 +370,8 @@ void KeepAnew(fw::Window& window) {
     const Ink design = label->DesignInkLines();
     // Only a country's name moves; a capital's stays by its bullet.
     const bool moves = label->ShrinksToFit() && !dynamic_cast<StaticTextCity*>(label);
-    names.push_back(
-        {label, design, label->InkLines() == design, moves ? ground.Under(design) : 0, {}});
+    names.push_back({label, design, label->InkLines() == design,
+                     label->ShrinksToFit() && !moves, moves ? ground.Under(design) : 0, {}});
   }
   Names(std::move(names), ground).KeepApart();
 }

@@ -263,18 +263,6 @@ TEST_F(Legibility, NoNameCoversAnotherMoreThanTheDesignsOwnNamesDo) {
   });
 }
 
-// Two capitals that still run together: in Japanese "•バンジュール市" reaches "バマコ市•" on
-// Africa, both held at their bullets and too long for the room between them even at
-// their narrowest; setting one of them on the other side of its bullet is still to do.
-struct StillTogether {
-  int language;
-  MapId map;
-  Pair names;
-};
-const StillTogether kStillTogether[] = {
-    {Japanese, MapId::Africa, {"StaticText2(14)", "StaticText2(4)"}},
-};
-
 // Names that the design keeps apart stay apart: no two names side by side come closer
 // than kApart clear pixels, or than the design's own names where it sets them closer.
 TEST_F(Legibility, NoTwoNamesRunTogetherThatTheDesignKeepsApart) {
@@ -283,12 +271,6 @@ TEST_F(Legibility, NoTwoNamesRunTogetherThatTheDesignKeepsApart) {
   ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow&,
                       const std::vector<DrawnName>& drawn) {
     for (const auto& [pair, gap] : GapsOf(drawn)) {
-      const auto still = std::find_if(
-          std::begin(kStillTogether), std::end(kStillTogether),
-          [&](const StillTogether& s) {
-            return s.language == language && s.map == m.id && s.names == pair;
-          });
-      if (still != std::end(kStillTogether)) continue;
       const auto found = design[m.id].find(pair);
       const int allowed = found == design[m.id].end() ? kApart : found->second;
       EXPECT_GE(gap, allowed) << kLanguageNames[language] << " " << m.window << " (" << shown
