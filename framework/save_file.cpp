@@ -180,7 +180,7 @@ std::vector<QByteArray> UnfinishedSavesOf(const QByteArray& path) {
     struct stat st {};
     const bool regular =
         ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-    if (regular) found.push_back(folder + '/' + entry->d_name);
+    if (regular) found.push_back(PathIn(folder, entry->d_name));
   }
   ::closedir(dir);
   return found;

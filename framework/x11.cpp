@@ -99,18 +99,25 @@ void KeepOffTaskbar(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (!connection) return;
   const auto id = xcb_window_t(window.winId());
-  auto intern = [connection](const char* name) {
-    return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-  };
-  const auto stateAsked = intern("_NET_WM_STATE");
-  const auto skipAsked = intern("_NET_WM_STATE_SKIP_TASKBAR");
-  auto atom = [connection](xcb_intern_atom_cookie_t asked) {
-    auto* reply = xcb_intern_atom_reply(connection, asked, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
-    free(reply);
-    return atom;
-  };
-  const xcb_atom_t state = atom(stateAsked), skip = atom(skipAsked);
+  // The two names, asked of the server once for its connection rather than at every show.
+  static xcb_connection_t* askedOf = nullptr;
+  static xcb_atom_t state = XCB_ATOM_NONE, skip = XCB_ATOM_NONE;
+  if (askedOf != connection) {
+    auto intern = [connection](const char* name) {
+      return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    };
+    const auto stateAsked = intern("_NET_WM_STATE");
+    const auto skipAsked = intern("_NET_WM_STATE_SKIP_TASKBAR");
+    auto atom = [connection](xcb_intern_atom_cookie_t asked) {
+      auto* reply = xcb_intern_atom_reply(connection, asked, nullptr);
+      const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+      free(reply);
+      return atom;
+    };
+    state = atom(stateAsked);
+    skip = atom(skipAsked);
+    askedOf = connection;
+  }
   if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
   // Added to the states the window has: Qt adds its own to them as it maps the window.
   std::vector<xcb_atom_t> states;
