@@ -12,6 +12,7 @@
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
 #include "map/the_values.h"
+#include "map/wally_the_window.h"
 #include "prefs/the_preferences.h"
 #include "quiz/tom_the_test.h"
 
@@ -204,7 +205,7 @@ void HotSpot::Event_MouseEnter() { app().superLittle = true; }
 
 void HotSpot::Event_MouseExit() { app().superLittle = false; }
 
-bool HotSpot::Event_MouseDown(int, int) {
+bool HotSpot::Event_MouseDown(int x, int y) {
   auto& a = app();
   auto& tom = *a.Tom;
   const int place = Index();
@@ -213,9 +214,14 @@ bool HotSpot::Event_MouseDown(int, int) {
     a.superLittle = true;
     if (!IsPlace(place)) return false;
     if (tom.NotStickyOption) tom.NotSticky();
+    auto map = std::dynamic_pointer_cast<WallyTheWindow>(window().shared());
     if (place == tom.MasterNumber) {
       ShowAnswer(place);
       tom.Clicked(place);
+    } else if (map && map->ShowsLandOf(tom.MasterNumber, Left() + x, Top() + y)) {
+      // The area is a rectangle and lies over its neighbours' land as drawn: a click on
+      // the asked place's own land in it is a right answer, not a click on this place.
+      map->AnswerOnLand(tom.MasterNumber);
     } else {
       tom.NotClicked(place);
     }

@@ -246,20 +246,33 @@ bool WallyTheWindow::Event_MouseDown(int x, int y) {
       continue;
     }
     Dao = true;
-    if (tom.CountriesTestCurrent) {
-      ThePointers::CountryText[size_t(b)]->SetVisible(true);
-    } else if (tom.CitiesTestCurrent) {
-      a.Moris->Reveal(b, false);
-      if (a.Moris->ISafrica && b == 1) ThePointers::CountryText[1]->SetVisible(true);
-      if (a.Moris->ISafrica && b == 9)
-        maps::Window(MapId::Africa)->Find<fw::Line>("Line2")->SetVisible(true);
-    } else if (tom.FlagsTestCurrent) {
-      ThePointers::CountryText[size_t(b)]->SetTextColor(fw::kBlack);
-    }
-    tom.Clicked(b);
+    AnswerOnLand(b);
   }
   if (!Dao) tom.NotClicked(remembered);
   return false;
+}
+
+bool WallyTheWindow::ShowsLandOf(int place, int x, int y) const {
+  if (place < 0 || place >= TheColors::kSlots) return false;
+  const fw::Color key = TheColors::Country[size_t(place)];
+  const auto backdrop = Backdrop();
+  return key != fw::kBlack && backdrop && backdrop->Pixel(x, y) == key;
+}
+
+void WallyTheWindow::AnswerOnLand(int place) {
+  auto& a = app();
+  auto& tom = *a.Tom;
+  if (tom.CountriesTestCurrent) {
+    ThePointers::CountryText[size_t(place)]->SetVisible(true);
+  } else if (tom.CitiesTestCurrent) {
+    a.Moris->Reveal(place, false);
+    if (a.Moris->ISafrica && place == 1) ThePointers::CountryText[1]->SetVisible(true);
+    if (a.Moris->ISafrica && place == 9)
+      maps::Window(MapId::Africa)->Find<fw::Line>("Line2")->SetVisible(true);
+  } else if (tom.FlagsTestCurrent) {
+    ThePointers::CountryText[size_t(place)]->SetTextColor(fw::kBlack);
+  }
+  tom.Clicked(place);
 }
 
 void WallyTheWindow::Event_MouseDrag(int, int) {

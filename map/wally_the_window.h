@@ -50,6 +50,13 @@ class WallyTheWindow : public fw::Window {
   // file. Nil when the icon file is missing (the button then shows its caption only).
   static fw::Ref<fw::Picture> ToolIcon(const char* iconFile, const char* maskFile);
 
+  // Whether the map picture shows the place's key colour at (x, y); black, the colour of
+  // places that have none, names no place.
+  bool ShowsLandOf(int place, int x, int y) const;
+  // A right answer given on the place's land: shows it as the test kind asks, then hands
+  // it to the test engine.
+  void AnswerOnLand(int place);
+
   // The place index that stands for no place.
   static constexpr int NoArea = ::NoArea;
 

@@ -1,5 +1,8 @@
-// Judging clicks on the map picture and on labels, the wrong-click flash, hard mode's
-// reveal, Skip and "Names disappear".
+// Judging clicks on the map picture, on labels and on hot-spots, the wrong-click flash,
+// hard mode's reveal, Skip and "Names disappear".
+
+#include <algorithm>
+#include <set>
 
 #include "framework/services.h"
 #include "keys/the_colors.h"
@@ -9,6 +12,7 @@
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "input.h"
+#include "real_input.h"
 
 namespace {
 
@@ -185,6 +189,159 @@ TEST_F(Judging, AWrongNameFlashedOnTheLastQuestionStillHidesAfterTheTest) {
   ASSERT_FALSE(tom().IsTesting);
   fakes.clock->Advance(400);
   EXPECT_FALSE(Name(chosen)->Visible());
+}
+
+// A hot-spot is a rectangle laid over a small place, and so over its neighbours' land as
+// drawn. During a test a click on the asked place's own land in it answers for the asked
+// place; anywhere in it, it answers for its own place when that is asked; otherwise it
+// chooses its own place, wrongly.
+class HotSpotJudging : public Judging {
+ protected:
+  int PlaceNamed(const QString& name) {
+    for (int i = 0; i <= application->Moris->CurrentNumber; ++i)
+      if (Name(i) && Name(i)->Text() == name) return i;
+    ADD_FAILURE() << "no place named " << name.toStdString();
+    return 0;
+  }
+  fw::Ref<fw::Control> HotSpotOf(int place) {
+    for (const char* array : {"SmallCountry", "KingSmallCountry"})
+      if (auto spot = map().Find(array, place)) return spot;
+    return nullptr;
+  }
+  // Skips questions until the place is asked; every place of the map is asked once.
+  void SkipUntilAsked(int place) {
+    for (int guard = 0; guard < 120 && tom().IsTesting && tom().MasterNumber != place; ++guard)
+      application->MenuCommand("FileSkip");
+    ASSERT_TRUE(tom().IsTesting);
+    ASSERT_EQ(tom().MasterNumber, place);
+  }
+  // A click through the window system, as a user's hand gives it.
+  void Click(QPoint p) { real_input::Click(map(), p); }
+};
+
+TEST_F(HotSpotJudging, AClickOnTheAskedPlacesLandInANeighboursAreaAnswersForIt) {
+  struct Case {
+    const char* mapItem;
+    Kind kind;
+    const char* land;   // the place whose land the picture shows at the point
+    const char* spot;   // the place whose hot-spot has the point
+    const char* asked;
+    QPoint at;
+    bool right;
+  };
+  const char* europe = "PoliticalMapsEurope";
+  const QPoint swiss{421, 420};  // Swiss land in Liechtenstein's area
+  const Case cases[] = {
+      {europe, Kind::Countries, "Switzerland", "Liechtenstein", "Switzerland", swiss, true},
+      {europe, Kind::Countries, "Switzerland", "Liechtenstein", "Liechtenstein", swiss, true},
+      {europe, Kind::Countries, "Switzerland", "Liechtenstein", "Austria", swiss, false},
+      {europe, Kind::Cities, "Switzerland", "Liechtenstein", "Switzerland", swiss, true},
+      {europe, Kind::Flags, "Switzerland", "Liechtenstein", "Switzerland", swiss, true},
+      {"PoliticalMapsAfrica", Kind::Countries, "Benin", "Togo", "Benin", {248, 279}, true},
+      {"PoliticalMapsAfrica", Kind::Countries, "Senegal", "Gambia", "Senegal", {103, 243}, true},
+      {"ProvincialMapsGermany", Kind::Countries, "Brandenburg", "Berlin", "Brandenburg",
+       {425, 227}, true},
+      {"ProvincialMapsAustralia", Kind::Cities, "New South Wales", "Australian Capital Territory",
+       "New South Wales", {691, 468}, true},
+  };
+  for (const Case& c : cases) {
+    static const char* kKinds[] = {"countries", "cities", "flags", "features"};
+    SCOPED_TRACE(std::string(kKinds[int(c.kind)]) + " test, " + c.asked + " asked, a click on " +
+                 c.land + " in " + c.spot + "'s area");
+    OpenMap(c.mapItem);
+    StartTest({.kind = c.kind});
+    const int land = PlaceNamed(c.land), spot = PlaceNamed(c.spot), asked = PlaceNamed(c.asked);
+    ASSERT_EQ(map().ControlAt(c.at.x(), c.at.y()), HotSpotOf(spot)) << "the hot-spot has the point";
+    ASSERT_EQ(map().Backdrop()->Pixel(c.at.x(), c.at.y()), TheColors::Country[size_t(land)]);
+    SkipUntilAsked(asked);
+    TakeSounds();
+    const int missed = tom().IncorrectClickCount;
+    const size_t left = tom().Areas.size();
+    Click(c.at);
+    if (c.right) {
+      EXPECT_EQ(TakeSounds(), Sounds({"yes.aif"}));
+      EXPECT_EQ(tom().IncorrectClickCount, missed);
+      EXPECT_EQ(tom().Areas.size() + 1, left) << "the next question is asked";
+      switch (c.kind) {
+        case Kind::Countries: EXPECT_TRUE(Name(asked)->Visible()); break;
+        case Kind::Cities: EXPECT_TRUE(Capital(asked)->Visible()); break;
+        default: EXPECT_EQ(Name(asked)->TextColor(), TheColors::CorrectColor);
+      }
+    } else {
+      EXPECT_EQ(TakeSounds(), Sounds({"no.aif"}));
+      EXPECT_EQ(tom().IncorrectClickCount, missed + 1);
+      EXPECT_EQ(tom().MasterNumber, asked) << "the question stays";
+      EXPECT_TRUE(Name(spot)->Visible()) << "the hot-spot's place is flashed";
+      EXPECT_EQ(Name(spot)->TextColor(), TheColors::IncorrectColor);
+    }
+    application->MenuCommand("FileTest");  // ends the test
+    ASSERT_FALSE(tom().IsTesting);
+  }
+}
+
+// On every colour-keyed map where a hot-spot lies over a neighbour's land, every place
+// whose land shows inside another place's hot-spot is, when asked, answered by a click
+// there. (North America, Central America, South America, the USA, Norway and Japan have
+// hot-spots too, over no other place's land.)
+TEST_F(HotSpotJudging, EveryPlaceIsAnsweredOnItsLandInANeighboursArea) {
+  static constexpr const char* kMapsWithLandUnderHotSpots[] = {
+      "PoliticalMapsEurope", "PoliticalMapsAfrica", "PoliticalMapsMiddleEast",
+      "PoliticalMapsAsia", "PoliticalMapsOceania", "ProvincialMapsCanada",
+      "ProvincialMapsAustralia", "ProvincialMapsGermany", "ProvincialChina"};
+  for (const char* item : kMapsWithLandUnderHotSpots) {
+    SCOPED_TRACE(item);
+    OpenMap(item);
+    ASSERT_TRUE(map().Info().colourKeyed);
+    const int last = application->Moris->CurrentNumber;
+    // Where the hot-spot of place `spot` has the pointer over the land of place `land`.
+    auto pointsOf = [&](int land, int spot) {
+      std::vector<QPoint> points;
+      const auto area = HotSpotOf(spot);
+      const fw::Color key = TheColors::Country[size_t(land)];
+      for (int y = area->Top(); y < area->Top() + area->Height(); ++y)
+        for (int x = area->Left(); x < area->Left() + area->Width(); ++x)
+          if (map().ControlAt(x, y) == area && map().Backdrop()->Pixel(x, y) == key)
+            points.emplace_back(x, y);
+      return points;
+    };
+    std::set<std::pair<int, int>> toCheck;  // land, spot
+    StartTest({.kind = Kind::Countries});
+    for (int spot = 0; spot <= last; ++spot)
+      if (HotSpotOf(spot))
+        for (int land = 0; land <= last; ++land)
+          if (land != spot && TheColors::Country[size_t(land)] != fw::kBlack)
+            if (!pointsOf(land, spot).empty()) toCheck.insert({land, spot});
+    EXPECT_FALSE(toCheck.empty()) << "some land lies under a neighbour's hot-spot";
+    // Each pass through the test answers one pair per place; the rest are skipped.
+    for (uint32_t pass = 1; pass < 8 && !toCheck.empty(); ++pass) {
+      if (!tom().IsTesting) StartTest({.kind = Kind::Countries}, pass);
+      AnswerDialog(fw::DialogButton::Action);
+      while (tom().IsTesting) {
+        const int asked = tom().MasterNumber;
+        auto pair = std::find_if(toCheck.begin(), toCheck.end(),
+                                 [&](const auto& p) { return p.first == asked; });
+        const auto points =
+            pair == toCheck.end() ? std::vector<QPoint>() : pointsOf(asked, pair->second);
+        if (points.empty()) {
+          application->MenuCommand("FileSkip");
+          continue;
+        }
+        SCOPED_TRACE("place " + std::to_string(asked) + " in the area of " +
+                     std::to_string(pair->second));
+        const int missed = tom().IncorrectClickCount;
+        TakeSounds();
+        Click(points[points.size() / 2]);
+        const auto sounds = TakeSounds();
+        EXPECT_TRUE(!sounds.empty() && sounds.front() == "yes.aif");
+        EXPECT_EQ(tom().IncorrectClickCount, missed);
+        if (tom().IsTesting) {
+          ASSERT_NE(tom().MasterNumber, asked) << "the next question is asked";
+        }
+        toCheck.erase(pair);
+      }
+    }
+    EXPECT_TRUE(toCheck.empty()) << toCheck.size() << " pairs never clicked";
+  }
 }
 
 }  // namespace
