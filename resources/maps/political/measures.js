@@ -45,12 +45,14 @@ export function textBoxes(label, windowWidth) {
   if (label.multiline) {
     lines = [];
     for (const para of text.split('\n')) {
+      // A line may break after a space, or after a hyphen between letters
+      // ("Vest-" over "Agder"), as the program breaks it.
       let cur = '';
-      for (const word of para.split(' ')) {
-        const next = cur ? cur + ' ' + word : word;
-        if (cur && textWidth(next, size) > label.width) { lines.push(cur); cur = word; } else cur = next;
+      for (const piece of para.split(/(?<= )|(?<=\p{L}-)(?=\p{L})/u)) {
+        const next = cur + piece;
+        if (cur.trim() && textWidth(next.trimEnd(), size) > label.width) { lines.push(cur.trimEnd()); cur = piece; } else cur = next;
       }
-      lines.push(cur);
+      lines.push(cur.trimEnd());
     }
   } else lines = [text.replace(/\n/g, ' ')];
   return lines.filter((l) => l.trim()).map((line, k) => {
@@ -347,3 +349,4 @@ export function truePlaceMeasure(layout, im, pixels, fit, data, cfg) {
   }
   return rows;
 }
+
