@@ -1,9 +1,11 @@
-// The map pictures as shipped: each is its window's exact size, and on the colour-keyed
+// The map pictures as shipped: each is its window's exact size, on the colour-keyed
 // maps every place's probe reads a colour of its own that no other place, the sea, the
-// borders or neutral land uses.
+// borders or neutral land uses, and every border with land of no place stands where it
+// is.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <map>
 #include <set>
 
@@ -73,6 +75,63 @@ TEST_F(MapPictures, EveryProbeReadsAKeyColourOfItsOwn) {
   for (const auto& probes : TheColors::kRegionProbes) check(probes);
   for (const auto& probes : TheColors::kProvinceProbes) check(probes);
   EXPECT_EQ(keyedMaps, 20);
+}
+
+// The generator writes beside each colour-keyed picture the same map with every place at
+// its true outline, where the map's projection and its warp put it, without borders.
+// Against it, no place's land is drawn on land of no place, nor its own land drawn as
+// land of no place, further than a few pixels from its true border: a label the design
+// sets over a neighbour off the map stands beside its place, the place not drawn out
+// under it (Nord-Trøndelag had reached some 50 px into Sweden, Østfold twice its width).
+TEST_F(MapPictures, BordersWithLandOfNoPlaceStandWhereTheyAre) {
+  constexpr int kFewPixels = 3;
+  const QRgb neutral = qRgb(224, 222, 213);
+  const std::set<QRgb> noPlace = {qRgb(0, 0, 0), qRgb(168, 207, 233), neutral, qRgb(98, 98, 98),
+                                  qRgb(242, 244, 246)};
+  // Whether `image` shows colour c within a few pixels of (x, y).
+  auto near = [&](const QImage& image, QRgb c, int x, int y) {
+    for (int dy = -kFewPixels; dy <= kFewPixels; ++dy)
+      for (int dx = -kFewPixels; dx <= kFewPixels; ++dx)
+        if (dx * dx + dy * dy <= kFewPixels * kFewPixels && image.valid(x + dx, y + dy) &&
+            image.pixel(x + dx, y + dy) == c)
+          return true;
+    return false;
+  };
+  auto load = [](const char* folder, const char* file) {
+    return QImage(QString::fromUtf8(folder) + '/' + QString::fromUtf8(file)).convertToFormat(QImage::Format_RGB32);
+  };
+  int checked = 0;
+  for (const auto& m : maps::All()) {
+    if (!m.colourKeyed) continue;
+    const QImage drawn = load(GEOMIRRA_PICTURES_DIR, m.picture);
+    const QImage truth = load(GEOMIRRA_TRUE_OUTLINES_DIR, m.picture);
+    ASSERT_FALSE(drawn.isNull()) << m.picture;
+    ASSERT_FALSE(truth.isNull()) << "no true outlines beside " << m.picture;
+    ASSERT_EQ(truth.size(), drawn.size()) << m.picture;
+    ++checked;
+    // Per place colour: its pixels drawn on land of no place, and its own land drawn as
+    // land of no place, each further than a few pixels from where the other picture has it.
+    std::map<QRgb, std::pair<int, int>> off;
+    std::map<QRgb, QPoint> first;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QRgb d = drawn.pixel(x, y), t = truth.pixel(x, y);
+        if (!noPlace.count(d) && t == neutral && !near(truth, d, x, y)) {
+          ++off[d].first;
+          first.emplace(d, QPoint(x, y));
+        }
+        if (!noPlace.count(t) && d == neutral && !near(drawn, t, x, y)) {
+          ++off[t].second;
+          first.emplace(t, QPoint(x, y));
+        }
+      }
+    for (const auto& [c, counts] : off)
+      ADD_FAILURE() << m.picture << ": the place coloured " << qRed(c) << "," << qGreen(c) << "," << qBlue(c)
+                    << " is drawn over " << counts.first << " px of land of no place and gives " << counts.second
+                    << " px of its own to it, more than " << kFewPixels << " px from its true border (first at "
+                    << first[c].x() << "," << first[c].y() << ")";
+  }
+  EXPECT_EQ(checked, 20);
 }
 
 }  // namespace

@@ -222,9 +222,13 @@ function placeGeometry(name, cfg, layout, data, fit) {
     }
   }
   const placed = design ? (pt) => design.f(toPx(pt)) : toPx;
+  // Every place as the map's projection and its warp put it, before the
+  // local touches below: the outline each is checked against.
+  const truePx = new Map(placesPx);
   // A small island whose probe falls just short of it is nudged a few
   // pixels, the least shift that takes the probe well inside. Only islands:
   // a country with neighbours keeps its borders.
+  const nudged = [];
   for (const pr of layout.probes) {
     const px = placesPx.get(pr.i);
     if (!px || !px.length || (pr.x === 0 && pr.y === 0) || !(cfg.islands || []).includes(pr.i)) continue;
@@ -243,6 +247,7 @@ function placeGeometry(name, cfg, layout, data, fit) {
     }
     if (best) {
       placesPx.set(pr.i, mapUnit(px, ([u, v]) => [u + best.dx, v + best.dy]));
+      nudged.push(pr.i);
       notes.push(`${pr.i} nudged by ${best.dx},${best.dy} px onto its probe`);
     }
   }
@@ -250,10 +255,7 @@ function placeGeometry(name, cfg, layout, data, fit) {
   // whole picture: a smooth displacement that fades out over a few dozen
   // pixels, so borders move together and nothing tears or overlaps.
   const shifts = [];
-  let warp = widenUnderLabels(cfg, layout, placesPx, notes, (i) => {
-    const city = CITIES[name] && CITIES[name][i];
-    return city ? placed(data.lonShift && city[0] < 0 ? [city[0] + 360, city[1]] : city) : null;
-  });
+  let warp = (q) => q;
   const probed = new Set(layout.probes.map((p) => p.i));
   const placedWhole = new Set([...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data), ...(cfg.insets || []).flatMap((s) => s.places), ...(cfg.rigid || [])]);
   for (let pass = 0; pass < 4; pass++) {
@@ -323,13 +325,15 @@ function placeGeometry(name, cfg, layout, data, fit) {
     if (inPlace.length) notes.push(`${i}: ${inPlace.length} islands drawn where they lie, apart from its hot-spot`);
     if (kept.length < own.length) notes.push(`${i}: ${own.length - kept.length} islands that do not fit its hot-spot left to the land layer`);
     movedWhole.set(i, (q) => move(toPx(q)));
+    truePx.set(i, placesPx.get(i));
     const b = unitBBox(mapUnit(own, toPx)), c = move([(b[0] + b[2]) / 2, (b[1] + b[3]) / 2]);
     notes.push(`${i} moved into its hot-spot by ${(c[0] - (b[0] + b[2]) / 2).toFixed(0)},${(c[1] - (b[1] + b[3]) / 2).toFixed(0)} px`);
   }
   // Nor does the land layer under a place moved whole stay behind, as grey
   // ghosts: an island of it goes where most of its box is one of the place's
   // islands' boxes (a crescent such as Abaco has its middle in the sea).
-  for (const i of [...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data), ...(cfg.rigid || [])]) {
+  // An island nudged onto its probe leaves none either (Cyprus's west coast).
+  for (const i of [...(cfg.toHotspot || []), ...hotspotPlaces(cfg, data), ...(cfg.rigid || []), ...nudged]) {
     const own = (keptWhole.get(i) || data.places.find((p) => p.i === i).polygons).map((p) => unitBBox([p]));
     const area = (b) => Math.max(0, b[2] - b[0]) * Math.max(0, b[3] - b[1]);
     const shared = (a, b) => area([Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])]);
@@ -339,10 +343,10 @@ function placeGeometry(name, cfg, layout, data, fit) {
     });
   }
   const warped = (pt) => warp(placed(pt));
-  const out = shifts.length || (cfg.widenUnderLabel || []).length ? warped : placed;
+  const out = shifts.length ? warped : placed;
   out.unwarped = toPx;
   const partInsets = (cfg.partInsets || []).map((part) => partInset(data, part, notes));
-  return { placesPx, toPx: out, notes, designShift: design ? design.most : 0, distortion: design ? design.distortion : null, movedWhole, partInsets };
+  return { placesPx, toPx: out, truePx, trueToPx: placed, notes, designShift: design ? design.most : 0, distortion: design ? design.distortion : null, movedWhole, partInsets };
 }
 
 // A part of a place that the map's frame cuts (Alaska, west of North
@@ -363,78 +367,6 @@ function partInset(data, part, notes) {
   const cx = (b[0] + b[2]) / 2, cy = (b[1] + b[3]) / 2, fx = (x0 + x1) / 2, fy = (y0 + y1) / 2;
   notes.push(`${part.place}: ${polys.length} polygons drawn again in the inset ${part.frame.join(',')}`);
   return { place: part.place, frame: part.frame, px: mapUnit(raw, ([x, y]) => [fx + (x - cx) * k, fy + (y - cy) * k]) };
-}
-
-// A small place whose label the design sets beside it over land off the map
-// (Østfold's, east of it over Sweden; Aosta Valley's, north of it over
-// France) is widened towards the label, away from its capital (which stays
-// on its bullet), until its edge along the text comes three quarters of the
-// way across it: a local stretch of the plane across the place's breadth,
-// fading out on either side of it and, beyond its edge, over three times the
-// distance it moves, so borders stay shared, nothing folds and the rest of
-// the map stays as it was.
-function widenUnderLabels(cfg, layout, placesPx, notes, capitalAt) {
-  let warp = (q) => q;
-  for (const i of cfg.widenUnderLabel || []) {
-    const label = layout.labels.find((l) => l.kind === 'place' && l.i === i);
-    const tb = textBoxes(label, layout.width);
-    const text = [Math.min(...tb.map((b) => b[0])), tb[0][1], Math.max(...tb.map((b) => b[2])), tb[tb.length - 1][3]];
-    const px = placesPx.get(i);
-    const box = unitBBox(px);
-    // Which way the label lies: beside the place (its text level with it)
-    // or above or below it (its text over the place's width).
-    const overlap = (a0, a1, b0, b1) => Math.max(0, Math.min(a1, b1) - Math.max(a0, b0));
-    const level = overlap(text[1], text[3], box[1], box[3]) / (text[3] - text[1]);
-    const over = overlap(text[0], text[2], box[0], box[2]) / (text[2] - text[0]);
-    const side = level >= over ? (text[0] + text[2] > box[0] + box[2] ? 0 : 1) : (text[1] + text[3] > box[1] + box[3] ? 2 : 3); // east, west, south, north
-    // In a frame turned so that the label lies towards +u.
-    const to = [([x, y]) => [x, y], ([x, y]) => [-x, y], ([x, y]) => [y, x], ([x, y]) => [-y, x]][side];
-    const from = [([u, v]) => [u, v], ([u, v]) => [-u, v], ([u, v]) => [v, u], ([u, v]) => [v, -u]][side];
-    const poly = mapUnit(px, to);
-    const [u0, v0, u1, v1] = unitBBox(poly);
-    const [a, b] = [to([text[0], text[1]]), to([text[2], text[3]])];
-    const tu0 = Math.min(a[0], b[0]), tu1 = Math.max(a[0], b[0]), tv0 = Math.min(a[1], b[1]), tv1 = Math.max(a[1], b[1]);
-    // The place's far edge across the text, sampled from its outline: the
-    // middle one of its reaches along lines across the text, so that most of
-    // the edge, not one cape of it, comes under the text.
-    const reaches = [];
-    for (let t = 0; t <= 8; t++) {
-      const v = tv0 + ((tv1 - tv0) * t) / 8;
-      let most = -Infinity;
-      for (const p of poly) for (const ring of p) for (let k = 0; k < ring.length; k++) {
-        const [au, av] = ring[k], [cu, cv] = ring[(k + 1) % ring.length];
-        if ((av - v) * (cv - v) <= 0 && av !== cv) most = Math.max(most, au + ((v - av) / (cv - av)) * (cu - au));
-      }
-      if (Number.isFinite(most)) reaches.push(most);
-    }
-    reaches.sort((a, c) => a - c);
-    const edge = reaches.length ? reaches[Math.floor(reaches.length / 2)] : u1;
-    const target = tu0 + 0.85 * (tu1 - tu0);
-    const city = capitalAt(i), c = city && to(city);
-    const start = c && c[0] > u0 && c[0] < edge - 5 ? c[0] : u0;
-    const k = (target - start) / (edge - start);
-    // A place narrower than three quarters of the text across it (Aosta
-    // Valley under "Aosta Valley") is widened across it too, about its
-    // middle, towards the text's.
-    const kv = Math.max(1, (0.85 * (tv1 - tv0)) / (v1 - v0));
-    if (!(k > 1)) continue;
-    const reach = (edge - start) * (k - 1), fade = 20, L = 3 * reach;
-    const smooth = (t) => 0.5 + 0.5 * Math.cos(Math.PI * Math.min(1, Math.max(0, t)));
-    const across = (v) => (v < v0 ? smooth((v0 - v) / fade) : v > v1 ? smooth((v - v1) / fade) : 1);
-    const along = (u) => (u <= start ? 0 : u <= edge ? (k - 1) * (u - start) : reach * smooth((u - edge) / L));
-    // Across: grown about the middle between the place's and the text's
-    // middles, the growth fading out beyond the place's sides over three
-    // times its size; only along the place's length and its stretch.
-    const vc = ((v0 + v1) / 2 + (tv0 + tv1) / 2) / 2, d0 = (kv - 1) * (v0 - vc), d1 = (kv - 1) * (v1 - vc);
-    const sideways = (v) => (v < v0 ? d0 * smooth((v0 - v) / (3 * Math.abs(d0) + 1)) : v > v1 ? d1 * smooth((v - v1) / (3 * Math.abs(d1) + 1)) : (kv - 1) * (v - vc));
-    const lengthwise = (u) => (u < u0 ? smooth((u0 - u) / fade) : u > target ? smooth((u - target) / fade) : 1);
-    const step = (q) => { const [u, v] = to(q); return from([u + along(u) * across(v), v + (kv > 1 ? sideways(v) * lengthwise(u) : 0)]); };
-    for (const [j, p] of placesPx) placesPx.set(j, mapUnit(p, step));
-    const prev = warp;
-    warp = (q) => step(prev(q));
-    notes.push(`${i} widened ${k.toFixed(2)} times towards its label${kv > 1 ? ` and ${kv.toFixed(2)} times across` : ''}, by ${reach.toFixed(0)} px at most`);
-  }
-  return warp;
 }
 
 // Points every 4 pixels over the map's own land that the warp bends (the
@@ -1125,6 +1057,13 @@ function buildMapWith(name, cfg) {
     }
     probeReport = secureProbes(buf, border, layout);
     rgb = paintKeyed(buf, border, colourOf);
+    // The same map with every place at its true outline, without borders,
+    // for the check of where the picture draws them.
+    const truth = rasterise(layout.width, layout.height, 1, data, placed.truePx, placed.trueToPx,
+      { ...cfg, probes: layout.probes, hotspots: layout.labels.filter((l) => l.kind === 'hotspot'), partInsets: placed.partInsets });
+    fs.mkdirSync(path.join(MAPS_DIR, 'true'), { recursive: true });
+    fs.writeFileSync(path.join(MAPS_DIR, 'true', layout.file), encodePNG(layout.width, layout.height,
+      paintKeyed(truth, new Uint8Array(truth.codes.length), colourOf)));
   } else {
     rgb = paintSmooth(buf, ss, colourOf);
     // A place whose islands show no pixel of its own colour in its hot-spot

@@ -383,9 +383,10 @@ export const MAPS = {
     // regions' shapes, and Naples, Cagliari and Turin stop a few pixels short.
     keepShapes: { rigidity: 1, bend: 4 },
     capitalLeeway: { 1: 5, 14: 12, 19: 8 },
-    // Aosta Valley's label stands north of the valley, over France: the
-    // valley is drawn taller, towards it.
-    widenUnderLabel: [0],
+    // Aosta Valley's label stands north of the valley, over France, as an
+    // atlas sets a name beside its place: the valley keeps its true shape
+    // (some 40 by 30 px, ample to see and click) and the warp does not pull it.
+    beside: [0],
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,
@@ -457,9 +458,10 @@ export const MAPS = {
     // "Svalbard" is the inset's caption in its top-left corner, partly outside
     // the picture: it names the inset, it is no label on the island.
     captions: [18],
-    // Østfold's label stands east of the county, over Sweden: the county is
-    // widened eastwards under the text.
-    widenUnderLabel: [3, 7],
+    // Nord-Trøndelag's and Østfold's labels stand east of the counties, over
+    // Sweden, as an atlas sets a name beside its place: the border stays where
+    // it is and the warp does not pull the counties towards their labels.
+    beside: [3, 7],
     bbox: [3, 57.7, 32, 71.5],
     scale: 48,
     lakeMinKm2: 40,
@@ -480,9 +482,10 @@ export const MAPS = {
 
   Switzerland: {
     keepShapes: { rigidity: 1, bend: 8 }, // the cantons turn and scale a little rather than shear
-    // Basle-City's label stands north of the city, over Germany: the canton
-    // is drawn taller, towards it.
-    widenUnderLabel: [7],
+    // Basle-City's label stands north of the city, over Germany, as an atlas
+    // sets a name beside its place: the canton keeps its true shape (some 30 by
+    // 15 px, ample to see and click) and the warp does not pull it.
+    beside: [7],
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,

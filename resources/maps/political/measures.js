@@ -45,12 +45,14 @@ export function textBoxes(label, windowWidth) {
   if (label.multiline) {
     lines = [];
     for (const para of text.split('\n')) {
+      // A line may break after a space, or after a hyphen between letters
+      // ("Vest-" over "Agder"), as the program breaks it.
       let cur = '';
-      for (const word of para.split(' ')) {
-        const next = cur ? cur + ' ' + word : word;
-        if (cur && textWidth(next, size) > label.width) { lines.push(cur); cur = word; } else cur = next;
+      for (const piece of para.split(/(?<= )|(?<=\p{L}-)(?=\p{L})/u)) {
+        const next = cur + piece;
+        if (cur.trim() && textWidth(next.trimEnd(), size) > label.width) { lines.push(cur.trimEnd()); cur = piece; } else cur = next;
       }
-      lines.push(cur);
+      lines.push(cur.trimEnd());
     }
   } else lines = [text.replace(/\n/g, ' ')];
   return lines.filter((l) => l.trim()).map((line, k) => {
@@ -346,4 +348,61 @@ export function truePlaceMeasure(layout, im, pixels, fit, data, cfg) {
     rows.push(row);
   }
   return rows;
+}
+
+// 8. Each place's drawn outline against its true one, along its borders with
+// land of no place. The render writes beside each keyed picture the same map
+// with every place where the map's projection and its warp put it, before
+// any local touch (`true/<picture>`, without borders). Per place: its drawn
+// land standing on true land of no place further than OUTLINE_PX from its
+// true land (drawn into a neighbour off the map), and its true land drawn as
+// land of no place further than that from its drawn land (given away to one),
+// each as the number of pixels and the furthest distance.
+export const OUTLINE_PX = 3;
+
+export function outlineMeasure(layout, im, truth, colours) {
+  const W = layout.width, H = layout.height;
+  const own = new Map(Object.entries(colours || {}).map(([i, c]) => [rgbInt(c), +i]));
+  const drawnAt = new Int32Array(W * H).fill(-1), trueAt = new Int32Array(W * H).fill(-1);
+  const drawnNeutral = new Uint8Array(W * H), trueNeutral = new Uint8Array(W * H);
+  for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+    const k = y * W + x, d = colourAt(im, x, y), t = colourAt(truth, x, y);
+    drawnAt[k] = own.has(d) ? own.get(d) : -1;
+    trueAt[k] = own.has(t) ? own.get(t) : -1;
+    drawnNeutral[k] = d === NEUTRAL ? 1 : 0;
+    trueNeutral[k] = t === NEUTRAL ? 1 : 0;
+  }
+  // The distance from (x, y) to the nearest pixel of place i, up to `most`.
+  const nearest = (at, i, x, y, most = 80) => {
+    let best = most;
+    for (let r = 1; r < best; r++) {
+      for (let dy = -r; dy <= r; dy++) for (let dx = -r; dx <= r; dx += Math.abs(dy) === r ? 1 : 2 * r) {
+        const xx = x + dx, yy = y + dy;
+        if (xx >= 0 && yy >= 0 && xx < W && yy < H && at[yy * W + xx] === i) best = Math.min(best, Math.hypot(dx, dy));
+      }
+    }
+    return best;
+  };
+  const rows = new Map();
+  const row = (i) => {
+    if (!rows.has(i)) {
+      const place = layout.places.find((q) => q.i === i);
+      rows.set(i, { i, text: place ? place.name : String(i), over: 0, overMost: 0, under: 0, underMost: 0 });
+    }
+    return rows.get(i);
+  };
+  for (let y = 0; y < H; y++) for (let x = 0; x < W; x++) {
+    const k = y * W + x;
+    if (drawnAt[k] >= 0 && trueNeutral[k]) {
+      const d = nearest(trueAt, drawnAt[k], x, y), r = row(drawnAt[k]);
+      if (d > OUTLINE_PX) r.over++;
+      r.overMost = Math.max(r.overMost, d);
+    }
+    if (trueAt[k] >= 0 && drawnNeutral[k]) {
+      const d = nearest(drawnAt, trueAt[k], x, y), r = row(trueAt[k]);
+      if (d > OUTLINE_PX) r.under++;
+      r.underMost = Math.max(r.underMost, d);
+    }
+  }
+  return [...rows.values()].sort((a, b) => a.i - b.i);
 }

@@ -15,3 +15,10 @@ export const FITS = JSON.parse(fs.readFileSync(path.join(here, 'fits.json'), 'ut
 export const LAYOUTS = fs.readdirSync(path.join(MAPS_DIR, 'layout'))
   .map((f) => JSON.parse(fs.readFileSync(path.join(MAPS_DIR, 'layout', f), 'utf8')));
 export const picture = (layout) => decodePNG(fs.readFileSync(path.join(RESOURCES, layout.file)));
+
+// The same map with every place at its true outline, written by the render
+// beside each keyed picture; null where the map was not rendered since.
+export const truePicture = (layout) => {
+  const file = path.join(MAPS_DIR, 'true', layout.file);
+  return fs.existsSync(file) ? decodePNG(fs.readFileSync(file)) : null;
+};
