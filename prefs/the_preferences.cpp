@@ -153,7 +153,10 @@ void ReadPrefs() {
   int language = 0;
   bool switched = false;
   const QByteArray path = PathOf(kPrefsFileName);
-  const auto bytes = ReadFile(path);
+  auto bytes = ReadFile(path);
+  // An empty file (a `touch`, or a crash before a first save reached the disk) holds
+  // nothing to keep: it starts as no file does.
+  if (bytes && bytes->isEmpty()) bytes.reset();
   const Settings s = bytes ? ParsePrefsFile(*bytes) : Settings{};
   if (bytes && !s.recognised) KeepUnrecognised(path);
   if (!bytes || !s.recognised) {

@@ -19,10 +19,10 @@ extern bool preferJapanSea;
 // Field 0 of the file as read.
 extern QString version;
 
-// Restores the settings, test options and best scores (defaults without a file), selects
-// the world map and switches to the stored language. A file that is there but cannot be
-// read is told once and never replaced in this run; leftovers of a save cut short are
-// removed.
+// Restores the settings, test options and best scores (defaults without a file or with an
+// empty one), selects the world map and switches to the stored language. A file that is
+// there but cannot be read is told once and never replaced in this run; leftovers of a
+// save cut short are removed.
 void ReadPrefs();
 // Writes the settings and best scores anew: at quit, after a test that changed a best
 // score and after each change in the Preferences window. What this run has not changed

@@ -264,6 +264,12 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
   // The current layout's settings line under version 0, the scores intact.
   const QByteArray versionZero =
       PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}}, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+  // A good file under a line of the user's: a comment, or a merge conflict's markers
+  // around two good files (from a dotfiles repository).
+  const QByteArray commented = "# my Geomirra settings\n" + onDisk;
+  const QByteArray conflicted = "<<<<<<< HEAD\n" + onDisk + "=======\n" +
+                                PrefsFile({{kEurope, "80"}, {kCentralAmerica, "50"}}) +
+                                ">>>>>>> laptop\n";
   // A file of 1.1 MB: a reserved field of the settings line is long.
   const QByteArray tooLong = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}},
                                        "3.3.1,,," + QByteArray(1100000, ' ') +
@@ -402,6 +408,30 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& f) { write(f + "/" + kFile, versionZero); return f; }, 0, 0,
        [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
        std::nullopt, Disk{{kFile, Regular(versionZero)}}},
+      {"a comment line above a good file",
+       [&](const QString& f) { write(f + "/" + kFile, commented); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(commented)}}},
+      {"merge-conflict markers around two good files",
+       [&](const QString& f) { write(f + "/" + kFile, conflicted); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(conflicted)}}},
+      {"an empty file (0 bytes): a first start's defaults",
+       [&](const QString& f) { write(f + "/" + kFile, QByteArray()); return f; }, 0, 0,
+       [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
+       Disk{{kFile, Regular(PrefsFile({{kCentralAmerica, "100"}}))}}},
+      {"the older layout, lines of numbers below a first line without a comma",
+       [&](const QString& f) {
+         write(f + "/" + kFile, "3.2\n60,30,20\n1\n");
+         write(f + "/Geomirra Scores", OlderScores());
+         return f;
+       },
+       0, 61, [](const QString&) { return std::vector<QString>{}; },
+       Disk{{kFile, Regular(TakenOver("3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,0,0,0,0,"))}},
+       Disk{{kFile, Regular([] {
+               QByteArray b = TakenOver(kAfterATest);
+               return b.replace("\n61\n30\n20\n", "\n100\n30\n20\n");
+             }())}}},
       {"the older layout, its scores file taken over at the start",
        [&](const QString& f) {
          write(f + "/" + kFile, "3.2\n");
