@@ -287,6 +287,20 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
     std::optional<Disk> afterStart;
     Disk after;
   };
+  // An older preferences file beside an older scores file: the scores are taken over and
+  // written in the current layout at once.
+  auto olderTakenOver = [&](const char* what, const QByteArray& olderPrefs) {
+    return Case{what,
+                [&, olderPrefs](const QString& f) {
+                  write(f + "/" + kFile, olderPrefs);
+                  write(f + "/Geomirra Scores", OlderScores());
+                  return f;
+                },
+                0, 61, [](const QString&) { return std::vector<QString>{}; },
+                Disk{{kFile, Regular(TakenOver("3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,0,0,0,0,"))}},
+                Disk{{kFile, Regular(TakenOver(kAfterATest)
+                                         .replace("\n61\n30\n20\n", "\n100\n30\n20\n"))}}};
+  };
   const Case cases[] = {
       {"an ordinary file",
        [&](const QString& f) { write(f + "/" + kFile, onDisk); return f; }, 0, 50,
@@ -420,30 +434,9 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& f) { write(f + "/" + kFile, QByteArray()); return f; }, 0, 0,
        [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
        Disk{{kFile, Regular(PrefsFile({{kCentralAmerica, "100"}}))}}},
-      {"the older layout, lines of numbers below a first line without a comma",
-       [&](const QString& f) {
-         write(f + "/" + kFile, "3.2\n60,30,20\n1\n");
-         write(f + "/Geomirra Scores", OlderScores());
-         return f;
-       },
-       0, 61, [](const QString&) { return std::vector<QString>{}; },
-       Disk{{kFile, Regular(TakenOver("3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,0,0,0,0,"))}},
-       Disk{{kFile, Regular([] {
-               QByteArray b = TakenOver(kAfterATest);
-               return b.replace("\n61\n30\n20\n", "\n100\n30\n20\n");
-             }())}}},
-      {"the older layout, its scores file taken over at the start",
-       [&](const QString& f) {
-         write(f + "/" + kFile, "3.2\n");
-         write(f + "/Geomirra Scores", OlderScores());
-         return f;
-       },
-       0, 61, [](const QString&) { return std::vector<QString>{}; },
-       Disk{{kFile, Regular(TakenOver("3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,0,0,0,0,"))}},
-       Disk{{kFile, Regular([] {
-               QByteArray b = TakenOver(kAfterATest);
-               return b.replace("\n61\n30\n20\n", "\n100\n30\n20\n");
-             }())}}},
+      olderTakenOver("the older layout, lines of numbers below a first line without a comma",
+                     "3.2\n60,30,20\n1\n"),
+      olderTakenOver("the older layout, its scores file taken over at the start", "3.2\n"),
   };
 
   for (const auto& c : cases) {
