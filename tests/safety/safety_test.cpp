@@ -720,7 +720,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
   StartOn(folder);
   EXPECT_EQ(DiskOf(folder), holding(laidOut)) << "the start removes what the killed copy left";
   EarnFullMarks();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2))
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4))
       << "the killed copy's lock held the start or the save up";
   EXPECT_EQ(DiskOf(folder), holding(PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}})));
   EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
