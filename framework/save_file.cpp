@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 
 namespace fw {
 namespace {
@@ -47,6 +50,25 @@ mode_t ModeFor(const QByteArray& target) {
 }
 
 constexpr char kTemporaryMark[] = ".unfinished-";
+constexpr char kLockMark[] = ".lock";
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the file open on `fd` is the one under `name`.
+bool Named(int fd, const QByteArray& name) {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(fd, &open) == 0 && ::lstat(name.constData(), &named) == 0 && SameFile(open, named);
+}
+
+// Removes the lock file open on `fd`. Only an empty file is removed: a lock file never
+// holds a byte, and one that does is not ours.
+void RemoveLockFile(int fd, const QByteArray& name) {
+  struct stat open {};
+  if (::fstat(fd, &open) == 0 && open.st_size == 0 && Named(fd, name)) ::unlink(name.constData());
+}
 
 // The folder a file is in, as the system reads its path.
 QByteArray FolderOf(const QByteArray& path) {
@@ -79,6 +101,48 @@ QByteArray SaveTarget(const QByteArray& path) {
     name = to;
   }
   throw FileError(QFile::decodeName(path), SystemReason(ELOOP));
+}
+
+SaveLock::SaveLock(const QByteArray& path, std::chrono::milliseconds wait) {
+  QByteArray target;
+  try {
+    target = SaveTarget(path);
+  } catch (const FileError&) {
+    return;  // a loop of links: the save fails and tells why
+  }
+  const qsizetype slash = target.lastIndexOf('/');
+  name_ = target.left(slash + 1) + '.' + target.mid(slash + 1) + kLockMark;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  // A holder removes the file as it lets go, and the next one may have made a new one:
+  // a lock won on a file no longer under the name is tried again.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    // Read and write: a network home's locks need a file open for writing.
+    constexpr int kOpen = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Descriptor file{::open(name_.constData(), kOpen, 0666)};
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+    while (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        // A file system without locks: no one holds this file, which is not left behind.
+        RemoveLockFile(file.fd, name_);
+        return;
+      }
+      // Its holder, stopped or hung, removes the file when it goes on.
+      if (std::chrono::steady_clock::now() >= deadline) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (Named(file.fd, name_)) {
+      fd_ = std::exchange(file.fd, -1);
+      return;
+    }
+  }
+}
+
+SaveLock::~SaveLock() {
+  if (fd_ < 0) return;
+  // Removed while still held, so that no one locks it after its holder is done.
+  RemoveLockFile(fd_, name_);
+  ::close(fd_);
 }
 
 QString SaveTarget(const QString& path) {

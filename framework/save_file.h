@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -37,6 +38,30 @@ class FileError : public std::runtime_error {
 // FileError.
 void SaveFileAtomically(const QByteArray& path, const QByteArray& bytes);
 void SaveFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Keeps the saves of one file by other processes out for as long as it lives: held from
+// the read that a save's merge starts with to the rename that ends it, so that two
+// copies saving at once take turns and neither puts its older file over the other's.
+// The lock is flock(2) on a file beside the file replaced (where `path`'s links lead),
+// named ".NAME.lock"; the system lets go of it when its holder ends, however it ends.
+// The lock file is there only while a save runs: its holder removes it as it lets go,
+// and one that a killed holder left goes with the next lock. Waits at most `wait` for
+// another holder (one stopped or hung mid-save never holds this one up for longer).
+// Where no lock can be had (the folder is read-only or missing, the name is taken by
+// something else, the wait ran out), Held is false and the save goes on as it would
+// without one: the lock never makes a save fail.
+class SaveLock {
+ public:
+  SaveLock(const QByteArray& path, std::chrono::milliseconds wait);
+  ~SaveLock();
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  QByteArray name_;
+  int fd_ = -1;
+};
 
 // The file a save to `path` replaces: `path` itself, or where its symbolic links lead
 // (followed to the end, also when they point at nothing yet). Throws FileError for a

@@ -1,5 +1,6 @@
 #include "prefs/prefs_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <cmath>
@@ -30,6 +31,16 @@ int ScoreLine(const std::vector<QByteArrayView>& lines, size_t n) {
 // from it must not be read, and then saved, as scores of 0.
 bool CutShort(const QByteArray& bytes) {
   return !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
+}
+
+// Older versions wrote no settings line of the current layout anywhere in the file. One
+// under a version below 3.3, or below a first line of any other text (a comment, a merge
+// conflict's marker lines around two files), makes a current file that something else
+// changed, and taking it for an older one would lose every score it holds.
+bool HoldsCurrentSettings(const std::vector<QByteArrayView>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](QByteArrayView line) {
+    return std::count(line.begin(), line.end(), ',') >= kSettingsFields;
+  });
 }
 
 ScoreRecord RecordAt(const std::vector<QByteArrayView>& lines, size_t first) {
@@ -122,7 +133,7 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
     return s;
   }
   if (NumericValue(fields[0]) < 3.3) {
-    if (settingsLine.count(QLatin1Char(',')) >= kSettingsFields) s.recognised = false;
+    if (HoldsCurrentSettings(lines)) s.recognised = false;
     else s.olderLayout = true;
     return s;
   }

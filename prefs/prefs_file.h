@@ -52,11 +52,14 @@ struct ScoreRecord {
 struct Settings {
   QString version;           // field 0 as read
   // Neither layout: a zero byte, which no text file holds (what a write lost in a crash
-  // leaves), a last line without its line end (a file cut short), or the current
-  // layout's settings line under a version below 3.3, which no older version wrote.
-  // Nothing is taken from it.
+  // leaves), a last line without its line end (a file cut short), or a settings line of
+  // the current layout anywhere in a file whose field 0 reads below 3.3 (under an older
+  // version, or below an extra first line), which no older version wrote. Nothing is
+  // taken from it.
   bool recognised = true;
-  bool olderLayout = false;  // field 0 reads below 3.3: nothing else is taken from it
+  // Field 0 reads below 3.3 and no line is a settings line of the current layout:
+  // nothing else is taken from it.
+  bool olderLayout = false;
   bool likeSound = false;
   bool likeToolbar = false;
   bool likeSpeech = false;

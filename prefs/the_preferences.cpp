@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -110,6 +111,10 @@ void RemoveLeftoversOf(const QByteArray& path) {
 
 void RemoveLeftovers() {
   const QByteArray path = PathOf(kPrefsFileName);
+  // A copy saving right now holds the lock, and one of these files is its save in
+  // progress: they are left to the next start.
+  const fw::SaveLock lock(path, std::chrono::milliseconds(0));
+  if (!lock.Held()) return;
   RemoveLeftoversOf(path);
   try {
     if (const QByteArray target = fw::SaveTarget(path); target != path) RemoveLeftoversOf(target);
@@ -153,7 +158,10 @@ void ReadPrefs() {
   int language = 0;
   bool switched = false;
   const QByteArray path = PathOf(kPrefsFileName);
-  const auto bytes = ReadFile(path);
+  auto bytes = ReadFile(path);
+  // An empty file (a `touch`, or a crash before a first save reached the disk) holds
+  // nothing to keep: it starts as no file does.
+  if (bytes && bytes->isEmpty()) bytes.reset();
   const Settings s = bytes ? ParsePrefsFile(*bytes) : Settings{};
   if (bytes && !s.recognised) KeepUnrecognised(path);
   if (!bytes || !s.recognised) {
@@ -300,26 +308,36 @@ std::optional<Settings> FileNow(const QByteArray& path) {
   }
 }
 
+// Longer than any save takes; a copy that holds the lock longer is stopped or hung.
+constexpr std::chrono::milliseconds kLockWait{5000};
+
 bool Save() {
   // The user heard at start that the file stays as it is.
   if (keepFileAsItIs) return false;
   const QByteArray path = PathOf(kPrefsFileName);
   const Settings now = Held();
-  Settings written = now;
-  if (lastHeld)
-    if (const auto file = FileNow(path)) written = Merged(now, *lastHeld, *file);
-  const QByteArray bytes = FormatPrefsFile(written);
-  try {
-    fw::SaveFileAtomically(path, bytes);
-    lastHeld = now;
-    return true;
-  } catch (const fw::FileError& e) {
-    if (saveFailureTold) return false;
-    saveFailureTold = true;
-    fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
-                                 .arg(QDir::toNativeSeparators(e.path()), e.reason()));
-    return false;
+  std::optional<fw::FileError> failed;
+  {
+    // Another copy's save coming between this read and the rename would be undone by
+    // the rename.
+    const fw::SaveLock lock(path, kLockWait);
+    Settings written = now;
+    if (lastHeld)
+      if (const auto file = FileNow(path)) written = Merged(now, *lastHeld, *file);
+    try {
+      fw::SaveFileAtomically(path, FormatPrefsFile(written));
+      lastHeld = now;
+      return true;
+    } catch (const fw::FileError& e) {
+      failed = e;
+    }
   }
+  // Told once the lock is let go: the other copy's saves do not wait on the user.
+  if (saveFailureTold) return false;
+  saveFailureTold = true;
+  fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
+                               .arg(QDir::toNativeSeparators(failed->path()), failed->reason()));
+  return false;
 }
 
 }  // namespace

@@ -19,16 +19,17 @@ extern bool preferJapanSea;
 // Field 0 of the file as read.
 extern QString version;
 
-// Restores the settings, test options and best scores (defaults without a file), selects
-// the world map and switches to the stored language. A file that is there but cannot be
-// read is told once and never replaced in this run; leftovers of a save cut short are
-// removed.
+// Restores the settings, test options and best scores (defaults without a file or with an
+// empty one), selects the world map and switches to the stored language. A file that is
+// there but cannot be read is told once and never replaced in this run; leftovers of a
+// save cut short are removed.
 void ReadPrefs();
 // Writes the settings and best scores anew: at quit, after a test that changed a best
 // score and after each change in the Preferences window. What this run has not changed
 // since it last read or saved the file is taken from the file as it is, so that what a
-// second copy on the same file saved meanwhile stays. A failed write leaves the old file
-// whole and is told once per run.
+// second copy on the same file saved meanwhile stays; the saves of two copies take turns,
+// from that read to the rename that puts the new file in place. A failed write leaves the
+// old file whole and is told once per run.
 void WritePrefs();
 // The older layout: takes over an older scores file once and deletes it. True when
 // there was one (it has then switched the language itself).

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <linux/capability.h>
+#include <linux/ptrace.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "framework/dispatch.h"
 #include "framework/picture.h"
@@ -264,6 +266,12 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
   // The current layout's settings line under version 0, the scores intact.
   const QByteArray versionZero =
       PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}}, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+  // A good file under a line of the user's: a comment, or a merge conflict's markers
+  // around two good files (from a dotfiles repository).
+  const QByteArray commented = "# my Geomirra settings\n" + onDisk;
+  const QByteArray conflicted = "<<<<<<< HEAD\n" + onDisk + "=======\n" +
+                                PrefsFile({{kEurope, "80"}, {kCentralAmerica, "50"}}) +
+                                ">>>>>>> laptop\n";
   // A file of 1.1 MB: a reserved field of the settings line is long.
   const QByteArray tooLong = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}},
                                        "3.3.1,,," + QByteArray(1100000, ' ') +
@@ -280,6 +288,20 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
     // laid out), and after the test and after quit.
     std::optional<Disk> afterStart;
     Disk after;
+  };
+  // An older preferences file beside an older scores file: the scores are taken over and
+  // written in the current layout at once.
+  auto olderTakenOver = [&](const char* what, const QByteArray& olderPrefs) {
+    return Case{what,
+                [&, olderPrefs](const QString& f) {
+                  write(f + "/" + kFile, olderPrefs);
+                  write(f + "/Geomirra Scores", OlderScores());
+                  return f;
+                },
+                0, 61, [](const QString&) { return std::vector<QString>{}; },
+                Disk{{kFile, Regular(TakenOver("3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,0,0,0,0,"))}},
+                Disk{{kFile, Regular(TakenOver(kAfterATest)
+                                         .replace("\n61\n30\n20\n", "\n100\n30\n20\n"))}}};
   };
   const Case cases[] = {
       {"an ordinary file",
@@ -402,18 +424,21 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& f) { write(f + "/" + kFile, versionZero); return f; }, 0, 0,
        [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
        std::nullopt, Disk{{kFile, Regular(versionZero)}}},
-      {"the older layout, its scores file taken over at the start",
-       [&](const QString& f) {
-         write(f + "/" + kFile, "3.2\n");
-         write(f + "/Geomirra Scores", OlderScores());
-         return f;
-       },
-       0, 61, [](const QString&) { return std::vector<QString>{}; },
-       Disk{{kFile, Regular(TakenOver("3.3.1,,,,1,1,0,0,0,0,0,28,,,1,1,1,0,0,0,0,0,"))}},
-       Disk{{kFile, Regular([] {
-               QByteArray b = TakenOver(kAfterATest);
-               return b.replace("\n61\n30\n20\n", "\n100\n30\n20\n");
-             }())}}},
+      {"a comment line above a good file",
+       [&](const QString& f) { write(f + "/" + kFile, commented); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(commented)}}},
+      {"merge-conflict markers around two good files",
+       [&](const QString& f) { write(f + "/" + kFile, conflicted); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(conflicted)}}},
+      {"an empty file (0 bytes): a first start's defaults",
+       [&](const QString& f) { write(f + "/" + kFile, QByteArray()); return f; }, 0, 0,
+       [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
+       Disk{{kFile, Regular(PrefsFile({{kCentralAmerica, "100"}}))}}},
+      olderTakenOver("the older layout, lines of numbers below a first line without a comma",
+                     "3.2\n60,30,20\n1\n"),
+      olderTakenOver("the older layout, its scores file taken over at the start", "3.2\n"),
   };
 
   for (const auto& c : cases) {
@@ -576,6 +601,129 @@ TEST_F(Safety, TwoCopiesOnOneFileKeepWhatEachSaved) {
     ::close(go[1]);
     EXPECT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(c.after)}}));
   }
+}
+
+long Trace(long request, pid_t pid, unsigned long addr = 0, void* data = nullptr) {
+  return ::syscall(SYS_ptrace, request, pid, addr, data);
+}
+
+// Holds a child process that asked to be traced and stopped itself, at the entry of its
+// first rename: what puts a saved file in place. False when it ends first.
+bool HeldAtItsRename(pid_t child) {
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+  Trace(PTRACE_SETOPTIONS, child, 0,
+        reinterpret_cast<void*>(long(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)));
+  long signal = 0;
+  for (;;) {
+    if (Trace(PTRACE_SYSCALL, child, 0, reinterpret_cast<void*>(signal)) != 0) return false;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+    signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+    if (signal) continue;
+    ptrace_syscall_info info{};
+    if (Trace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) return false;
+    if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
+    const auto nr = long(info.entry.nr);
+    if (nr == SYS_rename || nr == SYS_renameat || nr == SYS_renameat2) return true;
+  }
+}
+
+// Whether a child ends within the time, with exit code 0.
+std::optional<bool> EndsWithin(pid_t child, std::chrono::milliseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  do {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < until);
+  return std::nullopt;
+}
+
+// Two copies of the program save at once, each a new best score on a map of its own:
+// one is held between its read of the file and its rename, while the other saves. The
+// file ends with both scores: the held one's file, merged before the other saved, must
+// not go over the other's. Then a copy killed while held there, its save unfinished:
+// the next start and save neither wait on it nor leave anything of it behind.
+TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
+  const QString folder = Scratch("saves at once");
+  const QByteArray laidOut = PrefsFile({{kEurope, "40"}, {kCentralAmerica, "50"}});
+  auto layOut = [&] {
+    QFile prefs(folder + "/Geomirra Preferences");
+    ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+    prefs.write(laidOut);
+  };
+  auto holding = [](const QByteArray& bytes) {
+    return Disk{{"Geomirra Preferences", Regular(bytes)}};
+  };
+  layOut();
+  StartOn(folder);
+  std::vector<pid_t> children;
+  struct EndChildren {
+    std::vector<pid_t>& pids;
+    ~EndChildren() {
+      for (pid_t p : pids) {
+        ::kill(p, SIGKILL);
+        ::waitpid(p, nullptr, 0);
+      }
+    }
+  } endChildren{children};
+  // A copy that earns full marks on Central America, traced from its start.
+  auto heldCopy = [&] {
+    const pid_t held = ::fork();
+    if (held == 0) {
+      // Refused (no tracing allowed here): it ends, and the test fails, rather than wait.
+      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
+      ::raise(SIGSTOP);
+      EarnFullMarks();
+      ::_exit(0);
+    }
+    children.push_back(held);
+    return held;
+  };
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t held = heldCopy();
+  // The other copy earns full marks on Europe when told to.
+  const pid_t other = ::fork();
+  if (other == 0) {
+    char byte;
+    [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
+    OpenMap("PoliticalMapsEurope");
+    StartTest({.kind = Kind::Countries});
+    AnswerAllRight();
+    ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
+  }
+  children.push_back(other);
+  ASSERT_TRUE(HeldAtItsRename(held)) << "the held copy saved nothing, or could not be traced";
+  ASSERT_EQ(::write(go[1], "x", 1), 1);
+  // Its save waits for the held one, which comes on after this.
+  auto otherEnded = EndsWithin(other, std::chrono::milliseconds(2000));
+  Trace(PTRACE_DETACH, held);
+  EXPECT_EQ(EndsWithin(held, std::chrono::seconds(20)), std::optional(true));
+  if (!otherEnded) otherEnded = EndsWithin(other, std::chrono::seconds(20));
+  EXPECT_EQ(otherEnded, std::optional(true));
+  children.clear();
+  ::close(go[0]);
+  ::close(go[1]);
+  EXPECT_EQ(DiskOf(folder), holding(PrefsFile({{kEurope, "100"}, {kCentralAmerica, "100"}})));
+
+  // Killed at its rename: its unfinished save and its lock are what it leaves.
+  layOut();
+  StartOn(folder);
+  const pid_t killed = heldCopy();
+  ASSERT_TRUE(HeldAtItsRename(killed));
+  ::kill(killed, SIGKILL);
+  ::waitpid(killed, nullptr, 0);
+  children.clear();
+  EXPECT_EQ(DiskOf(folder).size(), 3u) << "the file, the unfinished save and the lock it held";
+  const auto started = std::chrono::steady_clock::now();
+  StartOn(folder);
+  EXPECT_EQ(DiskOf(folder), holding(laidOut)) << "the start removes what the killed copy left";
+  EarnFullMarks();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4))
+      << "the killed copy's lock held the start or the save up";
+  EXPECT_EQ(DiskOf(folder), holding(PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}})));
+  EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
 }
 
 // A file cut short (a full disk, a copy that failed, a sync tool) ends without its last
