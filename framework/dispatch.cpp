@@ -43,6 +43,8 @@ void ReportException(std::exception_ptr error) {
   }
 }
 
+bool Dispatching() { return depth > 0; }
+
 void SetAfterDispatchHook(std::function<void()> hook) { afterHook() = std::move(hook); }
 
 namespace detail {

@@ -23,6 +23,9 @@ void EnterDispatch();
 void LeaveDispatch();
 }  // namespace detail
 
+// Whether a handler is running: an entry from Qt has not yet returned to it.
+bool Dispatching();
+
 // Runs f; an exception goes to the sink. `keepAlive` objects (shared pointers) are held
 // until f returns.
 template <class F, class... KeepAlive>

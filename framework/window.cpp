@@ -324,14 +324,29 @@ void Window::Build() {
   Layout();
   CreateControls();
   AddMenuHandlers();
-  // A window designed visible goes on screen now, unless the application has not started
-  // its event loop yet: the default window waits until it is first shown, or until the
-  // application's open event has run.
-  if (visibleOnBuild_) {
-    auto* app = Application::Current();
-    if (!app || app->Running()) Show();
-    else pendingShow_ = true;
+  if (!visibleOnBuild_) return;
+  // A window designed visible waits for the application's open event when the event loop
+  // has not started yet (the default window, unless it is shown first).
+  auto* app = Application::Current();
+  if (app && !app->Running()) {
+    pendingShow_ = true;
+    return;
   }
+  if (!Dispatching() || !qApp) {
+    Show();
+    return;
+  }
+  // Built by a handler, it is made and opened now, and goes on screen once that handler
+  // is done: by then it has the title, the texts and the owner the handler gives it, or
+  // it was put away without ever being seen (the test sheet, built to be hidden). Put on
+  // screen at once, it would show the design's title and be renamed a moment later.
+  EnsureWidget();
+  OpenNow();
+  if (closed_) return;
+  pendingShow_ = true;
+  QTimer::singleShot(0, qApp, [self = weak_from_this()] {
+    if (auto w = self.lock(); w && w->pendingShow_) Dispatch([&] { w->Show(); });
+  });
 }
 
 void Window::OpenNow() {
@@ -345,9 +360,18 @@ void Window::OpenNow() {
   Event_Open();
 }
 
+namespace {
+// The name a window goes by on screen: its title, or the program's name when it has none
+// (the About box). Qt writes that name to _NET_WM_NAME but the empty title itself to
+// WM_NAME, which window managers and taskbars that read only WM_NAME would show blank.
+QString NameOnScreen(const QString& title) {
+  return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+}  // namespace
+
 void Window::SetTitle(const QString& t) {
   title_ = t;
-  if (widget_) widget_->setWindowTitle(t);
+  if (widget_) widget_->setWindowTitle(NameOnScreen(t));
 }
 
 void Window::SetLeft(int v) {
@@ -473,7 +497,7 @@ void Window::EnsureWidget() {
   if (frame_ == FrameKind::Floating) flags |= Qt::WindowDoesNotAcceptFocus;
   widget_ = new WindowWidget(weak_from_this(), flags);
   if (frame_ == FrameKind::Floating) widget_->setAttribute(Qt::WA_ShowWithoutActivating);
-  widget_->setWindowTitle(title_);
+  widget_->setWindowTitle(NameOnScreen(title_));
   if (resizeable_) {
     // Opens at its designed content size; the user may resize it within its bounds.
     constexpr int kLargest = QWIDGETSIZE_MAX;
@@ -567,8 +591,14 @@ void Window::Show() {
   if (!onScreen && frame_ != FrameKind::Floating && menuBar_) detail::AnnounceNextOwner(*widget_);
   ApplyGeometry();
   StayOnScreen(*widget_);
-  // A floating window is one of the program's tool windows: no taskbar entry of its own.
-  if (!onScreen && frame_ == FrameKind::Floating) x11::KeepOffTaskbar(*widget_);
+  // A floating window is one of the program's tool windows, and a sheet belongs to its
+  // window: no taskbar entry of their own.
+  if (!onScreen && (frame_ == FrameKind::Floating || frame_ == FrameKind::Sheet))
+    x11::KeepOffTaskbar(*widget_);
+  // A floating window maps owned by the window it floats above: mapped with no owner, Qt
+  // names the program's hidden leader window as its owner, and a window manager may take
+  // it as a window of its own (fluxbox: left on screen when its map is minimised).
+  if (!onScreen && frame_ == FrameKind::Floating) detail::FloatAboveFront(false);
   // Shown by the program, a window is on screen whatever the user left it in.
   detail::Unminimise(*widget_);
   widget_->ShowKeepingContent();
@@ -651,6 +681,7 @@ void Window::CarrySheetTo(Window& owner) {
 
 void Window::Hide() {
   visible_ = false;
+  pendingShow_ = false;
   awaitingOwner_ = false;
   LeaveOwner();
   if (widget_) {

@@ -45,7 +45,8 @@ class Window : public std::enable_shared_from_this<Window> {
   // Raises the open events of the controls and then the window's, once per instance.
   void OpenNow();
   bool IsOpened() const { return opened_; }
-  // Built visible before the application's event loop ran, and not shown yet.
+  // Built visible and not shown yet: before the application's event loop ran, or by a
+  // handler that has not finished (see Build).
   bool PendingShow() const { return pendingShow_; }
 
   // --- Properties ---

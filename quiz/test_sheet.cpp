@@ -246,6 +246,9 @@ void Test::PushButton1_Action() {
   // moves on from this first map too.
   if (tom.WorldTest) MenuItemNamed("FileSkipContinent").SetEnabled(true);
   tom.TestUntil100 = CheckBox5()->Value();
+  // Put away before the next map comes up: still on screen, it would be carried over
+  // that map and stand there, asking for the keyboard, until the map had it.
+  Hide();
   // A test started on a world map starts on North America of the same side.
   if (moris.JustWorld) {
     moris.JustWorld = false;
@@ -258,7 +261,6 @@ void Test::PushButton1_Action() {
     moris.IsGeoNorthAmerica = true;
     moris.GoInto(true);
   }
-  Hide();
   if (a.customiseVisible) areas = CustomiseTest::Instance()->ValuesToTest();
   else areas.push_back(WholeMapArea);
   tom.OriginalRun(std::move(areas));

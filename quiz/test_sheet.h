@@ -12,8 +12,9 @@ class Test : public ResizableWindow {
  public:
   static QString StaticClassName() { return QStringLiteral("Test"); }
   QString ClassName() const override { return StaticClassName(); }
-  // The sheet, built and opened when there is none (it opens visible; the map controller
-  // hides it at once).
+  // The sheet, built and opened when there is none. Designed visible, it goes on screen
+  // once the handler that built it is done, unless that handler hid it (the map
+  // controller builds it so, and it is never seen then).
   static std::shared_ptr<Test> Instance();
 
   // Wrong clicks tolerated per question in hard mode, 1 to 9 by the arrows.

@@ -2,8 +2,10 @@
 # X display and drives it with real input through xdotool. The display has no window
 # manager, unless the scenario sets E2E_WM=openbox (or xfwm4, icewm, mutter, kwin) before
 # e2e_begin: then that manager runs beside the program, as on a desktop, and stacks,
-# frames and focuses its windows. KWin (Debian's kwin-x11) is not among the packages the
-# setup installs: no scenario needs it, and one may run under it with E2E_WM=kwin.
+# frames and focuses its windows. E2E_WM=map_log runs the scenarios' own, which only
+# writes down what each window is as it maps (see map_log.cpp). KWin (Debian's kwin-x11)
+# is not among the packages the setup installs: no scenario needs it, and one may run
+# under it with E2E_WM=kwin.
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_begin "$@"          # binary and output folder; starts the program, sets $world
@@ -68,6 +70,13 @@ e2e_begin() {
       "$@" >"$out/$E2E_WM.txt" 2>&1 &
     wm="$! $bus"
     e2e_until "the window manager runs" e2e_wm_running
+  elif [ "${E2E_WM:-}" = map_log ]; then
+    # The scenarios' own (map_log.cpp): it writes down, in $out/maps.txt, each window's
+    # names and owner as the window maps, and draws no frames.
+    "$E2E_MAP_LOG" "$out/maps.txt" 2>"$out/map_log.txt" &
+    wm=$!
+    map_log_ready() { [ "$(head -n1 "$out/maps.txt" 2>/dev/null)" = ready ]; }
+    e2e_until "the window manager runs" map_log_ready
   elif [ "${E2E_WM:-}" = icewm ]; then
     # IceWM, which reads a window's owner only while that owner is not yet on screen. Its
     # taskbar without a clock or meters: a screenshot of a changing screen never settles.
@@ -279,7 +288,7 @@ e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "w
 # The titles of the windows on screen, bottom to top, as the window manager stacks them
 # (with none, as the server does).
 e2e_stacking() {
-  if [ -z "${E2E_WM:-}" ] || [ "$E2E_WM" = none ]; then
+  if [ -z "${E2E_WM:-}" ] || [ "$E2E_WM" = none ] || [ "$E2E_WM" = map_log ]; then
     # The server's own order of the top-level windows (xwininfo lists the top first).
     for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }' | tac); do
       if xwininfo -id "$id" | grep -q IsViewable; then e2e_title "$id"; fi
