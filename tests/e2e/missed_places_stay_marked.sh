@@ -106,11 +106,13 @@ for _ in $(seq 1 30); do
   e2e_key ctrl+shift+t  # stops the test
 done
 [ -n "$point" ] || e2e_fail "no test asked one of the places first"
+e2e_shot "$europe" asking
 missed=
 for _ in $(seq 1 12); do
   e2e_click "$europe" $content 860 120
   sleep 0.5
   e2e_shot "$europe" revealed
+  if e2e_same asking revealed; then continue; fi
   missed=$(ink revealed find)
   if [ -n "$missed" ]; then break; fi
 done
