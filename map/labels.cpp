@@ -120,13 +120,26 @@ void StaticTextCountry::Linkage(int place, int action) {
   rect->SetFillColor(kLinkIdle);
   if (action == 2) rect->GrowToCover(label->TextBounds(), kPillMargins);
   rect->SetVisible(action == 2);
-  label->SetTextColor(action == 2 ? fw::kWhite : fw::kBlack);
+  if (auto name = label.As<StaticTextCountry>()) {
+    if (action != 2) {
+      name->GoOut();
+    } else {
+      if (!name->unlit_) name->unlit_ = name->TextColor();
+      name->SetTextColor(fw::kWhite);
+    }
+  }
   if (action != 4) return;
   const MapId target = link->opens;
   auto& moris = *app().Moris;
   moris.HideOtherMaps();
   moris.Flag(target) = true;
   moris.GoInto(true);
+}
+
+void StaticTextCountry::GoOut() {
+  if (!unlit_) return;
+  if (TextColor() == fw::kWhite) SetTextColor(*unlit_);
+  unlit_.reset();
 }
 
 // --- Capital labels ---

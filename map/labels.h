@@ -4,6 +4,8 @@
 // show flags, follow links and offer the context menu; during a test some answer. Names
 // too long for their boxes in some languages are drawn a size or two smaller.
 
+#include <optional>
+
 #include "framework/control.h"
 
 // A place label (StaticText1 of the political and provincial maps).
@@ -22,6 +24,14 @@ class StaticTextCountry : public fw::StaticText {
   // 4 open the provincial map. Does nothing unless the place is a link country of the
   // current map.
   void Linkage(int place, int action);
+  // Back from the highlight to the colour the name had before it lit, unless something
+  // has coloured it since (a test starting); a name not lit keeps its colour. After a
+  // test a missed place lights as a link like any other and stays in the wrong-answer
+  // colour once the pointer has gone.
+  void GoOut();
+
+ private:
+  std::optional<fw::Color> unlit_;
 };
 
 // A capital label (StaticText2).

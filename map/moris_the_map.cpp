@@ -10,6 +10,7 @@
 #include "keys/the_flags.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
+#include "map/labels.h"
 #include "map/map_dressing.h"
 #include "map/names_apart.h"
 #include "map/quiz_side.h"
@@ -471,7 +472,9 @@ void MorisTheMap::ResetLinks() {
       auto& rect = ThePointers::RoundRectangleLink[size_t(link.place)];
       rect->SetFillColor(kLinkIdle);
       rect->SetVisible(false);
-      ThePointers::CountryText[size_t(link.place)]->SetTextColor(fw::kBlack);
+      // A name missed in a test keeps the wrong-answer colour when names are hidden.
+      if (auto name = ThePointers::CountryText[size_t(link.place)].As<StaticTextCountry>())
+        name->GoOut();
     }
     return;
   }

@@ -244,10 +244,11 @@ void TomTheTest::NotClicked(int place) {
     return;
   }
   if (!FlagsTestCurrent) {
-    auto flash = [](const fw::Ref<fw::StaticText>& label) {
+    auto flash = [this, place](const fw::Ref<fw::StaticText>& label) {
       if (label && !label->Visible() && label->TextColor() != TheColors::IncorrectColor) {
         label->SetVisible(true);
         label->SetTextColor(TheColors::IncorrectColor);
+        FlashedNames.push_back(place);
       }
     };
     if (place >= 0 && place < ThePointers::kSlots) {
@@ -273,7 +274,7 @@ void TomTheTest::NotClicked(int place) {
   } else if (HardMode) {
     if (ChanceCounter == ChanceAmount) {
       TheSounds::PlaySound(TheSounds::Skipped);
-      app().Moris->Reveal(MasterNumber, true);
+      RevealMissed();
       Go();
     } else {
       TheSounds::PlaySound(TheSounds::Wrong);
@@ -291,8 +292,15 @@ void TomTheTest::Skip() {
     SoftModePercentage = 0;
   }
   if (NotStickyOption) NotSticky();
-  app().Moris->Reveal(MasterNumber, true);
+  RevealMissed();
   Go();
+}
+
+void TomTheTest::RevealMissed() {
+  // A name flashed by a wrong click a moment ago is the answer now: the flash's timer
+  // leaves it shown as missed.
+  std::erase(FlashedNames, MasterNumber);
+  app().Moris->Reveal(MasterNumber, true);
 }
 
 void TomTheTest::NotSticky() {

@@ -65,6 +65,10 @@ class TomTheTest {
   std::shared_ptr<AskerTimer> asker;
   // Places whose names wrong clicks have shown, for the timer to hide again.
   std::vector<int> AreasToHide;
+  // The places whose hidden names the wrong-click flash put on screen and has not hidden
+  // again: the timer hides these and no other, so a missed place revealed in the
+  // wrong-answer colour keeps it when a later wrong click lands on it.
+  std::vector<int> FlashedNames;
 
   // --- Start ---
   // Starts a test of the kind and options already set, on the places of the list (the
@@ -94,6 +98,8 @@ class TomTheTest {
   virtual void Skip();
   // Hides again what earlier answers showed ("Names disappear").
   virtual void NotSticky();
+  // Shows the asked place as missed, in the wrong-answer colour, for the rest of the test.
+  virtual void RevealMissed();
 
   // --- End of a test ---
   virtual void Finished();

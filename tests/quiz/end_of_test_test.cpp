@@ -10,9 +10,11 @@
 #include "language/lucy_the_languages.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
+#include "map/wally_the_window.h"
 #include "places/the_cities.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
+#include "real_input.h"
 #include "scores/detailed_report.h"
 #include "scores/sophie_the_scores.h"
 
@@ -152,6 +154,40 @@ TEST_F(EndOfTest, CancelOrClosingTheDialogShowsTheDetailedReport) {
   EXPECT_EQ(report->CorrectList()->ListCount(), 2);
   ASSERT_EQ(report->IncorrectList()->ListCount(), 1);
   EXPECT_EQ(report->IncorrectList()->Cell(0, 0), ThePointers::CountryText[size_t(missed)]->Text());
+}
+
+// After a test the names of the places that open a map of their own light under the
+// pointer as links again. One left by the pointer goes back to the colour the test gave
+// it: a miss to the wrong-answer colour, a right answer to black. France, missed, went
+// black when the pointer resting on it lit it and left it (as the window manager's focus
+// moves do when the end-of-test dialog goes), though the report lists it as missed.
+TEST_F(EndOfTest, ANameLitAsALinkAfterTheTestKeepsWhatTheTestShowed) {
+  constexpr int kFrance = 6, kGermany = 10, kUkraine = 29;
+  OpenMap("PoliticalMapsEurope");
+  StartTestOn({kFrance, kGermany, kUkraine}, {.kind = Kind::Countries});
+  AnswerDialog(fw::DialogButton::Action);
+  while (tom().IsTesting) {
+    if (tom().MasterNumber == kGermany) AnswerRight();
+    else application->MenuCommand("FileSkip");
+  }
+  const QPoint away = PointOfNoPlace();
+  for (int place : {kFrance, kGermany}) {
+    const auto& name = ThePointers::CountryText[size_t(place)];
+    SCOPED_TRACE(name->Text().toStdString());
+    real_input::Move(map(), real_input::Centre(*name));
+    EXPECT_TRUE(ThePointers::RoundRectangleLink[size_t(place)]->Visible()) << "lit as a link";
+    EXPECT_EQ(name->TextColor(), fw::kWhite);
+    real_input::Move(map(), away);
+    EXPECT_FALSE(ThePointers::RoundRectangleLink[size_t(place)]->Visible());
+    const Ink ink = InkOf(place);
+    if (place == kFrance) {
+      EXPECT_GT(ink.red, 0) << "missed: the wrong-answer colour again";
+      EXPECT_EQ(ink.dark, 0);
+    } else {
+      EXPECT_GT(ink.dark, 0) << "answered right: black again";
+      EXPECT_EQ(ink.red, 0);
+    }
+  }
 }
 
 // The two places of a map, the current one, whose names (capitals in a cities test) are the

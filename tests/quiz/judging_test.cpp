@@ -9,6 +9,7 @@
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
+#include "quiz/customise_test.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "input.h"
@@ -179,6 +180,69 @@ TEST_F(Judging, AFlagsTestFlashesNothingAndMakesNoTimer) {
   EXPECT_EQ(tom().IncorrectArray, std::vector<int>{asked});
   AnswerRight();
   EXPECT_EQ(TakeSounds(), Sounds({"yes.aif"}));
+}
+
+// A missed place keeps its wrong-answer mark to the end of the test, whatever clicks and
+// skips follow and however quickly: the flash's timer hides only the names it flashed.
+// Each order runs on five places of Europe (France and Germany open a map of their own,
+// and their names light as links), the rest of the test is skipped, and then every name
+// must show in the wrong-answer colour on the map as drawn.
+TEST_F(Judging, AMissKeepsItsMarkWhateverClicksAndSkipsFollow) {
+  enum Step { Skip, WrongOnTheLastMissed, WrongOnTheNextAsked, Wait100, Wait400 };
+  struct Order {
+    const char* name;
+    Setup setup;
+    std::vector<Step> steps;
+  };
+  const Order orders[] = {
+      {"a wrong click on a skipped place", {}, {Skip, WrongOnTheLastMissed, Wait400}},
+      {"a wrong click on a place hard mode revealed",
+       {.hardMode = true, .wrongClicks = 1},
+       {WrongOnTheNextAsked, WrongOnTheNextAsked, WrongOnTheLastMissed, Wait400}},
+      {"the next place flashed, then skipped before its name goes",
+       {},
+       {WrongOnTheNextAsked, Skip, Skip, Wait400}},
+      {"names disappear, then a wrong click on a skipped place",
+       {.namesDisappear = true},
+       {Skip, Skip, WrongOnTheLastMissed, Wait400}},
+      {"quick clicks and skips",
+       {},
+       {Skip, WrongOnTheLastMissed, Skip, WrongOnTheLastMissed, WrongOnTheNextAsked, Skip,
+        Wait100, Skip, WrongOnTheLastMissed}},
+  };
+  const std::vector<int> places = {6, 10, 15, 29, 7};  // France, Germany, Poland, Ukraine, Spain
+  OpenMap("PoliticalMapsEurope");
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.name);
+    Setup setup = order.setup;
+    setup.kind = Kind::Countries;
+    StartTestOn(places, setup);
+    int lastMissed = -1;
+    for (Step step : order.steps) {
+      const int asked = tom().MasterNumber;
+      switch (step) {
+        case Skip: application->MenuCommand("FileSkip"); break;
+        case WrongOnTheLastMissed: ClickAt(*PointOf(lastMissed)); break;
+        case WrongOnTheNextAsked: ClickAt(*PointOf(tom().Areas.back())); break;
+        case Wait100: fakes.clock->Advance(100); break;
+        case Wait400: fakes.clock->Advance(400); break;
+      }
+      if (tom().MasterNumber != asked) lastMissed = asked;
+    }
+    AnswerDialog(fw::DialogButton::Action);
+    while (tom().IsTesting) application->MenuCommand("FileSkip");
+    fakes.clock->Advance(1000);
+    EXPECT_EQ(tom().IncorrectArray.size(), places.size());
+    for (int place : places) {
+      SCOPED_TRACE(Name(place)->Text().toStdString());
+      EXPECT_TRUE(Name(place)->Visible());
+      EXPECT_EQ(Name(place)->TextColor(), TheColors::IncorrectColor);
+      const Ink ink = InkOf(place);
+      EXPECT_GT(ink.red, 0) << "the name is drawn in the wrong-answer colour";
+      EXPECT_EQ(ink.dark, 0) << "no part of it in the right-answer colour";
+    }
+    CustomiseTest::Instance()->Close();
+  }
 }
 
 TEST_F(Judging, AWrongNameFlashedOnTheLastQuestionStillHidesAfterTheTest) {

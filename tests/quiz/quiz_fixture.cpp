@@ -1,5 +1,7 @@
 #include "quiz_fixture.h"
 
+#include <QColor>
+#include <QImage>
 #include <algorithm>
 #include <set>
 
@@ -142,6 +144,25 @@ int QuizFixture::AnswerWrong() {
   }
   ADD_FAILURE() << "no other place to click";
   return -1;
+}
+
+QuizFixture::Ink QuizFixture::InkOf(int place) const {
+  auto& label = *ThePointers::CountryText[size_t(place)];
+  Ink ink;
+  if (!label.Visible()) return ink;
+  const QImage with = map().Snapshot()->image();
+  label.SetVisible(false);
+  const QImage without = map().Snapshot()->image();
+  label.SetVisible(true);
+  const QRect around = label.DrawnBounds().intersected(with.rect());
+  for (int y = around.top(); y <= around.bottom(); ++y)
+    for (int x = around.left(); x <= around.right(); ++x) {
+      const QColor c = with.pixelColor(x, y);
+      if (c == without.pixelColor(x, y)) continue;
+      if (c.red() > c.green() + 80 && c.red() > c.blue() + 80) ++ink.red;
+      else if (c.red() + c.green() + c.blue() < 200) ++ink.dark;
+    }
+  return ink;
 }
 
 std::vector<QString> QuizFixture::TakeSounds() {

@@ -66,6 +66,16 @@ class QuizFixture : public AppFixture {
   // A click where the control is the topmost under the pointer; false when it is nowhere.
   bool ClickControl(const fw::Ref<fw::Control>& control);
 
+  // The colours of the ink a place label puts on the map window as drawn: what drawing
+  // the window with the label gives over drawing it with the label hidden. Counts the
+  // ink pixels that are red (the wrong-answer colour, also where smoothed over the land)
+  // and those that are dark (the right-answer colour).
+  struct Ink {
+    int red = 0;
+    int dark = 0;
+  };
+  Ink InkOf(int place) const;
+
   // The sound files played since the last call.
   std::vector<QString> TakeSounds();
 
