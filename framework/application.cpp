@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "framework/dispatch.h"
 #include "framework/menu.h"
@@ -60,18 +61,18 @@ extern "C" void OnEndSignal(int) {
   errno = saved;
 }
 
-// While it lives, SIGTERM, SIGINT and SIGHUP reach the application as Event_EndRequested;
+// While it lives, SIGTERM, SIGINT and SIGHUP reach the event loop as a call of `onEnd`;
 // afterwards they do what they did before.
 class EndSignals : public QObject {
  public:
-  explicit EndSignals(Application* app) {
+  explicit EndSignals(std::function<void()> onEnd) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [app] {
+    connect(notifier_, &QSocketNotifier::activated, this, [onEnd = std::move(onEnd)] {
       char bytes[64];
       while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
       }
-      Dispatch([app] { app->Event_EndRequested(); });
+      Dispatch(onEnd);
     });
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
@@ -94,8 +95,8 @@ class EndSignals : public QObject {
   struct sigaction before_[std::size(kEndSignals)] {};
 };
 
-// Once the display has gone nothing can be shown: every message goes to stderr, and a
-// question is answered as if cancelled.
+// Once the display has gone, or the system has asked the program to end, nothing is
+// shown: every message goes to stderr, and a question is answered as if cancelled.
 class StderrDialogs : public Dialogs {
  public:
   void MessageBox(const QString& text) override { Print(text); }
@@ -216,8 +217,17 @@ void Application::EndedFromInsideRun(int status, void*) {
   if (current && current->insideRun_ && onTheInterfaceThread) current->EndWithoutDisplay(status);
 }
 
+void Application::EndAskedFromOutside() {
+  if (!endedFromOutside_) {
+    endedFromOutside_ = true;
+    screenDialogs_ = std::exchange(services().dialogs, std::make_shared<StderrDialogs>());
+  }
+  Event_EndRequested();
+}
+
 void Application::EndWithoutDisplay(int status) {
   SetAfterDispatchHook(nullptr);
+  endedFromOutside_ = true;
   services().dialogs = std::make_shared<StderrDialogs>();
   if (!closing_) {
     closing_ = true;
@@ -228,12 +238,12 @@ void Application::EndWithoutDisplay(int status) {
   // reader), which left the program hanging here, its settings saved but never ending.
   std::fflush(stdout);
   std::fflush(stderr);
-  ::_exit(status);
+  ::_exit(exitCode_ != 0 ? exitCode_ : status);
 }
 
 int Application::Run(const std::function<void()>& makeDefaultWindow) {
   insideRun_ = true;
-  endSignals_ = std::make_unique<EndSignals>(this);
+  endSignals_ = std::make_unique<EndSignals>([this] { EndAskedFromOutside(); });
   Dispatch([&] {
     if (makeDefaultWindow) makeDefaultWindow();
   });
@@ -263,8 +273,9 @@ int Application::Run(const std::function<void()>& makeDefaultWindow) {
   // Every window closes with the application.
   for (auto& w : AllWindows()) Dispatch([&] { w->Close(); });
   endSignals_.reset();
+  if (screenDialogs_) services().dialogs = std::move(screenDialogs_);
   insideRun_ = false;
-  return 0;
+  return exitCode_;
 }
 
 void Application::Quit() {

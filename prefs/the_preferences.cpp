@@ -314,7 +314,11 @@ bool Save() {
     lastHeld = now;
     return true;
   } catch (const fw::FileError& e) {
-    if (saveFailureTold) return false;
+    // At an end asked from outside no one may be at the screen: the reason goes to
+    // stderr, even where the screen told it before, and the exit code says that the
+    // settings were not saved. Otherwise it is told once a run.
+    if (app().EndedFromOutside()) app().SetExitCode(1);
+    else if (saveFailureTold) return false;
     saveFailureTold = true;
     fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
                                  .arg(QDir::toNativeSeparators(e.path()), e.reason()));

@@ -28,7 +28,8 @@ void ReadPrefs();
 // score and after each change in the Preferences window. What this run has not changed
 // since it last read or saved the file is taken from the file as it is, so that what a
 // second copy on the same file saved meanwhile stays. A failed write leaves the old file
-// whole and is told once per run.
+// whole and is told once per run; at an end asked from outside it is told on stderr
+// whatever was told before, and the program's exit code is 1.
 void WritePrefs();
 // The older layout: takes over an older scores file once and deletes it. True when
 // there was one (it has then switched the language itself).
