@@ -27,7 +27,9 @@ Application* current = nullptr;
 namespace {
 class Watcher : public QObject {
  public:
-  explicit Watcher(Application* app) : app_(app) {
+  // `onQuitEvent` is asked whether a Quit event sent to the application is taken.
+  Watcher(Application* app, std::function<bool()> onQuitEvent)
+      : app_(app), onQuitEvent_(std::move(onQuitEvent)) {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
                      [this](Qt::ApplicationState state) {
                        if (state == Qt::ApplicationActive) Dispatch([this] { app_->Event_Activate(); });
@@ -36,15 +38,17 @@ class Watcher : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     // Qt asks the focused object whether it wants a key before it looks the key up
     // among the shortcuts: the items' enabled state is brought up to date then.
     if (event->type() == QEvent::ShortcutOverride) Dispatch([this] { app_->UpdateMenuItems(); });
+    if (event->type() == QEvent::Quit && watched == qApp) return onQuitEvent_();
     return false;
   }
 
  private:
   Application* app_;
+  std::function<bool()> onQuitEvent_;
 };
 
 // --- Signals that ask the program to end ---
@@ -119,7 +123,7 @@ class StderrDialogs : public Dialogs {
 Application::Application() {
   current = this;
   SetExceptionSink([this](std::exception_ptr e) { HandleException(e); });
-  if (qApp) watcher_ = std::make_unique<Watcher>(this);
+  if (qApp) watcher_ = std::make_unique<Watcher>(this, [this] { return QuitEventFromOutside(); });
 }
 
 Application::~Application() {
@@ -223,6 +227,16 @@ void Application::EndAskedFromOutside() {
     screenDialogs_ = std::exchange(services().dialogs, std::make_shared<StderrDialogs>());
   }
   Event_EndRequested();
+}
+
+// The program quits through Quit, which sends no Quit event; Qt sends one when the last
+// window has closed, which the program has met with Quit already. One that comes first
+// is the session manager's (its Die at the end of the session), and ends the program as
+// an end signal does rather than closing its windows under it.
+bool Application::QuitEventFromOutside() {
+  if (!running_ || quitRequested_) return false;
+  Dispatch([this] { EndAskedFromOutside(); });
+  return true;
 }
 
 void Application::EndWithoutDisplay(int status) {

@@ -1,16 +1,17 @@
 #!/bin/sh
 # The preferences file cannot be saved (a link into a folder that is not there). A quit
 # from outside, a logout's or kill's SIGTERM, a Ctrl+C's SIGINT, a closed terminal's
-# SIGHUP or the display going away, waits on no window: the program ends by itself at
-# once, says on its error output why nothing was saved (also where the screen told it
-# before), and ends with exit code 1, not 0. It showed the message and went on until OK
-# was pressed or a second signal came, then ended with 0. Ctrl+Q still tells it in a
-# message and waits for OK. Each start turns Speak Question over, a change that only the
-# save at quit would keep.
+# SIGHUP, the session manager ending the session or the display going away, waits on no
+# window: the program ends by itself at once, says on its error output why nothing was
+# saved (also where the screen told it before), and ends with exit code 1, not 0. It
+# showed the message and went on until OK was pressed or a second signal came, then
+# ended with 0. Ctrl+Q still tells it in a message and waits for OK. Each start turns
+# Speak Question over, a change that only the save at quit would keep.
 set -eu
 . "$(dirname "$0")/lib.sh"
 e2e_begin_own_server "$@"
-trap 'kill $pid $server 2>/dev/null || true; rm -rf "$config"' EXIT
+sm=
+trap 'kill $pid $server $sm 2>/dev/null || true; rm -rf "$config"' EXIT
 target="$config/gone/Geomirra Preferences"
 ln -s "$target" "$config/Geomirra Preferences"
 unsaved="Your settings and best scores could not be saved to “$config/Geomirra Preferences”: No such file or directory."
@@ -21,11 +22,15 @@ untouched() {
   [ ! -e "$config/gone" ] || e2e_fail "after $1 the folder the link leads into was made"
 }
 
-# Asks the program to end from outside in the way $1 names (a signal, or "display") and
-# checks that it ends by itself at once, telling why on its error output.
+# Asks the program to end from outside in the way $1 names (a signal, "session" or
+# "display") and checks that it ends by itself at once, telling why on its error output.
 quit_from_outside() {
   asked=$(date +%s%N)
-  if [ "$1" = display ]; then kill $server; else kill -"$1" $pid; fi
+  case $1 in
+    display) kill $server ;;
+    session) kill -USR1 $sm ;;
+    *) kill -"$1" $pid ;;
+  esac
   e2e_ends "the program waited after the quit from outside ($1)"
   took=$((($(date +%s%N) - asked) / 1000000))
   echo "$1: ended after $took ms with exit code $code"
@@ -36,14 +41,23 @@ quit_from_outside() {
   untouched "$1"
 }
 
-for way in TERM INT HUP display; do
+for way in TERM INT HUP session display; do
   : >"$out/stderr.txt"
+  E2E_WRAPPER=
+  if [ $way = session ]; then
+    # The program runs in a session, as on a desktop, whose manager ends it as a logout does.
+    "$E2E_SESSION_MANAGER" "$config/session" &
+    sm=$!
+    e2e_until "the session manager is up" test -s "$config/session"
+    E2E_WRAPPER="env SESSION_MANAGER=$(cat "$config/session")"
+  fi
   e2e_start
   e2e_key ctrl+shift+s ctrl+5
   e2e_window Europe >/dev/null
   quit_from_outside $way
   if [ $way = display ]; then e2e_own_server; fi
 done
+E2E_WRAPPER=
 
 # A save that failed earlier, after Reset Scores, was told on screen, where whatever reads
 # why the program ended does not look: the error output tells it all the same.
