@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "framework/dispatch.h"
 #include "framework/menu.h"
@@ -26,7 +27,9 @@ Application* current = nullptr;
 namespace {
 class Watcher : public QObject {
  public:
-  explicit Watcher(Application* app) : app_(app) {
+  // `onQuitEvent` is asked whether a Quit event sent to the application is taken.
+  Watcher(Application* app, std::function<bool()> onQuitEvent)
+      : app_(app), onQuitEvent_(std::move(onQuitEvent)) {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this,
                      [this](Qt::ApplicationState state) {
                        if (state == Qt::ApplicationActive) Dispatch([this] { app_->Event_Activate(); });
@@ -35,15 +38,17 @@ class Watcher : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     // Qt asks the focused object whether it wants a key before it looks the key up
     // among the shortcuts: the items' enabled state is brought up to date then.
     if (event->type() == QEvent::ShortcutOverride) Dispatch([this] { app_->UpdateMenuItems(); });
+    if (event->type() == QEvent::Quit && watched == qApp) return onQuitEvent_();
     return false;
   }
 
  private:
   Application* app_;
+  std::function<bool()> onQuitEvent_;
 };
 
 // --- Signals that ask the program to end ---
@@ -60,18 +65,18 @@ extern "C" void OnEndSignal(int) {
   errno = saved;
 }
 
-// While it lives, SIGTERM, SIGINT and SIGHUP reach the application as Event_EndRequested;
+// While it lives, SIGTERM, SIGINT and SIGHUP reach the event loop as a call of `onEnd`;
 // afterwards they do what they did before.
 class EndSignals : public QObject {
  public:
-  explicit EndSignals(Application* app) {
+  explicit EndSignals(std::function<void()> onEnd) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [app] {
+    connect(notifier_, &QSocketNotifier::activated, this, [onEnd = std::move(onEnd)] {
       char bytes[64];
       while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
       }
-      Dispatch([app] { app->Event_EndRequested(); });
+      Dispatch(onEnd);
     });
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
@@ -94,8 +99,8 @@ class EndSignals : public QObject {
   struct sigaction before_[std::size(kEndSignals)] {};
 };
 
-// Once the display has gone nothing can be shown: every message goes to stderr, and a
-// question is answered as if cancelled.
+// Once the display has gone, or the system has asked the program to end, nothing is
+// shown: every message goes to stderr, and a question is answered as if cancelled.
 class StderrDialogs : public Dialogs {
  public:
   void MessageBox(const QString& text) override { Print(text); }
@@ -118,7 +123,7 @@ class StderrDialogs : public Dialogs {
 Application::Application() {
   current = this;
   SetExceptionSink([this](std::exception_ptr e) { HandleException(e); });
-  if (qApp) watcher_ = std::make_unique<Watcher>(this);
+  if (qApp) watcher_ = std::make_unique<Watcher>(this, [this] { return QuitEventFromOutside(); });
 }
 
 Application::~Application() {
@@ -216,8 +221,27 @@ void Application::EndedFromInsideRun(int status, void*) {
   if (current && current->insideRun_ && onTheInterfaceThread) current->EndWithoutDisplay(status);
 }
 
+void Application::EndAskedFromOutside() {
+  if (!endedFromOutside_) {
+    endedFromOutside_ = true;
+    screenDialogs_ = std::exchange(services().dialogs, std::make_shared<StderrDialogs>());
+  }
+  Event_EndRequested();
+}
+
+// The program quits through Quit, which sends no Quit event; Qt sends one when the last
+// window has closed, which the program has met with Quit already. One that comes first
+// is the session manager's (its Die at the end of the session), and ends the program as
+// an end signal does rather than closing its windows under it.
+bool Application::QuitEventFromOutside() {
+  if (!running_ || quitRequested_) return false;
+  Dispatch([this] { EndAskedFromOutside(); });
+  return true;
+}
+
 void Application::EndWithoutDisplay(int status) {
   SetAfterDispatchHook(nullptr);
+  endedFromOutside_ = true;
   services().dialogs = std::make_shared<StderrDialogs>();
   if (!closing_) {
     closing_ = true;
@@ -228,12 +252,12 @@ void Application::EndWithoutDisplay(int status) {
   // reader), which left the program hanging here, its settings saved but never ending.
   std::fflush(stdout);
   std::fflush(stderr);
-  ::_exit(status);
+  ::_exit(exitCode_ != 0 ? exitCode_ : status);
 }
 
 int Application::Run(const std::function<void()>& makeDefaultWindow) {
   insideRun_ = true;
-  endSignals_ = std::make_unique<EndSignals>(this);
+  endSignals_ = std::make_unique<EndSignals>([this] { EndAskedFromOutside(); });
   Dispatch([&] {
     if (makeDefaultWindow) makeDefaultWindow();
   });
@@ -263,8 +287,9 @@ int Application::Run(const std::function<void()>& makeDefaultWindow) {
   // Every window closes with the application.
   for (auto& w : AllWindows()) Dispatch([&] { w->Close(); });
   endSignals_.reset();
+  if (screenDialogs_) services().dialogs = std::move(screenDialogs_);
   insideRun_ = false;
-  return 0;
+  return exitCode_;
 }
 
 void Application::Quit() {

@@ -332,8 +332,12 @@ bool Save() {
       failed = e;
     }
   }
-  // Told once the lock is let go: the other copy's saves do not wait on the user.
-  if (saveFailureTold) return false;
+  // Told once the lock is let go: the other copy's saves do not wait on the user. At an
+  // end asked from outside no one may be at the screen: the reason goes to stderr, even
+  // where the screen told it before, and the exit code says that the settings were not
+  // saved. Otherwise it is told once a run.
+  if (app().EndedFromOutside()) app().SetExitCode(1);
+  else if (saveFailureTold) return false;
   saveFailureTold = true;
   fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
                                .arg(QDir::toNativeSeparators(failed->path()), failed->reason()));

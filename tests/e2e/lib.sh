@@ -91,6 +91,17 @@ e2e_begin() {
   e2e_start
 }
 
+# In place of e2e_begin, for a scenario on an X server of its own: takes the program and
+# the output folder, makes $config and starts the server (e2e_own_server). The scenario
+# sets its own trap and starts the program.
+e2e_begin_own_server() {
+  binary=$1
+  out=$2
+  mkdir -p "$out"
+  config=$(mktemp -d)
+  e2e_own_server
+}
+
 # Starts an X server of the scenario's own, as $server, which the scenario may kill (a
 # session that ends under the program), and points DISPLAY at it; $config and $out are
 # made first. Called again after a kill, it starts a new one.

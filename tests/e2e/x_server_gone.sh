@@ -4,11 +4,7 @@
 # X server of its own, which the scenario kills.
 set -eu
 . "$(dirname "$0")/lib.sh"
-binary=$1
-out=$2
-mkdir -p "$out"
-config=$(mktemp -d)
-e2e_own_server
+e2e_begin_own_server "$@"
 trap 'kill $pid $server 2>/dev/null || true; rm -rf "$config"' EXIT
 : >"$out/stderr.txt"
 e2e_start

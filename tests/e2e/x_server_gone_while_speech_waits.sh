@@ -6,11 +6,7 @@
 # copy that hung.
 set -eu
 . "$(dirname "$0")/lib.sh"
-binary=$1
-out=$2
-mkdir -p "$out"
-config=$(mktemp -d)
-e2e_own_server
+e2e_begin_own_server "$@"
 # A daemon that takes the connection and never says a word.
 python3 -c '
 import socket, sys
