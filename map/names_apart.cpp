@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -209,20 +210,12 @@ class Names {
   Names(std::vector<Name> names, Ground ground) : names_(std::move(names)), ground_(ground) {
     const size_t n = names_.size();
     allowed_.assign(n * n, Closeness{kTouch, kTouch, kApart});
-    apartInEnglish_.assign(n * n, true);
+    apartInEnglish_.assign(n * n, kUnknown);
+    english_.resize(n);
     std::vector<QRect> reach;
-    std::vector<Pixels> english;
-    for (const Name& name : names_) {
-      reach.push_back(Reach(name.design));
-      QPoint topLeft;
-      const QImage image = name.label->InkPixelsOf(name.english, topLeft);
-      english.push_back(PixelsOf(image, topLeft));
-    }
+    for (const Name& name : names_) reach.push_back(Reach(name.design));
     for (size_t i = 0; i < n; ++i)
       for (size_t j = i + 1; j < n; ++j) {
-        // Names that meet in English may meet in any language.
-        apartInEnglish_[i * n + j] = apartInEnglish_[j * n + i] =
-            !InkMeets(english[i], {}, english[j], {});
         if (!reach[i].intersects(reach[j])) continue;
         const Closeness design = CloseOf(names_[i].design, names_[j].design);
         const bool asDesigned = names_[i].asDesigned && names_[j].asDesigned;
@@ -261,17 +254,38 @@ class Names {
   }
   // Whether names i and j, drawn as `a` and `b`, meet where they stand apart in English.
   bool Meet(size_t i, const Ink& a, size_t j, const Ink& b) const {
-    if (!apartInEnglish_[i * names_.size() + j] || FarApart(a, b)) return false;
+    if (FarApart(a, b) || !ApartInEnglish(i, j)) return false;
     QPoint da, db;
     const Pixels* pa = PixelsAt(i, a, da);
     const Pixels* pb = PixelsAt(j, b, db);
     return pa && pb && InkMeets(*pa, da, *pb, db);
   }
+  // Whether names i and j keep a clear pixel between them in English; names that meet
+  // there may meet in any language. Worked out for the names that come near each other.
+  bool ApartInEnglish(size_t i, size_t j) const {
+    int8_t& apart = apartInEnglish_[i * names_.size() + j];
+    if (apart == kUnknown) {
+      for (size_t k : {i, j})
+        if (!english_[k]) {
+          QPoint topLeft;
+          const QImage image = names_[k].label->InkPixelsOf(names_[k].english, topLeft);
+          english_[k] = PixelsOf(image, topLeft);
+        }
+      apart = apartInEnglish_[j * names_.size() + i] =
+          InkMeets(*english_[i], {}, *english_[j], {}) ? 0 : 1;
+    }
+    return apart == 1;
+  }
   // Name i's ink pixel by pixel where its lines are `ink` (as drawn now, in another
   // squeeze, or moved from there by `by`); nullptr where no squeeze draws lines so.
   const Pixels* PixelsAt(size_t i, const Ink& ink, QPoint& by) const {
     const fw::StaticText& label = *names_[i].label;
-    for (int squeezed = 0; squeezed <= fw::StaticText::kLastSqueezed; ++squeezed) {
+    // Most often as drawn now, else squeezed as far as a name is asked to be.
+    std::vector<int> squeezes = {label.Squeezed(), fw::StaticText::kMostSqueezed,
+                                 fw::StaticText::kLastSqueezed};
+    for (int squeezed = 0; squeezed <= fw::StaticText::kLastSqueezed; ++squeezed)
+      squeezes.push_back(squeezed);
+    for (int squeezed : squeezes) {
       const Ink lines = label.InkLines(squeezed);
       if (lines.size() != ink.size() || lines.empty()) continue;
       by = ink.front().topLeft() - lines.front().topLeft();
@@ -472,7 +486,9 @@ class Names {
   std::vector<Name> names_;
   Ground ground_;
   std::vector<Closeness> allowed_;  // by pair, i * names + j
-  std::vector<bool> apartInEnglish_;  // by pair: whether their ink keeps a clear pixel
+  static constexpr int8_t kUnknown = -1;
+  mutable std::vector<int8_t> apartInEnglish_;            // by pair: 1 apart, 0 meeting
+  mutable std::vector<std::optional<Pixels>> english_;  // by name: its ink in English
   // Each name's ink pixel by pixel, by name, squeeze, and how far it is moved.
   mutable std::map<std::tuple<size_t, int, int, int>, Pixels> pixels_;
 };
