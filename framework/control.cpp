@@ -333,6 +333,12 @@ void StaticText::SetMoved(int dx) {
   Repaint();
 }
 
+void StaticText::SetLowered(int dy) {
+  if (lowered_ == dy) return;
+  lowered_ = dy;
+  Repaint();
+}
+
 void StaticText::SetProperty(const LayoutEntry& e) {
   switch (e.prop) {
     case Prop::Text:
@@ -404,7 +410,8 @@ QRect InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
 
 }  // namespace
 
-StaticText::Setting StaticText::Set(const QString& original, int squeezed, int moved) const {
+StaticText::Setting StaticText::Set(const QString& original, int squeezed, int moved,
+                                     int lowered) const {
   QString text = original;
   text.replace(QChar('\r'), multiline_ ? QChar('\n') : QChar(' '));
   const bool cjk = HasCjkLetters(text);
@@ -463,9 +470,9 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
   const int count = int(lines.size());
   const int height = count * metrics.height() + (count - 1) * metrics.leading();
   const QFontMetrics designMetrics(designFont);
-  int top = verticallyCentred_
-                ? (Height() - height) / 2
-                : (count * (designMetrics.lineSpacing() - metrics.lineSpacing())) / 2;
+  int top = lowered + (verticallyCentred_
+                           ? (Height() - height) / 2
+                           : (count * (designMetrics.lineSpacing() - metrics.lineSpacing())) / 2);
   // Never clipped to the label's box: a name longer in one language than the design
   // allowed for, a name with one line more, or a font taller than the box shows whole.
   // Each line keeps the label's alignment: a line wider than the label runs over both
@@ -511,19 +518,19 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
 }
 
 const StaticText::Setting& StaticText::Settled(const QString& text, int squeezed, int moved,
-                                               SettingCache& cache) const {
+                                               int lowered, SettingCache& cache) const {
   const auto w = window();
   const SettingKey key{text,           textFont_,
                        Left(),         Width(),
                        Height(),       w ? w->Width() : 0,
                        int(QLocale().language()), designLines_,
                        squeezed,       moved,
-                       textSize_,
+                       lowered,        textSize_,
                        bold_,          italic_,
                        underline_,     multiline_,
                        verticallyCentred_, shrinksToFit_, keepsToItsBox_,
                        align_};
-  if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, squeezed, moved));
+  if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, squeezed, moved, lowered));
   return cache->second;
 }
 
@@ -541,23 +548,16 @@ std::vector<QRect> StaticText::InkOf(const Setting& setting) const {
 
 std::vector<QRect> StaticText::InkLines(int squeezed) const {
   squeezed = std::clamp(squeezed, 0, kLastSqueezed);
-  return InkOf(Settled(text_, squeezed, moved_, settings_[size_t(squeezed)]));
+  return InkOf(Settled(text_, squeezed, moved_, lowered_, settings_[size_t(squeezed)]));
 }
 
 std::vector<QRect> StaticText::DesignInkLines() const {
   if (designText_.trimmed().isEmpty()) return {};
-  return InkOf(Settled(designText_, 0, 0, designSetting_));
+  return InkOf(Settled(designText_, 0, 0, 0, designSetting_));
 }
 
-void StaticText::Paint(QPainter& painter) {
-  if (text_.isEmpty()) return;
-  // A label parked wholly outside the window is never seen, however long its text.
-  if (auto w = window(); w && (Left() >= w->Width() || Left() + Width() <= 0 ||
-                               Top() >= w->Height() || Top() + Height() <= 0))
-    return;
-  const Setting& setting = Settled();
+void StaticText::DrawLines(QPainter& painter, const Setting& setting) {
   painter.setFont(setting.font);
-  painter.setPen(DrawnTextColor());
   for (const Line& line : setting.lines) {
     if (setting.narrowed == 1) {
       painter.drawText(line.origin, line.text);
@@ -569,6 +569,42 @@ void StaticText::Paint(QPainter& painter) {
     painter.drawText(QPoint(0, 0), line.text);
     painter.restore();
   }
+}
+
+void StaticText::Paint(QPainter& painter) {
+  if (text_.isEmpty()) return;
+  // A label parked wholly outside the window is never seen, however long its text.
+  if (auto w = window(); w && (Left() >= w->Width() || Left() + Width() <= 0 ||
+                               Top() >= w->Height() || Top() + Height() <= 0))
+    return;
+  painter.setPen(DrawnTextColor());
+  DrawLines(painter, Settled());
+}
+
+QImage StaticText::PixelsOf(const Setting& setting, QPoint& topLeft) const {
+  QRect around;
+  for (const QRect& ink : setting.ink) around |= ink;
+  // Room for the letters' faintest fringe round their ink.
+  around.adjust(-3, -3, 3, 3);
+  topLeft = around.topLeft() + QPoint(Left(), Top());
+  if (setting.ink.empty()) return {};
+  QImage image(around.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.translate(-around.topLeft());
+  painter.setPen(Qt::black);
+  DrawLines(painter, setting);
+  return image;
+}
+
+QImage StaticText::InkPixels(int squeezed, QPoint& topLeft) const {
+  squeezed = std::clamp(squeezed, 0, kLastSqueezed);
+  return PixelsOf(Settled(text_, squeezed, moved_, lowered_, settings_[size_t(squeezed)]),
+                  topLeft);
+}
+
+QImage StaticText::InkPixelsOf(const QString& text, QPoint& topLeft) const {
+  return PixelsOf(Settled(text, 0, 0, 0, otherSetting_), topLeft);
 }
 
 QColor StaticText::DrawnTextColor() const {

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMargins>
 #include <QPalette>
 #include <QRect>
@@ -247,6 +248,10 @@ class StaticText : public Control {
   // past the window's edges.
   int Moved() const { return moved_; }
   void SetMoved(int dx);
+  // How far the text is moved down from where its box sets it, up where negative, in
+  // pixels (a name moved off one above or below it, a pixel or two).
+  int Lowered() const { return lowered_; }
+  void SetLowered(int dy);
 
   void SetProperty(const LayoutEntry& e) override;
   bool TakesMouse() const override { return true; }
@@ -275,6 +280,13 @@ class StaticText : public Control {
   std::vector<QRect> InkLines() const { return InkOf(Settled()); }
   std::vector<QRect> InkLines(int squeezed) const;
   std::vector<QRect> DesignInkLines() const;
+  const QString& DesignText() const { return designText_; }
+  // The text's ink pixel by pixel, painted alone: how much of each pixel its letters
+  // cover, in the alpha of an image whose top left pixel lies at `topLeft` (window
+  // coordinates); as drawn in a squeeze, or another text as the label would draw it
+  // unsqueezed and unmoved (its name in another language).
+  QImage InkPixels(int squeezed, QPoint& topLeft) const;
+  QImage InkPixelsOf(const QString& text, QPoint& topLeft) const;
 
  protected:
   // The text has changed, for a label that lays itself out by its text.
@@ -290,6 +302,7 @@ class StaticText : public Control {
   bool keepsToItsBox_ = false;
   int squeezed_ = 0;
   int moved_ = 0;
+  int lowered_ = 0;
   // The text of the layout record. A name of one paragraph takes as many lines, evened
   // out, as the design set its own text in by hand.
   QString designText_;
@@ -311,27 +324,30 @@ class StaticText : public Control {
     std::vector<Line> lines;
     std::vector<QRect> ink;  // each line's letters' box, control coordinates
   };
-  Setting Set(const QString& text, int squeezed, int moved) const;
+  Setting Set(const QString& text, int squeezed, int moved, int lowered) const;
   std::vector<QRect> InkOf(const Setting& setting) const;
+  QImage PixelsOf(const Setting& setting, QPoint& topLeft) const;
+  static void DrawLines(QPainter& painter, const Setting& setting);
   // The label's own text and the design's, set, each worked out again only when what it
   // depends on changes (every paint and every pointer move over the label asks).
   struct SettingKey {
     QString text, family;
-    int left, width, height, windowWidth, language, designLines, squeezed, moved;
+    int left, width, height, windowWidth, language, designLines, squeezed, moved, lowered;
     double size;
     bool bold, italic, underline, multiline, centred, shrinks, keeps;
     TextAlign align;
     bool operator==(const SettingKey&) const = default;
   };
   using SettingCache = std::optional<std::pair<SettingKey, Setting>>;
-  const Setting& Settled(const QString& text, int squeezed, int moved,
+  const Setting& Settled(const QString& text, int squeezed, int moved, int lowered,
                          SettingCache& cache) const;
   // One per size asked for: the sizes tried while names are kept apart stay at hand.
   const Setting& Settled() const {
-    return Settled(text_, squeezed_, moved_, settings_[size_t(squeezed_)]);
+    return Settled(text_, squeezed_, moved_, lowered_, settings_[size_t(squeezed_)]);
   }
   mutable std::array<SettingCache, kLastSqueezed + 1> settings_;
   mutable SettingCache designSetting_;
+  mutable SettingCache otherSetting_;
 };
 
 // A rounded rectangle.

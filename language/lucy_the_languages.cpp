@@ -9,6 +9,7 @@
 #include "framework/qt_words.h"
 #include "framework/services.h"
 #include "language/the_constants.h"
+#include "map/english_names.h"
 #include "map/moris_the_map.h"
 #include "map/wally_the_window.h"
 #include "places/the_cities.h"
@@ -276,6 +277,7 @@ void LucyTheLanguages::CheckLanguage(int code) {
   TheCities::SetAllEnglish();
   TheTerrain::SetAllEnglish();
   TheConstants::SetConstantsEnglish();
+  english_names::Take();
 
   if (code >= 1 && code <= 11) {
     bool* flags[] = {nullptr,          &LanguageFrench,  &LanguageGerman, &LanguageItalian,

@@ -10,6 +10,7 @@
 #include "keys/the_flags.h"
 #include "language/lucy_the_languages.h"
 #include "language/the_constants.h"
+#include "map/english_names.h"
 #include "map/labels.h"
 #include "map/map_dressing.h"
 #include "map/names_apart.h"
@@ -151,7 +152,7 @@ void MorisTheMap::GoInto(bool withSound) {
   if (a.PhysicalView) ResetColorsCountries();
   else if (!CitiesVisible) CitiesHide();
   else CitiesShow();
-  if (auto w = ThePointers::CurrentWindow) names_apart::Keep(*w);
+  if (auto w = ThePointers::CurrentWindow) names_apart::Keep(*w, EnglishNames());
   UpdateSwitchMenu();
   if (!shownBefore) ShowWindow();
   if (IsTestWindow) {
@@ -271,6 +272,30 @@ void MorisTheMap::NameCities() {
       ThePointers::CityText[size_t(i)] = label;
       }
   }
+}
+
+names_apart::Texts MorisTheMap::EnglishNames() {
+  names_apart::Texts english;
+  for (const auto& m : maps::All()) {
+    if (!(this->*m.flag)) continue;
+    const auto window = maps::ExistingWindow(m.id);
+    if (!window) continue;
+    const int last = std::min(*m.count, ThePointers::kSlots - 1);
+    const QString array = m.kind == MapKind::Physical ? "StaticTextGeo" : "StaticText1";
+    const std::vector<QString>* places = english_names::Places(m.id);
+    const std::vector<QString>* capitals = english_names::Capitals(m.id);
+    const bool named = !m.IsPhysical() && m.kind != MapKind::PhysicalWorld &&
+                       m.kind != MapKind::PoliticalWorld;
+    for (int i = 0; i <= last; ++i) {
+      if (places)
+        if (auto label = window->Find<fw::StaticText>(array, i))
+          english[label.get()] = NameAt(*places, i);
+      if (capitals && named)
+        if (auto label = window->Find<fw::StaticText>("StaticText2", i))
+          english[label.get()] = AddDot(NameAt(*capitals, i), i);
+    }
+  }
+  return english;
 }
 
 QString MorisTheMap::AddDot(const QString& name, int place) {

@@ -9,6 +9,7 @@
 
 #include "framework/color.h"
 #include "map/maps.h"
+#include "map/names_apart.h"
 
 class MorisTheMap {
  public:
@@ -70,6 +71,8 @@ class MorisTheMap {
   virtual void NameCities();
   virtual void NameCountries();
   virtual QString AddDot(const QString& name, int place);
+  // The texts NameMap and NameCities give the labels of the maps shown, in English.
+  names_apart::Texts EnglishNames();
   virtual void ResetColorsCountries();
   virtual void AddressToolbar(bool testing);
   virtual void Reveal(int place, bool missed);

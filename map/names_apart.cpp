@@ -4,6 +4,9 @@
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -54,12 +57,64 @@ int Apart(const Ink& a, const Ink& b) {
   return apart;
 }
 
+// Whether two texts' lines lie so far apart that their ink, fringe and all, cannot meet.
+bool FarApart(const Ink& a, const Ink& b) {
+  for (const QRect& p : a)
+    for (const QRect& q : b)
+      if (p.adjusted(-4, -4, 4, 4).intersects(q)) return false;
+  return true;
+}
+
+// A text's ink pixel by pixel: the pixels that its letters cover more than an eighth of.
+// A pixel covered less, by the letters' faintest fringe, barely shades the map: it is
+// clear.
+constexpr int kFaint = 32;
+
+struct Pixels {
+  QRect box;                   // round every pixel of ink, in window coordinates
+  std::vector<uint8_t> inked;  // row by row across the box
+  bool At(int x, int y) const {
+    return box.contains(x, y) && inked[size_t((y - box.top()) * box.width() + x - box.left())];
+  }
+};
+
+Pixels PixelsOf(const QImage& image, QPoint topLeft) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(row[x]) > kFaint) box |= QRect(x, y, 1, 1);
+  }
+  Pixels pixels{box.translated(topLeft),
+                std::vector<uint8_t>(size_t(box.width()) * size_t(box.height()))};
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = box.left(); x <= box.right(); ++x)
+      pixels.inked[size_t((y - box.top()) * box.width() + x - box.left())] =
+          qAlpha(row[x]) > kFaint;
+  }
+  return pixels;
+}
+
+// Whether two texts' ink meets, the first moved by `da`, the second by `db`: a pixel of
+// one beside a pixel of the other, to a side, above, below or corner to corner.
+bool InkMeets(const Pixels& a, QPoint da, const Pixels& b, QPoint db) {
+  const QRect both = a.box.translated(da).adjusted(-1, -1, 1, 1) & b.box.translated(db);
+  for (int y = both.top(); y <= both.bottom(); ++y)
+    for (int x = both.left(); x <= both.right(); ++x)
+      if (b.At(x - db.x(), y - db.y()))
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (a.At(x + dx - da.x(), y + dy - da.y())) return true;
+  return false;
+}
+
 // Where a text may come close to another: round all its lines, kApart wider at both
-// ends. Texts whose reaches do not meet are far apart.
+// ends and their fringe higher and lower. Texts whose reaches do not meet are far apart.
 QRect Reach(const Ink& ink) {
   QRect reach;
   for (const QRect& line : ink) reach |= line;
-  return reach.adjusted(-kApart, 0, kApart, 0);
+  return reach.adjusted(-kApart, -3, kApart, 3);
 }
 
 // How close two names come: their letters, the gaps beside them, and the clear pixels
@@ -137,10 +192,13 @@ class Ground {
 // one may lean over a neighbour with most of it still on its own.
 constexpr double kOnGround = 0.75;
 constexpr double kMostlyOnGround = 0.5;
+// How far a name moves up or down off another, at most: a third of a line.
+constexpr int kMostLowered = 4;
 
 struct Name {
   fw::StaticText* label;
   Ink design;
+  QString english;  // its name in English
   bool asDesigned;  // drawn as the design draws it, in its text
   bool held;        // a capital's name, held at its bullet: squeezing is its only way
   QRgb ground;      // the colour of the map under its design text
@@ -152,6 +210,8 @@ class Names {
   Names(std::vector<Name> names, Ground ground) : names_(std::move(names)), ground_(ground) {
     const size_t n = names_.size();
     allowed_.assign(n * n, Closeness{kTouch, kTouch, kApart});
+    apartInEnglish_.assign(n * n, kUnknown);
+    english_.resize(n);
     std::vector<QRect> reach;
     for (const Name& name : names_) reach.push_back(Reach(name.design));
     for (size_t i = 0; i < n; ++i)
@@ -174,19 +234,75 @@ class Names {
     // Each round moves some names for good or squeezes some a step: a few rounds settle
     // any map; the bound only guards against names pushing each other about.
     for (int round = 0; round < 8 * fw::StaticText::kLastSqueezed; ++round)
-      if (!Move(kOnGround) && !Squeeze() && !Move(kMostlyOnGround) && !SqueezeHeld()) break;
+      if (!Move(kOnGround) && !Squeeze() && !Move(kMostlyOnGround) && !SqueezeHeld() &&
+          !MoveUpOrDown())
+        break;
   }
 
  private:
   // How much closer names i and j come, drawn as `a` and `b`, than the design allows
   // them: 0 when no closer. How far they reach into each other or the gaps beside them
-  // counts first, how much less apart they stand side by side after it: a squeeze that
-  // takes one name out of another gives way, though the two still stand too close.
+  // counts first, how much less apart they stand side by side after it, then whether
+  // they meet where they stand apart in English: a squeeze that takes one name out of
+  // another gives way, though the two still stand too close.
   int Excess(size_t i, const Ink& a, size_t j, const Ink& b) const {
     const Closeness close = CloseOf(a, b);
     const Closeness& allowed = allowed_[i * names_.size() + j];
     const int reach = std::max({0, close.letters - allowed.letters, close.gaps - allowed.gaps});
-    return reach * (kApart + 1) + std::max(0, allowed.apart - close.apart);
+    return reach * (kApart + 2) + std::max(0, allowed.apart - close.apart) +
+           (Meet(i, a, j, b) ? 1 : 0);
+  }
+  // Whether names i and j, drawn as `a` and `b`, meet where they stand apart in English.
+  bool Meet(size_t i, const Ink& a, size_t j, const Ink& b) const {
+    if (FarApart(a, b) || !ApartInEnglish(i, j)) return false;
+    QPoint da, db;
+    const Pixels* pa = PixelsAt(i, a, da);
+    const Pixels* pb = PixelsAt(j, b, db);
+    return pa && pb && InkMeets(*pa, da, *pb, db);
+  }
+  // Whether names i and j keep a clear pixel between them in English; names that meet
+  // there may meet in any language. Worked out for the names that come near each other.
+  bool ApartInEnglish(size_t i, size_t j) const {
+    int8_t& apart = apartInEnglish_[i * names_.size() + j];
+    if (apart == kUnknown) {
+      for (size_t k : {i, j})
+        if (!english_[k]) {
+          QPoint topLeft;
+          const QImage image = names_[k].label->InkPixelsOf(names_[k].english, topLeft);
+          english_[k] = PixelsOf(image, topLeft);
+        }
+      apart = apartInEnglish_[j * names_.size() + i] =
+          InkMeets(*english_[i], {}, *english_[j], {}) ? 0 : 1;
+    }
+    return apart == 1;
+  }
+  // Name i's ink pixel by pixel where its lines are `ink` (as drawn now, in another
+  // squeeze, or moved from there by `by`); nullptr where no squeeze draws lines so.
+  const Pixels* PixelsAt(size_t i, const Ink& ink, QPoint& by) const {
+    const fw::StaticText& label = *names_[i].label;
+    // Most often as drawn now, else squeezed as far as a name is asked to be.
+    std::vector<int> squeezes = {label.Squeezed(), fw::StaticText::kMostSqueezed,
+                                 fw::StaticText::kLastSqueezed};
+    for (int squeezed = 0; squeezed <= fw::StaticText::kLastSqueezed; ++squeezed)
+      squeezes.push_back(squeezed);
+    for (int squeezed : squeezes) {
+      const Ink lines = label.InkLines(squeezed);
+      if (lines.size() != ink.size() || lines.empty()) continue;
+      by = ink.front().topLeft() - lines.front().topLeft();
+      bool same = true;
+      for (size_t k = 0; k < lines.size() && same; ++k)
+        same = lines[k].translated(by) == ink[k];
+      if (!same) continue;
+      const auto key = std::make_tuple(i, squeezed, label.Moved(), label.Lowered());
+      auto found = pixels_.find(key);
+      if (found == pixels_.end()) {
+        QPoint topLeft;
+        const QImage image = label.InkPixels(squeezed, topLeft);
+        found = pixels_.emplace(key, PixelsOf(image, topLeft)).first;
+      }
+      return &found->second;
+    }
+    return nullptr;
   }
   int Excess(size_t i, size_t j) const { return Excess(i, names_[i].ink, j, names_[j].ink); }
 
@@ -259,6 +375,50 @@ class Names {
     return squeezed;
   }
 
+  // As a last resort, where names still meet that stand apart in English, one above the
+  // other ("毛里求斯" on "路易港•" on Africa in Chinese, the capital held at its bullet),
+  // moves a place's name up or down off the other, as little as parts them and up to a
+  // third of a line, where it then comes no closer to any other name, stays in the window
+  // and keeps two thirds of what it had on its ground (a small place's name stands half
+  // off it already, and a pixel or two up or down takes little more); whether any moved.
+  bool MoveUpOrDown() {
+    bool moved = false;
+    for (const Crossing& c : Crossings())
+      if (Meet(c.i, names_[c.i].ink, c.j, names_[c.j].ink))
+        moved = MoveOffVertically(c.i, c.j) || MoveOffVertically(c.j, c.i) || moved;
+    return moved;
+  }
+
+  bool MoveOffVertically(size_t i, size_t j) {
+    fw::StaticText& label = *names_[i].label;
+    if (!label.ShrinksToFit() || dynamic_cast<const StaticTextCity*>(&label)) return false;
+    const Ink was = names_[i].ink;
+    auto middle = [](const Ink& ink) {
+      QRect round;
+      for (const QRect& line : ink) round |= line;
+      return round.center().y();
+    };
+    const int away = middle(was) < middle(names_[j].ink) ? -1 : 1;
+    const double keeps = std::min(kOnGround, ground_.Share(was, names_[i].ground)) * 2 / 3;
+    const int from = label.Lowered();
+    const int height = label.window() ? label.window()->Height() : 0;
+    for (int by = 1; by <= kMostLowered; ++by) {
+      Ink ink = was;
+      for (QRect& line : ink) line.translate(0, away * by);
+      if (ink.front().top() < 0 || ink.back().bottom() >= height) break;
+      if (Meet(i, ink, j, names_[j].ink)) continue;
+      if (ground_.Share(ink, names_[i].ground) < keeps) continue;
+      bool closer = false;
+      for (size_t k = 0; k < names_.size() && !closer; ++k)
+        closer = k != i && Excess(i, ink, k, names_[k].ink) > Excess(i, k);
+      if (closer) continue;
+      label.SetLowered(from + away * by);
+      names_[i].ink = label.InkLines();
+      return true;
+    }
+    return false;
+  }
+
   // Moves names off those they are still too close to, keeping `onGround` of each on its
   // ground; whether any moved.
   bool Move(double onGround) {
@@ -326,6 +486,11 @@ class Names {
   std::vector<Name> names_;
   Ground ground_;
   std::vector<Closeness> allowed_;  // by pair, i * names + j
+  static constexpr int8_t kUnknown = -1;
+  mutable std::vector<int8_t> apartInEnglish_;            // by pair: 1 apart, 0 meeting
+  mutable std::vector<std::optional<Pixels>> english_;  // by name: its ink in English
+  // Each name's ink pixel by pixel, by name, squeeze, and how far it is moved.
+  mutable std::map<std::tuple<size_t, int, int, int>, Pixels> pixels_;
 };
 
 // What a window's names were last set from and set to: every label's text, box, font and
@@ -341,7 +506,8 @@ QByteArray Setting(const fw::Window& window) {
       out << quintptr(label) << label->Text() << label->TextFont() << label->TextSize()
           << label->Left() << label->Top() << label->Width() << label->Height()
           << label->Bold() << label->Visible() << label->ShrinksToFit() << label->Multiline()
-          << int(label->Alignment()) << label->Squeezed() << label->Moved();
+          << int(label->Alignment()) << label->Squeezed() << label->Moved()
+          << label->Lowered();
   return setting;
 }
 
@@ -353,7 +519,7 @@ std::unordered_map<const fw::Window*, QByteArray>& LastSettings() {
 }
 
 // Sets the names from their texts as they now are, whatever was set before.
-void KeepAnew(fw::Window& window) {
+void KeepAnew(fw::Window& window, const Texts& english) {
   const QRect inside(0, 0, window.Width(), window.Height());
   const auto backdrop = window.Backdrop();
   const Ground ground(backdrop ? &backdrop->image() : nullptr);
@@ -367,21 +533,25 @@ void KeepAnew(fw::Window& window) {
       continue;
     label->SetSqueezed(0);
     label->SetMoved(0);
+    label->SetLowered(0);
     const Ink design = label->DesignInkLines();
+    const auto inEnglish = english.find(label);
     // Only a country's name moves; a capital's stays by its bullet.
     const bool moves = label->ShrinksToFit() && !dynamic_cast<StaticTextCity*>(label);
-    names.push_back({label, design, label->InkLines() == design,
-                     label->ShrinksToFit() && !moves, moves ? ground.Under(design) : 0, {}});
+    names.push_back({label, design,
+                     inEnglish == english.end() ? label->DesignText() : inEnglish->second,
+                     label->InkLines() == design, label->ShrinksToFit() && !moves,
+                     moves ? ground.Under(design) : 0, {}});
   }
   Names(std::move(names), ground).KeepApart();
 }
 
 }  // namespace
 
-void Keep(fw::Window& window) {
+void Keep(fw::Window& window, const Texts& english) {
   QByteArray& last = LastSettings()[&window];
   if (!last.isEmpty() && Setting(window) == last) return;
-  KeepAnew(window);
+  KeepAnew(window, english);
   last = Setting(window);
 }
 

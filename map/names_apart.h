@@ -3,14 +3,22 @@
 // English) are drawn narrower, then a size or two smaller, where they would run into
 // another name more than the design's own names run into each other.
 
+#include <QString>
+#include <unordered_map>
+
 namespace fw {
+class StaticText;
 class Window;
 }
 
 namespace names_apart {
 
-// Sets how far each name label of the window is squeezed, from its place and capital
-// labels' texts as they now are.
-void Keep(fw::Window& window);
+// Labels' names in English, where the map names them from its tables.
+using Texts = std::unordered_map<const fw::StaticText*, QString>;
+
+// Sets how far each name label of the window is squeezed and moved, from its place and
+// capital labels' texts as they now are. Names that stand apart in `english` keep a clear
+// pixel between them.
+void Keep(fw::Window& window, const Texts& english = {});
 
 }  // namespace names_apart

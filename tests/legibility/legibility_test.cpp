@@ -2,8 +2,9 @@
 // names shown: no name's drawn text covers another's more than the design's own names
 // (the English texts of the layout) cover each other on that map, no two names side by
 // side come closer than 6 clear pixels (nearer, they read as one name) or than the
-// design's own names stand, a name moved off another still stands on its place, no name
-// is cut at the window's sides, and names break between lines only between words.
+// design's own names stand, names apart in English keep a clear pixel between their ink,
+// a name moved off another still stands on its place, no name is cut at the window's
+// sides, and names break between lines only between words.
 //
 // With GEOMIRRA_LEGIBILITY_REPORT set to a folder, the test also writes every map as
 // drawn there and prints how many names cover another on each map in each language.
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,26 +51,63 @@ constexpr int kTouch = 2;
 // ran on into "リベリア" 3 pixels further).
 constexpr int kApart = 6;
 
-// A name as drawn: the label's name in the window and the boxes of its text's lines,
-// each as tight as the ink.
-struct DrawnName {
-  std::string id;
-  std::vector<QRect> lines;
+// Where a label's text leaves ink, pixel by pixel, in window coordinates: every pixel
+// that is not clear.
+struct InkMask {
+  QRect box;                   // round every pixel of ink
+  std::vector<uint8_t> inked;  // row by row across the box
+  bool At(int x, int y) const {
+    return box.contains(x, y) && inked[size_t((y - box.top()) * box.width() + x - box.left())];
+  }
 };
 
-// The lines of a label's text: the label painted alone, its ink cut into runs of rows,
-// and where the lines touch, at the line pitch of the font it is drawn in.
-std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
-  const QRect around = label.TextBounds().adjusted(-6, -6, 6, 6).intersected(
+// A name as drawn: the label's name in the window and its text, the boxes of its text's
+// lines, each as tight as the ink, and the ink itself.
+struct DrawnName {
+  std::string id;
+  std::string text;
+  std::vector<QRect> lines;
+  InkMask ink;
+};
+
+// A pixel of ink: one whose letters cover more than this of it (of 255), as the labels
+// measure their own ink.
+constexpr int kInked = 96;
+// A clear pixel: one that letters cover no more than an eighth of; their faintest fringe
+// barely shades the map.
+constexpr int kFaint = 32;
+
+// The label painted alone, as the window paints it, where the window shows it.
+QImage PaintedAlone(const fw::Window& w, fw::StaticText& label, QRect& around) {
+  around = label.TextBounds().adjusted(-6, -6, 6, 6).intersected(
       QRect(0, 0, w.Width(), w.Height()));
   if (around.isEmpty()) return {};
   QImage ink(around.size(), QImage::Format_ARGB32_Premultiplied);
   ink.fill(Qt::transparent);
-  {
-    QPainter painter(&ink);
-    painter.translate(label.Left() - around.left(), label.Top() - around.top());
-    label.Paint(painter);
-  }
+  QPainter painter(&ink);
+  painter.translate(label.Left() - around.left(), label.Top() - around.top());
+  label.Paint(painter);
+  return ink;
+}
+
+// The ink of a label's text as painted: every pixel it inks.
+InkMask MaskOf(const QImage& ink, const QRect& around) {
+  QRect box;
+  for (int y = 0; y < ink.height(); ++y)
+    for (int x = 0; x < ink.width(); ++x)
+      if (qAlpha(ink.pixel(x, y)) > kFaint) box |= QRect(x, y, 1, 1);
+  InkMask mask{box.translated(around.topLeft()),
+               std::vector<uint8_t>(size_t(box.width()) * size_t(box.height()))};
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      mask.inked[size_t((y - box.top()) * box.width() + x - box.left())] =
+          qAlpha(ink.pixel(x, y)) > kFaint;
+  return mask;
+}
+
+// The lines of a label's text: the label painted alone, its ink cut into runs of rows,
+// and where the lines touch, at the line pitch of the font it is drawn in.
+std::vector<QRect> InkLines(const fw::StaticText& label, const QImage& ink, const QRect& around) {
   const int pitch = QFontMetrics(label.DrawnFont()).lineSpacing();
   const int top = label.TextBounds().top() - around.top();
   std::vector<QRect> lines;
@@ -76,7 +115,7 @@ std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
   for (int y = 0; y < ink.height(); ++y) {
     int first = -1, last = -1;
     for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(ink.pixel(x, y)) > 96) {
+      if (qAlpha(ink.pixel(x, y)) > kInked) {
         if (first < 0) first = x;
         last = x;
       }
@@ -95,6 +134,12 @@ std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
   return lines;
 }
 
+std::vector<QRect> InkLines(const fw::Window& w, fw::StaticText& label) {
+  QRect around;
+  const QImage ink = PaintedAlone(w, label, around);
+  return ink.isNull() ? std::vector<QRect>{} : InkLines(label, ink, around);
+}
+
 std::string IdOf(const fw::StaticText& label) {
   QString id = label.Name();
   if (label.Index() != fw::kNoIndex) id += QString("(%1)").arg(label.Index());
@@ -106,8 +151,13 @@ std::vector<DrawnName> Drawn(fw::Window& w) {
   for (const auto& c : w.Controls()) {
     auto* label = dynamic_cast<fw::StaticText*>(c.get());
     if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
-    auto lines = InkLines(w, *label);
-    if (!lines.empty()) drawn.push_back({IdOf(*label), std::move(lines)});
+    QRect around;
+    const QImage ink = PaintedAlone(w, *label, around);
+    if (ink.isNull()) continue;
+    auto lines = InkLines(*label, ink, around);
+    if (!lines.empty())
+      drawn.push_back(
+          {IdOf(*label), label->Text().toStdString(), std::move(lines), MaskOf(ink, around)});
   }
   return drawn;
 }
@@ -164,6 +214,28 @@ Gaps GapsOf(const std::vector<DrawnName>& drawn) {
   return gaps;
 }
 
+// Whether two names' ink meets: a pixel of one beside a pixel of the other, above, below,
+// to a side or corner to corner, with no clear pixel between them.
+bool Touch(const DrawnName& a, const DrawnName& b) {
+  const QRect both = a.ink.box.adjusted(-1, -1, 1, 1) & b.ink.box;
+  for (int y = both.top(); y <= both.bottom(); ++y)
+    for (int x = both.left(); x <= both.right(); ++x)
+      if (b.ink.At(x, y))
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (a.ink.At(x + dx, y + dy)) return true;
+  return false;
+}
+
+// The pairs of names whose ink meets.
+std::set<Pair> TouchesOf(const std::vector<DrawnName>& drawn) {
+  std::set<Pair> touches;
+  for (size_t i = 0; i < drawn.size(); ++i)
+    for (size_t j = i + 1; j < drawn.size(); ++j)
+      if (Touch(drawn[i], drawn[j])) touches.insert(PairOf(drawn[i].id, drawn[j].id));
+  return touches;
+}
+
 class Legibility : public AppFixture {
  protected:
   void SetUp() override {
@@ -206,6 +278,7 @@ class Legibility : public AppFixture {
         if (auto* label = dynamic_cast<fw::StaticText*>(w->Controls()[i].get())) {
           label->SetSqueezed(0);
           label->SetMoved(0);
+          label->SetLowered(0);
           for (const auto& e : records[i].record)
             if (e.prop == fw::Prop::Text)
               label->SetText(QString::fromUtf8(e.text.data(), qsizetype(e.text.size())));
@@ -280,6 +353,34 @@ TEST_F(Legibility, NoTwoNamesRunTogetherThatTheDesignKeepsApart) {
   });
 }
 
+// Names that stand apart in English, as the program draws them there, keep at least one
+// clear pixel between their ink in every language: side by side, one above the other,
+// and line by line where a name takes several lines ("…シャンパーニュ市" ran into
+// "ロレーヌ地域圏" beside and below it on France in Japanese, "毛里求斯", "路易港•" and
+// "圣但尼•" stood one on the next on Africa in Chinese).
+TEST_F(Legibility, NamesApartInEnglishKeepAClearPixelBetweenThemInEveryLanguage) {
+  std::map<MapId, std::set<Pair>> english;  // the pairs that meet in English
+  ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow&,
+                      const std::vector<DrawnName>& drawn) {
+    if (language == English && !english.contains(m.id)) {
+      english[m.id] = TouchesOf(drawn);
+      return;
+    }
+    for (const Pair& pair : TouchesOf(drawn)) {
+      if (english[m.id].contains(pair)) continue;
+      auto text = [&](const std::string& id) {
+        const auto found = std::find_if(drawn.begin(), drawn.end(),
+                                         [&](const DrawnName& d) { return d.id == id; });
+        return found == drawn.end() ? std::string() : found->text;
+      };
+      ADD_FAILURE() << kLanguageNames[language] << " " << m.window << " (" << shown
+                    << "): " << pair.first << " \"" << text(pair.first) << "\" and "
+                    << pair.second << " \"" << text(pair.second)
+                    << "\" meet with no clear pixel between them, apart in English";
+    }
+  });
+}
+
 // The colour of the map under most of a text's lines, and how much of them lies on a
 // colour (0 to 1).
 QRgb MostUnder(const QImage& map, const std::vector<QRect>& lines) {
@@ -307,7 +408,8 @@ double ShareOn(const QImage& map, const std::vector<QRect>& lines, QRgb colour) 
 }
 
 // A name moved along its place, off a name it ran into, still stands on its place: at
-// least half of it on the colour under the design's text, or as much as it has unmoved.
+// least half of it on the colour under the design's text, or as much as it has unmoved;
+// a name moved up or down, a pixel or two, two thirds of that.
 TEST_F(Legibility, ANameMovedOffAnotherStaysOnItsPlace) {
   int moved = 0;
   for (int language = English; language <= Swedish; ++language) {
@@ -318,17 +420,21 @@ TEST_F(Legibility, ANameMovedOffAnotherStaysOnItsPlace) {
       const QImage& map = w->Backdrop()->image();
       for (const auto& c : w->Controls()) {
         auto* label = dynamic_cast<fw::StaticText*>(c.get());
-        if (!label || !label->Visible() || label->Moved() == 0) continue;
+        if (!label || !label->Visible() || (label->Moved() == 0 && label->Lowered() == 0))
+          continue;
         ++moved;
         const QRgb ground = MostUnder(map, label->DesignInkLines());
         const double share = ShareOn(map, InkLines(*w, *label), ground);
-        const int by = label->Moved();
+        const int by = label->Moved(), down = label->Lowered();
         label->SetMoved(0);
+        label->SetLowered(0);
         const double unmoved = ShareOn(map, InkLines(*w, *label), ground);
         label->SetMoved(by);
-        EXPECT_GE(share, std::min(0.5, unmoved))
+        label->SetLowered(down);
+        EXPECT_GE(share, std::min(0.5, unmoved) * (down == 0 ? 1.0 : 2.0 / 3))
             << kLanguageNames[language] << " " << m.window << " " << IdOf(*label) << " moved "
-            << by << ": " << share << " of it on its place, unmoved " << unmoved;
+            << by << " along, " << down << " down: " << share << " of it on its place, unmoved "
+            << unmoved;
       }
     }
   }

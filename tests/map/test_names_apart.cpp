@@ -1,9 +1,11 @@
 // Names kept apart on a small window of their own: two names that run towards each other
 // from the window's sides, as Banjul's and Bamako's do from their bullets on Africa in
-// Japanese ("•バンジュール市", "バマコ市•"), with nothing else on the map.
+// Japanese ("•バンジュール市", "バマコ市•"), and a place's name right on its capital's,
+// as Mauritius' stood on Port Louis' on Africa in Chinese, with nothing else on the map.
 
 #include "map_fixture.h"
 
+#include <QImage>
 #include <QRect>
 #include <algorithm>
 
@@ -80,6 +82,72 @@ TEST_F(MapTest, CapitalsHeldAtTheirBulletsTakeTheLastSqueezeOnlyWhereItSetsThemA
       EXPECT_EQ(ClearBetween(*west, *east) >= 6, c.last)
           << c.title << ": " << ClearBetween(*west, *east) << " px apart";
     }
+    w->Close();
+  }
+}
+
+
+// Whether two labels' ink meets: a pixel that either's letters cover more than an eighth
+// of beside (or corner to corner with) such a pixel of the other.
+bool InkMeets(const fw::StaticText& a, const fw::StaticText& b) {
+  QPoint at, bt;
+  const QImage ai = a.InkPixels(a.Squeezed(), at), bi = b.InkPixels(b.Squeezed(), bt);
+  auto inked = [](const QImage& image, QPoint topLeft, int x, int y) {
+    const QPoint p(x - topLeft.x(), y - topLeft.y());
+    return image.valid(p) && qAlpha(image.pixel(p)) > 32;
+  };
+  for (int y = bt.y(); y < bt.y() + bi.height(); ++y)
+    for (int x = bt.x(); x < bt.x() + bi.width(); ++x)
+      if (inked(bi, bt, x, y))
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (inked(ai, at, x + dx, y + dy)) return true;
+  return false;
+}
+
+// A place's name set right on a capital's below it, at the readable size (no squeeze
+// makes either shorter) and inside the capital's span (no move along its box takes it
+// off): where the two stand apart in English, the place's name moves up off the capital
+// till a clear pixel parts them, and the capital stays at its bullet; where they meet in
+// English too, neither moves.
+TEST_F(MapTest, APlaceNameMovesUpOffACapitalItStandsApartFromInEnglish) {
+  const struct {
+    const char* title;
+    const char* place;    // the place's name in English
+    const char* capital;  // the capital's
+    bool apart;           // whether the two end with a clear pixel between them
+  } cases[] = {
+      {"apart in English", "Mauritius", "Port Louis•", true},
+      {"one on the other in English too", "毛里求斯", "路易港路易港路易港•", false},
+  };
+  for (const auto& c : cases) {
+    auto w = fw::SingleInstance<TwoNamesWindow>();
+    auto add = [&](std::shared_ptr<fw::StaticText> label, int left, int top, int width,
+                   const char* text) {
+      w->AddControl(label);
+      label->SetLeft(left);
+      label->SetTop(top);
+      label->SetWidth(width);
+      label->SetHeight(12);
+      label->SetTextFont("Lucida Grande");
+      label->SetTextSize(9);
+      label->SetTextAlign(fw::TextAlign::Center);
+      label->SetText(QString::fromUtf8(text));
+      return label;
+    };
+    auto place = add(std::make_shared<StaticTextCountry>(), 28, 10, 40, "毛里求斯");
+    auto capital = add(std::make_shared<StaticTextCity>(), 0, 30, 96, "路易港路易港路易港•");
+    // The capital's letters begin on the row below the place's last.
+    capital->SetTop(capital->Top() + place->InkLines().back().bottom() + 1 -
+                    capital->InkLines().front().top());
+    ASSERT_TRUE(InkMeets(*place, *capital)) << c.title;
+    const int bullet = capital->InkLines().front().top();
+    names_apart::Keep(*w, {{place.get(), QString::fromUtf8(c.place)},
+                           {capital.get(), QString::fromUtf8(c.capital)}});
+    EXPECT_EQ(!InkMeets(*place, *capital), c.apart) << c.title;
+    EXPECT_EQ(place->Lowered() < 0, c.apart) << c.title << ": lowered " << place->Lowered();
+    EXPECT_EQ(capital->Lowered(), 0) << c.title;
+    EXPECT_EQ(capital->InkLines().front().top(), bullet) << c.title;
     w->Close();
   }
 }
