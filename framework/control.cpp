@@ -607,6 +607,10 @@ QImage StaticText::InkPixelsOf(const QString& text, QPoint& topLeft) const {
   return PixelsOf(Settled(text, 0, 0, 0, otherSetting_), topLeft);
 }
 
+std::vector<QRect> StaticText::InkLinesOf(const QString& text) const {
+  return InkOf(Settled(text, 0, 0, 0, otherSetting_));
+}
+
 QColor StaticText::DrawnTextColor() const {
   const QColor own(textColor_.r, textColor_.g, textColor_.b);
   const auto w = window();

@@ -287,6 +287,9 @@ class StaticText : public Control {
   // unsqueezed and unmoved (its name in another language).
   QImage InkPixels(int squeezed, QPoint& topLeft) const;
   QImage InkPixelsOf(const QString& text, QPoint& topLeft) const;
+  // The boxes of the lines of another text as the label would draw it, unsqueezed and
+  // unmoved.
+  std::vector<QRect> InkLinesOf(const QString& text) const;
 
  protected:
   // The text has changed, for a label that lays itself out by its text.

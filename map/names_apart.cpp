@@ -1,12 +1,15 @@
 #include "map/names_apart.h"
 
 #include <QDataStream>
+#include <QFontMetrics>
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -109,12 +112,35 @@ bool InkMeets(const Pixels& a, QPoint da, const Pixels& b, QPoint db) {
   return false;
 }
 
+// Lines of one name stand a line's spacing apart, aligned at their left ends, right ends
+// or middles. Two names of one style that stand so, one under the other, read as one name
+// of two lines ("捷克" over "斯洛伐克" read "捷克斯洛伐克" on Europe in Chinese): the lower
+// begins no more than kLineSlack rows further down than a next line of the upper would,
+// and the two lines that face each other have ends or middles within kAligned pixels:
+// half a Chinese letter, less than which the eye still sees them aligned.
+constexpr int kLineSlack = 2;
+constexpr int kAligned = 6;
+
+// Whether two texts, of one style whose lines are `pitch` apart, stand as lines of one.
+bool AsLinesOfOne(const Ink& a, const Ink& b, int pitch) {
+  if (a.empty() || b.empty()) return false;
+  const bool aAbove = a.back().bottom() < b.front().top();
+  if (!aAbove && b.back().bottom() >= a.front().top()) return false;  // side by side
+  const QRect& upper = aAbove ? a.back() : b.back();
+  const QRect& lower = aAbove ? b.front() : a.front();
+  if (lower.top() - upper.top() > pitch + kLineSlack) return false;
+  return std::min({std::abs(upper.left() - lower.left()), std::abs(upper.right() - lower.right()),
+                   std::abs(upper.left() + upper.right() - lower.left() - lower.right()) / 2}) <=
+         kAligned;
+}
+
 // Where a text may come close to another: round all its lines, kApart wider at both
-// ends and their fringe higher and lower. Texts whose reaches do not meet are far apart.
+// ends, and higher and lower by their fringe or as far as a name read as its next line
+// may stand. Texts whose reaches do not meet are far apart.
 QRect Reach(const Ink& ink) {
   QRect reach;
   for (const QRect& line : ink) reach |= line;
-  return reach.adjusted(-kApart, -3, kApart, 3);
+  return reach.adjusted(-kApart, -5, kApart, 5);
 }
 
 // How close two names come: their letters, the gaps beside them, and the clear pixels
@@ -202,7 +228,11 @@ struct Name {
   bool asDesigned;  // drawn as the design draws it, in its text
   bool held;        // a capital's name, held at its bullet: squeezing is its only way
   QRgb ground;      // the colour of the map under its design text
-  Ink ink;          // as now drawn
+  // A place's name: its kind and font, and its lines' spacing. Empty for a capital's,
+  // whose bullet marks it as a place of its own wherever it stands, and for other texts.
+  QString style;
+  int pitch;
+  Ink ink;  // as now drawn
 };
 
 class Names {
@@ -211,7 +241,9 @@ class Names {
     const size_t n = names_.size();
     allowed_.assign(n * n, Closeness{kTouch, kTouch, kApart});
     apartInEnglish_.assign(n * n, kUnknown);
+    oneInEnglish_.assign(n * n, kUnknown);
     english_.resize(n);
+    englishLines_.resize(n);
     std::vector<QRect> reach;
     for (const Name& name : names_) reach.push_back(Reach(name.design));
     for (size_t i = 0; i < n; ++i)
@@ -250,7 +282,21 @@ class Names {
     const Closeness& allowed = allowed_[i * names_.size() + j];
     const int reach = std::max({0, close.letters - allowed.letters, close.gaps - allowed.gaps});
     return reach * (kApart + 2) + std::max(0, allowed.apart - close.apart) +
-           (Meet(i, a, j, b) ? 1 : 0);
+           (Meet(i, a, j, b) ? 1 : 0) + (ReadAsOne(i, a, j, b) ? 1 : 0);
+  }
+  // Whether names i and j, drawn as `a` and `b`, stand as lines of one name where they do
+  // not in English.
+  bool ReadAsOne(size_t i, const Ink& a, size_t j, const Ink& b) const {
+    const Name &p = names_[i], &q = names_[j];
+    if (p.style.isEmpty() || p.style != q.style || !AsLinesOfOne(a, b, p.pitch)) return false;
+    int8_t& one = oneInEnglish_[i * names_.size() + j];
+    if (one == kUnknown) {
+      for (size_t k : {i, j})
+        if (!englishLines_[k]) englishLines_[k] = names_[k].label->InkLinesOf(names_[k].english);
+      one = oneInEnglish_[j * names_.size() + i] =
+          AsLinesOfOne(*englishLines_[i], *englishLines_[j], p.pitch) ? 1 : 0;
+    }
+    return one == 0;
   }
   // Whether names i and j, drawn as `a` and `b`, meet where they stand apart in English.
   bool Meet(size_t i, const Ink& a, size_t j, const Ink& b) const {
@@ -377,14 +423,16 @@ class Names {
 
   // As a last resort, where names still meet that stand apart in English, one above the
   // other ("毛里求斯" on "路易港•" on Africa in Chinese, the capital held at its bullet),
-  // moves a place's name up or down off the other, as little as parts them and up to a
-  // third of a line, where it then comes no closer to any other name, stays in the window
-  // and keeps two thirds of what it had on its ground (a small place's name stands half
-  // off it already, and a pixel or two up or down takes little more); whether any moved.
+  // or stand as lines of one name, moves a place's name up or down off the other, as
+  // little as parts them and up to a third of a line, where it then comes no closer to any
+  // other name, stays in the window and keeps two thirds of what it had on its ground (a
+  // small place's name stands half off it already, and a pixel or two up or down takes
+  // little more); whether any moved.
   bool MoveUpOrDown() {
     bool moved = false;
     for (const Crossing& c : Crossings())
-      if (Meet(c.i, names_[c.i].ink, c.j, names_[c.j].ink))
+      if (Meet(c.i, names_[c.i].ink, c.j, names_[c.j].ink) ||
+          ReadAsOne(c.i, names_[c.i].ink, c.j, names_[c.j].ink))
         moved = MoveOffVertically(c.i, c.j) || MoveOffVertically(c.j, c.i) || moved;
     return moved;
   }
@@ -406,7 +454,7 @@ class Names {
       Ink ink = was;
       for (QRect& line : ink) line.translate(0, away * by);
       if (ink.front().top() < 0 || ink.back().bottom() >= height) break;
-      if (Meet(i, ink, j, names_[j].ink)) continue;
+      if (Meet(i, ink, j, names_[j].ink) || ReadAsOne(i, ink, j, names_[j].ink)) continue;
       if (ground_.Share(ink, names_[i].ground) < keeps) continue;
       bool closer = false;
       for (size_t k = 0; k < names_.size() && !closer; ++k)
@@ -489,6 +537,8 @@ class Names {
   static constexpr int8_t kUnknown = -1;
   mutable std::vector<int8_t> apartInEnglish_;            // by pair: 1 apart, 0 meeting
   mutable std::vector<std::optional<Pixels>> english_;  // by name: its ink in English
+  mutable std::vector<int8_t> oneInEnglish_;             // by pair: 1 read as one there
+  mutable std::vector<std::optional<Ink>> englishLines_;  // by name: its lines in English
   // Each name's ink pixel by pixel, by name, squeeze, and how far it is moved.
   mutable std::map<std::tuple<size_t, int, int, int>, Pixels> pixels_;
 };
@@ -538,10 +588,13 @@ void KeepAnew(fw::Window& window, const Texts& english) {
     const auto inEnglish = english.find(label);
     // Only a country's name moves; a capital's stays by its bullet.
     const bool moves = label->ShrinksToFit() && !dynamic_cast<StaticTextCity*>(label);
+    const QFont font = label->Font();
     names.push_back({label, design,
                      inEnglish == english.end() ? label->DesignText() : inEnglish->second,
                      label->InkLines() == design, label->ShrinksToFit() && !moves,
-                     moves ? ground.Under(design) : 0, {}});
+                     moves ? ground.Under(design) : 0,
+                     moves ? typeid(*label).name() + font.toString() : QString(),
+                     QFontMetrics(font).lineSpacing(), {}});
   }
   Names(std::move(names), ground).KeepApart();
 }

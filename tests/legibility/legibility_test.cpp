@@ -15,11 +15,13 @@
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/app.h"
@@ -62,12 +64,15 @@ struct InkMask {
 };
 
 // A name as drawn: the label's name in the window and its text, the boxes of its text's
-// lines, each as tight as the ink, and the ink itself.
+// lines, each as tight as the ink, and the ink itself; the style it is drawn in (its kind
+// and font) and the spacing of its lines in that font.
 struct DrawnName {
   std::string id;
   std::string text;
   std::vector<QRect> lines;
   InkMask ink;
+  std::string style;
+  int pitch = 0;
 };
 
 // A pixel of ink: one whose letters cover more than this of it (of 255), as the labels
@@ -156,8 +161,10 @@ std::vector<DrawnName> Drawn(fw::Window& w) {
     if (ink.isNull()) continue;
     auto lines = InkLines(*label, ink, around);
     if (!lines.empty())
-      drawn.push_back(
-          {IdOf(*label), label->Text().toStdString(), std::move(lines), MaskOf(ink, around)});
+      drawn.push_back({IdOf(*label), label->Text().toStdString(), std::move(lines),
+                       MaskOf(ink, around),
+                       typeid(*label).name() + label->Font().toString().toStdString(),
+                       QFontMetrics(label->DrawnFont()).lineSpacing()});
   }
   return drawn;
 }
@@ -227,13 +234,36 @@ bool Touch(const DrawnName& a, const DrawnName& b) {
   return false;
 }
 
-// The pairs of names whose ink meets.
-std::set<Pair> TouchesOf(const std::vector<DrawnName>& drawn) {
-  std::set<Pair> touches;
+// The pairs of names that something holds of: their ink meets (Touch), they read as one.
+std::set<Pair> PairsWhere(const std::vector<DrawnName>& drawn,
+                          bool (*holds)(const DrawnName&, const DrawnName&)) {
+  std::set<Pair> pairs;
   for (size_t i = 0; i < drawn.size(); ++i)
     for (size_t j = i + 1; j < drawn.size(); ++j)
-      if (Touch(drawn[i], drawn[j])) touches.insert(PairOf(drawn[i].id, drawn[j].id));
-  return touches;
+      if (holds(drawn[i], drawn[j])) pairs.insert(PairOf(drawn[i].id, drawn[j].id));
+  return pairs;
+}
+
+// Lines of one name stand a line's spacing apart, their left ends, right ends or middles
+// aligned. Two names of one style, one under the other, read as one name of two lines
+// where they stand so ("捷克" over "斯洛伐克" read "捷克斯洛伐克" on Europe in Chinese): the
+// lower begins no more than 2 rows further down than a next line of the upper would (no
+// more than 2 clear rows more between them than between its lines), and the two lines
+// that face each other have ends or middles within 6 pixels (half a Chinese letter: set
+// off by less, they still look aligned). A capital's name is marked by its own bullet as
+// a place of its own, wherever it stands.
+bool ReadAsOne(const DrawnName& a, const DrawnName& b) {
+  if (a.style != b.style || a.text.find("\u2022") != std::string::npos ||
+      b.text.find("\u2022") != std::string::npos)
+    return false;
+  const bool aAbove = a.lines.back().bottom() < b.lines.front().top();
+  if (!aAbove && b.lines.back().bottom() >= a.lines.front().top()) return false;
+  const DrawnName& upper = aAbove ? a : b;
+  const QRect& last = upper.lines.back();
+  const QRect& next = (aAbove ? b : a).lines.front();
+  if (next.top() - last.top() > upper.pitch + 2) return false;
+  return std::min({std::abs(last.left() - next.left()), std::abs(last.right() - next.right()),
+                   std::abs(last.left() + last.right() - next.left() - next.right()) / 2}) <= 6;
 }
 
 class Legibility : public AppFixture {
@@ -353,31 +383,37 @@ TEST_F(Legibility, NoTwoNamesRunTogetherThatTheDesignKeepsApart) {
   });
 }
 
-// Names that stand apart in English, as the program draws them there, keep at least one
-// clear pixel between their ink in every language: side by side, one above the other,
-// and line by line where a name takes several lines ("…シャンパーニュ市" ran into
-// "ロレーヌ地域圏" beside and below it on France in Japanese, "毛里求斯", "路易港•" and
-// "圣但尼•" stood one on the next on Africa in Chinese).
-TEST_F(Legibility, NamesApartInEnglishKeepAClearPixelBetweenThemInEveryLanguage) {
-  std::map<MapId, std::set<Pair>> english;  // the pairs that meet in English
+// Names that stand apart in English, as the program draws them there, stay apart in
+// every language. They keep at least one clear pixel between their ink: side by side,
+// one above the other, and line by line where a name takes several lines
+// ("…シャンパーニュ市" ran into "ロレーヌ地域圏" beside and below it on France in Japanese,
+// "毛里求斯", "路易港•" and "圣但尼•" stood one on the next on Africa in Chinese). Nor does
+// one stand under the other as the next line of one name.
+TEST_F(Legibility, NamesApartInEnglishStayApartInEveryLanguage) {
+  // The pairs that meet in English, and those that read as one there.
+  std::map<MapId, std::set<Pair>> meet, one;
   ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow&,
                       const std::vector<DrawnName>& drawn) {
-    if (language == English && !english.contains(m.id)) {
-      english[m.id] = TouchesOf(drawn);
+    if (language == English && !meet.contains(m.id)) {
+      meet[m.id] = PairsWhere(drawn, Touch);
+      one[m.id] = PairsWhere(drawn, ReadAsOne);
       return;
     }
-    for (const Pair& pair : TouchesOf(drawn)) {
-      if (english[m.id].contains(pair)) continue;
-      auto text = [&](const std::string& id) {
-        const auto found = std::find_if(drawn.begin(), drawn.end(),
-                                         [&](const DrawnName& d) { return d.id == id; });
-        return found == drawn.end() ? std::string() : found->text;
-      };
+    auto text = [&](const std::string& id) {
+      const auto found = std::find_if(drawn.begin(), drawn.end(),
+                                       [&](const DrawnName& d) { return d.id == id; });
+      return found == drawn.end() ? std::string() : found->text;
+    };
+    auto fail = [&](const Pair& pair, const char* how) {
       ADD_FAILURE() << kLanguageNames[language] << " " << m.window << " (" << shown
                     << "): " << pair.first << " \"" << text(pair.first) << "\" and "
-                    << pair.second << " \"" << text(pair.second)
-                    << "\" meet with no clear pixel between them, apart in English";
-    }
+                    << pair.second << " \"" << text(pair.second) << "\" " << how
+                    << ", apart in English";
+    };
+    for (const Pair& pair : PairsWhere(drawn, Touch))
+      if (!meet[m.id].contains(pair)) fail(pair, "meet with no clear pixel between them");
+    for (const Pair& pair : PairsWhere(drawn, ReadAsOne))
+      if (!one[m.id].contains(pair)) fail(pair, "stand as two lines of one name");
   });
 }
 

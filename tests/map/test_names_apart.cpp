@@ -1,13 +1,17 @@
 // Names kept apart on a small window of their own: two names that run towards each other
 // from the window's sides, as Banjul's and Bamako's do from their bullets on Africa in
-// Japanese ("•バンジュール市", "バマコ市•"), and a place's name right on its capital's,
-// as Mauritius' stood on Port Louis' on Africa in Chinese, with nothing else on the map.
+// Japanese ("•バンジュール市", "バマコ市•"), a place's name right on its capital's, as
+// Mauritius' stood on Port Louis' on Africa in Chinese, and two places' names standing as
+// the lines of one, as the Czech Republic's over Slovakia's on Europe in Chinese, with
+// nothing else on the map.
 
 #include "map_fixture.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <cstdlib>
 
 #include "map/labels.h"
 #include "map/names_apart.h"
@@ -148,6 +152,61 @@ TEST_F(MapTest, APlaceNameMovesUpOffACapitalItStandsApartFromInEnglish) {
     EXPECT_EQ(place->Lowered() < 0, c.apart) << c.title << ": lowered " << place->Lowered();
     EXPECT_EQ(capital->Lowered(), 0) << c.title;
     EXPECT_EQ(capital->InkLines().front().top(), bullet) << c.title;
+    w->Close();
+  }
+}
+
+// Whether two one-line names, `upper` over `lower`, stand as two lines of one name: the
+// lower's letters begin within 2 rows of where a next line of the upper's would, their
+// left ends, right ends or middles aligned within 6 pixels.
+bool AsLinesOfOne(const fw::StaticText& upper, const fw::StaticText& lower) {
+  const QRect a = upper.InkLines().front(), b = lower.InkLines().front();
+  const int pitch = QFontMetrics(upper.DrawnFont()).lineSpacing();
+  return b.top() - a.top() <= pitch + 2 &&
+         std::min({std::abs(a.left() - b.left()), std::abs(a.right() - b.right()),
+                   std::abs(a.left() + a.right() - b.left() - b.right()) / 2}) <= 6;
+}
+
+// Two places' names, the shorter over the longer with their left ends aligned, a pixel
+// further apart than the lines of one name ("捷克" over "斯洛伐克" read "捷克斯洛伐克"):
+// where they stand apart in English, one moves along its box till they no longer stand
+// as one name's lines; where they stand so in English too, neither moves.
+TEST_F(MapTest, TwoNamesStandingAsLinesOfOneArePartedWhereTheyStandApartInEnglish) {
+  const struct {
+    const char* title;
+    const char* upper;  // the upper name in English
+    const char* lower;  // the lower's
+    bool parted;        // whether they end apart
+  } cases[] = {
+      {"apart in English", "Czech Republic", "Slovakia", true},
+      {"one under the other in English too", "捷克", "斯洛伐克", false},
+  };
+  for (const auto& c : cases) {
+    auto w = fw::SingleInstance<TwoNamesWindow>();
+    auto add = [&](int left, int top, int width, fw::TextAlign align, const char* text) {
+      auto label = std::make_shared<StaticTextCountry>();
+      w->AddControl(label);
+      label->SetLeft(left);
+      label->SetTop(top);
+      label->SetWidth(width);
+      label->SetHeight(15);
+      label->SetTextFont("Lucida Grande");
+      label->SetTextSize(12);
+      label->SetTextAlign(align);
+      label->SetText(QString::fromUtf8(text));
+      return label;
+    };
+    auto upper = add(30, 10, 40, fw::TextAlign::Right, "捷克");
+    auto lower = add(upper->InkLines().front().left(), 30, 64, fw::TextAlign::Left, "斯洛伐克");
+    lower->SetTop(lower->Top() + upper->InkLines().front().top() + 1 +
+                  QFontMetrics(upper->DrawnFont()).lineSpacing() -
+                  lower->InkLines().front().top());
+    ASSERT_TRUE(AsLinesOfOne(*upper, *lower)) << c.title;
+    names_apart::Keep(*w, {{upper.get(), QString::fromUtf8(c.upper)},
+                           {lower.get(), QString::fromUtf8(c.lower)}});
+    EXPECT_EQ(!AsLinesOfOne(*upper, *lower), c.parted) << c.title;
+    EXPECT_EQ(upper->Moved() != 0 || lower->Moved() != 0, c.parted) << c.title;
+    EXPECT_FALSE(InkMeets(*upper, *lower)) << c.title;
     w->Close();
   }
 }
