@@ -152,7 +152,7 @@ void MorisTheMap::GoInto(bool withSound) {
   if (a.PhysicalView) ResetColorsCountries();
   else if (!CitiesVisible) CitiesHide();
   else CitiesShow();
-  if (auto w = ThePointers::CurrentWindow) names_apart::Keep(*w, EnglishNames());
+  if (auto w = ThePointers::CurrentWindow) names_apart::Keep(*w, [this] { return EnglishNames(); });
   UpdateSwitchMenu();
   if (!shownBefore) ShowWindow();
   if (IsTestWindow) {

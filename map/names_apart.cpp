@@ -601,11 +601,15 @@ void KeepAnew(fw::Window& window, const Texts& english) {
 
 }  // namespace
 
-void Keep(fw::Window& window, const Texts& english) {
+void Keep(fw::Window& window, const std::function<Texts()>& english) {
   QByteArray& last = LastSettings()[&window];
   if (!last.isEmpty() && Setting(window) == last) return;
-  KeepAnew(window, english);
+  KeepAnew(window, english());
   last = Setting(window);
+}
+
+void Keep(fw::Window& window, const Texts& english) {
+  Keep(window, std::function<Texts()>([&english] { return english; }));
 }
 
 }  // namespace names_apart

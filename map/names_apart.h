@@ -4,6 +4,7 @@
 // another name more than the design's own names run into each other.
 
 #include <QString>
+#include <functional>
 #include <unordered_map>
 
 namespace fw {
@@ -20,5 +21,8 @@ using Texts = std::unordered_map<const fw::StaticText*, QString>;
 // capital labels' texts as they now are. Names that stand apart in `english` keep a clear
 // pixel between them.
 void Keep(fw::Window& window, const Texts& english = {});
+// The same, with the English names worked out only when the names are set anew: a map
+// shown again as it was sets nothing.
+void Keep(fw::Window& window, const std::function<Texts()>& english);
 
 }  // namespace names_apart
