@@ -116,9 +116,12 @@ SaveLock::SaveLock(const QByteArray& path, std::chrono::milliseconds wait) {
   // A holder removes the file as it lets go, and the next one may have made a new one:
   // a lock won on a file no longer under the name is tried again.
   for (int attempt = 0; attempt < 10; ++attempt) {
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Read and write: a network home's locks need a file open for writing.
-    constexpr int kOpen = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    Descriptor file{::open(name_.constData(), kOpen, 0666)};
+    Descriptor file{::open(name_.constData(), O_RDWR | O_CREAT | kOpen, 0666)};
+    // Another user's lock file (one left by a run under sudo) cannot be opened for
+    // writing, and a local file is locked as well open for reading.
+    if (file.fd < 0 && errno == EACCES) file.fd = ::open(name_.constData(), O_RDONLY | kOpen);
     struct stat st {};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
     while (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {

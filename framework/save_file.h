@@ -43,9 +43,11 @@ void SaveFileAtomically(const QString& path, const QByteArray& bytes);
 // the read that a save's merge starts with to the rename that ends it, so that two
 // copies saving at once take turns and neither puts its older file over the other's.
 // The lock is flock(2) on a file beside the file replaced (where `path`'s links lead),
-// named ".NAME.lock"; the system lets go of it when its holder ends, however it ends.
-// The lock file is there only while a save runs: its holder removes it as it lets go,
-// and one that a killed holder left goes with the next lock. Waits at most `wait` for
+// named ".NAME.lock"; a lock file that cannot be opened for writing (another user's) is
+// locked open for reading. The system lets go of the lock when its holder ends, however
+// it ends. The lock file is there only while a save runs: its holder removes it as it
+// lets go (where the folder lets it), and one that a killed holder left goes with the
+// next lock. Waits at most `wait` for
 // another holder (one stopped or hung mid-save never holds this one up for longer).
 // Where no lock can be had (the folder is read-only or missing, the name is taken by
 // something else, the wait ran out), Held is false and the save goes on as it would
