@@ -87,6 +87,25 @@ TEST(SaveFile, OnlyItsOwnUnfinishedSavesBearItsTemporaryName) {
   for (const char* name : theirs) EXPECT_FALSE(IsTemporaryNameFor(name, "Settings")) << name;
 }
 
+// A save that merges puts its file in place by exchanging it with the file it read: a
+// folder that stands at the name is never moved aside for it, and the save fails as a
+// rename onto a folder does.
+TEST(SaveFileMerged, AFolderAtTheNameIsNeverMovedAside) {
+  QTemporaryDir dir;
+  const QByteArray name = QFile::encodeName(dir.filePath("Settings"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Settings"));
+  Write(dir.filePath("Settings/mine"), "kept");
+  try {
+    SaveFileMerged(name, std::chrono::milliseconds(0), [] { return QByteArray("new"); });
+    FAIL() << "saved over a folder";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.reason(), "Is a directory");
+  }
+  EXPECT_EQ(Read(dir.filePath("Settings/mine")), "kept");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Settings"});
+}
+
 TEST(ReadRegularFile, AFileLongerThanAllowedIsNotReadAtAll) {
   QTemporaryDir dir;
   const QString path = dir.filePath("f");

@@ -5,8 +5,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
 #include <linux/ptrace.h>
+#include <linux/seccomp.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -748,6 +751,110 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
       << "the killed copy's lock held the start or the save up";
   EXPECT_EQ(DiskOf(folder), holding(PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}})));
   EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+}
+
+// Makes this process's file systems refuse to exchange two files or to rename only
+// where nothing is, as a network home's do: a rename with flags fails with EINVAL.
+// False where such a filter is not allowed.
+bool RenameWithoutFlags() {
+#if defined(__x86_64__)
+  constexpr __u32 kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr __u32 kArch = AUDIT_ARCH_AARCH64;
+#else
+  constexpr __u32 kArch = 0;
+#endif
+  if (!kArch) return false;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      // The flags, the fifth argument; they fit in its lower half.
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+  };
+  const sock_fprog program{sizeof filter / sizeof *filter, filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A copy stopped in the middle of its save for longer than a held lock is waited on
+// (SIGSTOP, a network home that hangs): the other copy's save waits, then takes the lock
+// over and saves its best score. When the stopped copy goes on, it finds that the lock is
+// not its own any more, or meets the other's file at its rename, and merges again: the
+// file ends with both best scores, and nothing else is left in the folder. Held once its
+// new file is written (at its sync) and at the rename itself, the last moment there is;
+// over a file and at the first save of all; and where the file system cannot exchange
+// two files, as a network home's.
+TEST_F(Safety, ACopyStoppedMidSaveKeepsWhatAnotherSavedMeanwhile) {
+  const auto atItsSync = [](const SystemCall& call) {
+    return call.entry && (call.number == SYS_fsync || call.number == SYS_fdatasync);
+  };
+  const struct {
+    const char* what;
+    bool fileThere;
+    std::function<bool(const SystemCall&)> heldAt;
+    bool renameWithoutFlags;
+  } cases[] = {
+      {"held at the sync of its new file", true, atItsSync, false},
+      {"held at its rename", true, IsRename, false},
+      {"held at its rename, at the first save", false, IsRename, false},
+      {"held at the sync of its new file, where files cannot be exchanged", true, atItsSync, true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Scratch(QString("stopped mid-save %1").arg(++n));
+    const QByteArray file = QFile::encodeName(folder + "/Geomirra Preferences");
+    if (c.fileThere) WriteBytes(file, PrefsFile({{kEurope, "40"}, {kCentralAmerica, "50"}}));
+    StartOn(folder);
+    Children children;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    // This copy earns full marks on Central America, traced from its start.
+    const pid_t held = ::fork();
+    if (held == 0) {
+      if (c.renameWithoutFlags && !RenameWithoutFlags()) ::_exit(3);
+      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
+      ::raise(SIGSTOP);
+      EarnFullMarks();
+      ::_exit(0);
+    }
+    children.pids.push_back(held);
+    // The other earns full marks on Europe when told to.
+    const pid_t other = ::fork();
+    if (other == 0) {
+      if (c.renameWithoutFlags && !RenameWithoutFlags()) ::_exit(3);
+      char byte;
+      [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
+      OpenMap("PoliticalMapsEurope");
+      StartTest({.kind = Kind::Countries});
+      AnswerAllRight();
+      ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
+    }
+    children.pids.push_back(other);
+    ASSERT_TRUE(RunUntil(held, c.heldAt)) << "the held copy saved nothing, or could not be traced";
+    ASSERT_EQ(fw::UnfinishedSavesOf(file).size(), 1u) << "held with its new file written";
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    EXPECT_EQ(EndsWithin(other, std::chrono::seconds(60)), std::optional(true))
+        << "the other copy's save waited for the held one, then went ahead";
+    EXPECT_EQ(fw::ReadRegularFile(file, 1 << 20),
+              PrefsFile({{kEurope, "100"}, {kCentralAmerica, c.fileThere ? "50" : "0"}}))
+        << "the other copy saved while this one was held";
+    Trace(PTRACE_DETACH, held);
+    EXPECT_EQ(EndsWithin(held, std::chrono::seconds(60)), std::optional(true));
+    children.pids.clear();
+    ::close(go[0]);
+    ::close(go[1]);
+    EXPECT_EQ(DiskOf(folder),
+              (Disk{{"Geomirra Preferences",
+                     Regular(PrefsFile({{kEurope, "100"}, {kCentralAmerica, "100"}}))}}));
+  }
 }
 
 // A lock file that another user left in the folder (root's, of mode 0644, from a run
