@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -77,6 +79,123 @@ QByteArray FolderOf(const QByteArray& path) {
   return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
+// An existing file that is not writable is left alone, as the user would expect of a
+// file they protected.
+void LeaveUnwritableAlone(const QByteArray& target, const QString& path) {
+  if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
+    throw FileError(path, SystemReason(errno));
+}
+
+// A new file under a temporary name beside `target` (IsTemporaryNameFor), its bytes on
+// the disk. Removed when it goes out of scope, unless it was put in place: nothing of
+// a failed save is left behind.
+class UnfinishedFile {
+ public:
+  UnfinishedFile(const QByteArray& target, const QByteArray& bytes, const QString& path);
+  ~UnfinishedFile() {
+    if (!inPlace_) ::unlink(name_.constData());
+  }
+  UnfinishedFile(const UnfinishedFile&) = delete;
+  UnfinishedFile& operator=(const UnfinishedFile&) = delete;
+  const QByteArray& Name() const { return name_; }
+  void PutInPlace() { inPlace_ = true; }
+
+ private:
+  QByteArray name_;
+  bool inPlace_ = false;
+};
+
+UnfinishedFile::UnfinishedFile(const QByteArray& target, const QByteArray& bytes,
+                               const QString& path) {
+  const qsizetype slash = target.lastIndexOf('/');
+  name_ = target.left(slash + 1) + '.' + target.mid(slash + 1) + kTemporaryMark + "XXXXXX";
+  Descriptor file{::mkostemp(name_.data(), O_CLOEXEC)};
+  if (file.fd < 0) throw FileError(path, SystemReason(errno));
+  try {
+    ::fchmod(file.fd, ModeFor(target));
+    WriteAll(file.fd, bytes, path);
+    // The data must be on the disk before the rename makes it the file: otherwise a power
+    // cut can leave the new name pointing at nothing.
+    if (::fsync(file.fd) != 0) throw FileError(path, SystemReason(errno));
+    if (::close(std::exchange(file.fd, -1)) != 0) throw FileError(path, SystemReason(errno));
+  } catch (const FileError&) {
+    ::unlink(name_.constData());
+    throw;
+  }
+}
+
+void Rename(UnfinishedFile& file, const QByteArray& target, const QString& path) {
+  if (::rename(file.Name().constData(), target.constData()) != 0)
+    throw FileError(path, SystemReason(errno));
+  file.PutInPlace();
+}
+
+// The rename itself lives in the folder: sync it too, so the new name survives.
+void SyncFolderOf(const QByteArray& target) {
+  const QByteArray folder = FolderOf(target);
+  if (Descriptor dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; dir.fd >= 0)
+    ::fsync(dir.fd);
+}
+
+// What was under a name when a save read it, or that nothing was. Held open (not for
+// reading: a file of mode 0200 is pinned too) so that its inode number cannot pass to a
+// new file while the save runs: the same number means the same file.
+class Pinned {
+ public:
+  explicit Pinned(const QByteArray& name)
+      : file_{::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)},
+        there_(file_.fd >= 0 && ::fstat(file_.fd, &st_) == 0) {}
+  bool There() const { return there_; }
+  bool Regular() const { return there_ && S_ISREG(st_.st_mode); }
+  // Whether it is still what is under `name`.
+  bool Under(const QByteArray& name) const {
+    struct stat now {};
+    const bool there = ::lstat(name.constData(), &now) == 0;
+    return there == there_ && (!there || SameFile(now, st_));
+  }
+
+ private:
+  Descriptor file_;
+  struct stat st_ {};
+  bool there_ = false;
+};
+
+// Puts `file` in the place of `target` if what is there is still what the save read:
+// false, with nothing changed, when another file has come (or the file has gone) since.
+// The look and the rename are one step: the file is exchanged with what is there, which
+// then stands under the temporary name to be looked at, and goes back at once when it is
+// another save's. Where nothing was read, a rename that replaces nothing.
+bool PutInPlace(UnfinishedFile& file, const QByteArray& target, const Pinned& read,
+                const QString& path) {
+  const char* from = file.Name().constData();
+  const char* to = target.constData();
+  // Only a file is exchanged: anything else (a folder that came in its place) is never
+  // moved aside.
+  if (read.There() && !read.Regular()) {
+    Rename(file, target, path);
+    return true;
+  }
+  const unsigned how = read.There() ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, how) == 0) {
+    if (how == RENAME_NOREPLACE) {
+      file.PutInPlace();
+      return true;
+    }
+    // The file replaced goes with the temporary name.
+    if (read.Under(file.Name())) return true;
+    ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE);
+    return false;
+  }
+  // A file came where there was none, or went: looked at again.
+  if (errno == EEXIST || errno == ENOENT) return false;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+    throw FileError(path, SystemReason(errno));
+  // A file system that cannot exchange files (a network home): the look just made has
+  // to do.
+  Rename(file, target, path);
+  return true;
+}
+
 }  // namespace
 
 FileError::FileError(QString path, QString reason)
@@ -103,7 +222,8 @@ QByteArray SaveTarget(const QByteArray& path) {
   throw FileError(QFile::decodeName(path), SystemReason(ELOOP));
 }
 
-SaveLock::SaveLock(const QByteArray& path, std::chrono::milliseconds wait) {
+SaveLock::SaveLock(const QByteArray& path, std::chrono::milliseconds wait,
+                   WhenWaitRunsOut whenWaitRunsOut) {
   QByteArray target;
   try {
     target = SaveTarget(path);
@@ -116,25 +236,38 @@ SaveLock::SaveLock(const QByteArray& path, std::chrono::milliseconds wait) {
   // A holder removes the file as it lets go, and the next one may have made a new one:
   // a lock won on a file no longer under the name is tried again.
   for (int attempt = 0; attempt < 10; ++attempt) {
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Read and write: a network home's locks need a file open for writing.
-    constexpr int kOpen = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    Descriptor file{::open(name_.constData(), kOpen, 0666)};
+    Descriptor file{::open(name_.constData(), O_RDWR | O_CREAT | kOpen, 0666)};
+    // Another user's lock file (one left by a run under sudo) cannot be opened for
+    // writing, and a local file is locked as well open for reading.
+    if (file.fd < 0 && errno == EACCES) file.fd = ::open(name_.constData(), O_RDONLY | kOpen);
     struct stat st {};
     if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
-    while (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+    bool locked = false;
+    while (!(locked = ::flock(file.fd, LOCK_EX | LOCK_NB) == 0)) {
       if (errno != EWOULDBLOCK && errno != EINTR) {
         // A file system without locks: no one holds this file, which is not left behind.
         RemoveLockFile(file.fd, name_);
         return;
       }
       // Its holder, stopped or hung, removes the file when it goes on.
-      if (std::chrono::steady_clock::now() >= deadline) return;
+      if (std::chrono::steady_clock::now() >= deadline) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (Named(file.fd, name_)) {
-      fd_ = std::exchange(file.fd, -1);
-      return;
+    if (locked) {
+      if (Named(file.fd, name_)) {
+        fd_ = std::exchange(file.fd, -1);
+        return;
+      }
+      continue;
     }
+    // Taken over: the held file goes, and the next attempt locks a new one. Where the
+    // folder does not let it go (another user's file in a sticky folder), the save goes
+    // on without the lock.
+    if (whenWaitRunsOut != WhenWaitRunsOut::TakeOver || !Named(file.fd, name_) ||
+        ::unlink(name_.constData()) != 0)
+      return;
   }
 }
 
@@ -145,6 +278,8 @@ SaveLock::~SaveLock() {
   ::close(fd_);
 }
 
+bool SaveLock::StillHeld() const { return fd_ >= 0 && Named(fd_, name_); }
+
 QString SaveTarget(const QString& path) {
   return QFile::decodeName(SaveTarget(QFile::encodeName(path)));
 }
@@ -152,39 +287,42 @@ QString SaveTarget(const QString& path) {
 void SaveFileAtomically(const QByteArray& name, const QByteArray& bytes) {
   const QString path = QFile::decodeName(name);  // as the user is told of it
   const QByteArray target = SaveTarget(name);
-  if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0)
-    throw FileError(path, SystemReason(errno));
-  const qsizetype slash = target.lastIndexOf('/');
-  QByteArray temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + kTemporaryMark + "XXXXXX";
-  Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
-  if (file.fd < 0) throw FileError(path, SystemReason(errno));
-  // From here on a failure removes the temporary file: nothing of ours is left behind.
-  struct Remove {
-    const QByteArray& name;
-    bool keep = false;
-    ~Remove() {
-      if (!keep) ::unlink(name.constData());
-    }
-  } remove{temporary};
-  ::fchmod(file.fd, ModeFor(target));
-  WriteAll(file.fd, bytes, path);
-  // The data must be on the disk before the rename makes it the file: otherwise a power
-  // cut can leave the new name pointing at nothing.
-  if (::fsync(file.fd) != 0) throw FileError(path, SystemReason(errno));
-  const int closed = ::close(file.fd);
-  file.fd = -1;
-  if (closed != 0) throw FileError(path, SystemReason(errno));
-  if (::rename(temporary.constData(), target.constData()) != 0)
-    throw FileError(path, SystemReason(errno));
-  remove.keep = true;
-  // The rename itself lives in the folder: sync it too, so the new name survives.
-  const QByteArray folder = FolderOf(target);
-  if (Descriptor dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; dir.fd >= 0)
-    ::fsync(dir.fd);
+  LeaveUnwritableAlone(target, path);
+  UnfinishedFile file(target, bytes, path);
+  Rename(file, target, path);
+  SyncFolderOf(target);
 }
 
 void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
   SaveFileAtomically(QFile::encodeName(path), bytes);
+}
+
+void SaveFileMerged(const QByteArray& name, std::chrono::milliseconds wait,
+                    const std::function<QByteArray()>& contents) {
+  const QString path = QFile::decodeName(name);  // as the user is told of it
+  std::optional<SaveLock> lock;
+  // Each round but the last gives way to a save that came in between; the last puts its
+  // file in place whatever is there, as a save without a lock does: none fails for it.
+  constexpr int kRounds = 10;
+  for (int round = 1;; ++round) {
+    if (!lock) lock.emplace(name, wait, SaveLock::WhenWaitRunsOut::TakeOver);
+    const QByteArray target = SaveTarget(name);
+    LeaveUnwritableAlone(target, path);
+    const Pinned read(target);
+    UnfinishedFile file(target, contents(), path);
+    if (round == kRounds) {
+      Rename(file, target, path);
+    } else if (lock->Held() && !lock->StillHeld()) {
+      // Taken over while this save was stopped: the other save may be halfway through,
+      // and goes first.
+      lock.reset();
+      continue;
+    } else if (!read.Under(target) || !PutInPlace(file, target, read, path)) {
+      continue;
+    }
+    SyncFolderOf(target);
+    return;
+  }
 }
 
 std::optional<QByteArray> ReadRegularFile(const QByteArray& name, qint64 maxBytes) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -43,25 +44,43 @@ void SaveFileAtomically(const QString& path, const QByteArray& bytes);
 // the read that a save's merge starts with to the rename that ends it, so that two
 // copies saving at once take turns and neither puts its older file over the other's.
 // The lock is flock(2) on a file beside the file replaced (where `path`'s links lead),
-// named ".NAME.lock"; the system lets go of it when its holder ends, however it ends.
-// The lock file is there only while a save runs: its holder removes it as it lets go,
-// and one that a killed holder left goes with the next lock. Waits at most `wait` for
-// another holder (one stopped or hung mid-save never holds this one up for longer).
-// Where no lock can be had (the folder is read-only or missing, the name is taken by
-// something else, the wait ran out), Held is false and the save goes on as it would
-// without one: the lock never makes a save fail.
+// named after that file: ".NAME.lock". A lock file that cannot be opened for writing
+// (another user's) is locked open for reading. The system lets go of the lock when its
+// holder ends, however it ends. The lock file is there only while a save runs: its holder
+// removes it as it lets go (where the folder lets it), and one that a killed holder left
+// goes with the next lock. Waits at most `wait` for another holder; when the wait runs
+// out, the holder is stopped or hung mid-save, and the lock is taken over from it where
+// `whenWaitRunsOut` says so: its file goes and a new one is locked, and the holder, when
+// it goes on, finds that it holds the lock no longer (StillHeld). Where no lock can be
+// had (the folder is read-only or missing, the name is taken by something else, the wait
+// ran out and the lock is not taken over), Held is false and the save goes on as it
+// would without one: the lock never makes a save fail.
 class SaveLock {
  public:
-  SaveLock(const QByteArray& path, std::chrono::milliseconds wait);
+  enum class WhenWaitRunsOut { GoOnWithout, TakeOver };
+  SaveLock(const QByteArray& path, std::chrono::milliseconds wait,
+           WhenWaitRunsOut whenWaitRunsOut = WhenWaitRunsOut::GoOnWithout);
   ~SaveLock();
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
   bool Held() const { return fd_ >= 0; }
+  // Held, and its file is still the one under its name: no one took it over.
+  bool StillHeld() const;
 
  private:
   QByteArray name_;
   int fd_ = -1;
 };
+
+// Replaces the file at `path` as SaveFileAtomically does, with what `contents` makes of
+// the file as it is now (`contents` reads it and merges), and never over another file
+// than the one it read: saves by several processes take turns under a SaveLock (waiting
+// at most `wait`, then taking the lock over), and one whose lock was taken over while it
+// was stopped, or that finds in place another file than the one it read (another save
+// came in between), reads and merges again, calling `contents` anew. Throws FileError,
+// or what `contents` throws; the lock is let go before either leaves.
+void SaveFileMerged(const QByteArray& path, std::chrono::milliseconds wait,
+                    const std::function<QByteArray()>& contents);
 
 // The file a save to `path` replaces: `path` itself, or where its symbolic links lead
 // (followed to the end, also when they point at nothing yet). Throws FileError for a

@@ -317,20 +317,19 @@ bool Save() {
   const QByteArray path = PathOf(kPrefsFileName);
   const Settings now = Held();
   std::optional<fw::FileError> failed;
-  {
-    // Another copy's save coming between this read and the rename would be undone by
-    // the rename.
-    const fw::SaveLock lock(path, kLockWait);
-    Settings written = now;
-    if (lastHeld)
-      if (const auto file = FileNow(path)) written = Merged(now, *lastHeld, *file);
-    try {
-      fw::SaveFileAtomically(path, FormatPrefsFile(written));
-      lastHeld = now;
-      return true;
-    } catch (const fw::FileError& e) {
-      failed = e;
-    }
+  try {
+    // Another copy's save coming between the read and the rename would be undone by the
+    // rename: the saves take turns, and one that another came between merges again.
+    fw::SaveFileMerged(path, kLockWait, [&] {
+      Settings written = now;
+      if (lastHeld)
+        if (const auto file = FileNow(path)) written = Merged(now, *lastHeld, *file);
+      return FormatPrefsFile(written);
+    });
+    lastHeld = now;
+    return true;
+  } catch (const fw::FileError& e) {
+    failed = e;
   }
   // Told once the lock is let go: the other copy's saves do not wait on the user. At an
   // end asked from outside no one may be at the screen: the reason goes to stderr, even

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "framework/save_file.h"
@@ -85,6 +86,47 @@ TEST(SaveFile, OnlyItsOwnUnfinishedSavesBearItsTemporaryName) {
                                 "Settings.unfinished-aB3xY9", ".Settings.unfinished-aB3_Y9"};
   for (const char* name : ours) EXPECT_TRUE(IsTemporaryNameFor(name, "Settings")) << name;
   for (const char* name : theirs) EXPECT_FALSE(IsTemporaryNameFor(name, "Settings")) << name;
+}
+
+// The lock of a save is beside the file saved, named after it, whichever path led there:
+// two copies that reach one file through different links (two machines' dotfiles set up
+// apart) meet one lock. It is gone once let go.
+TEST(SaveLock, EveryPathToOneFileMeetsOneLock) {
+  QTemporaryDir dir;
+  const QByteArray root = QFile::encodeName(dir.path());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+  Write(dir.filePath("dotfiles/geo"), "x");
+  QFile::link("dotfiles/geo", dir.filePath("Settings"));
+  QFile::link("Settings", dir.filePath("Other name"));
+  {
+    const SaveLock lock(root + "/Settings", std::chrono::milliseconds(0));
+    ASSERT_TRUE(lock.Held());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("dotfiles/.geo.lock")));
+    for (const char* other : {"/Other name", "/dotfiles/geo"})
+      EXPECT_FALSE(SaveLock(root + other, std::chrono::milliseconds(0)).Held()) << other;
+  }
+  constexpr auto kAll = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+  EXPECT_EQ(QDir(dir.filePath("dotfiles")).entryList(kAll), QStringList{"geo"});
+  EXPECT_TRUE(SaveLock(root + "/Other name", std::chrono::milliseconds(0)).Held());
+}
+
+// A save that merges puts its file in place by exchanging it with the file it read: a
+// folder that stands at the name is never moved aside for it, and the save fails as a
+// rename onto a folder does.
+TEST(SaveFileMerged, AFolderAtTheNameIsNeverMovedAside) {
+  QTemporaryDir dir;
+  const QByteArray name = QFile::encodeName(dir.filePath("Settings"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Settings"));
+  Write(dir.filePath("Settings/mine"), "kept");
+  try {
+    SaveFileMerged(name, std::chrono::milliseconds(0), [] { return QByteArray("new"); });
+    FAIL() << "saved over a folder";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.reason(), "Is a directory");
+  }
+  EXPECT_EQ(Read(dir.filePath("Settings/mine")), "kept");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Settings"});
 }
 
 TEST(ReadRegularFile, AFileLongerThanAllowedIsNotReadAtAll) {

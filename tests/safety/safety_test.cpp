@@ -5,9 +5,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
 #include <linux/ptrace.h>
+#include <linux/seccomp.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -607,14 +612,22 @@ long Trace(long request, pid_t pid, unsigned long addr = 0, void* data = nullptr
   return ::syscall(SYS_ptrace, request, pid, addr, data);
 }
 
-// Holds a child process that asked to be traced and stopped itself, at the entry of its
-// first rename: what puts a saved file in place. False when it ends first.
-bool HeldAtItsRename(pid_t child) {
+// A system call of a traced child, at its entry or at its exit with its result.
+struct SystemCall {
+  long number;
+  bool entry;
+  long result;
+};
+
+// Runs a child process that asked to be traced and stopped itself, from system call to
+// system call, until `stop` says so: it is then held there. False when it ends first.
+bool RunUntil(pid_t child, const std::function<bool(const SystemCall&)>& stop) {
   int status = 0;
   if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
   Trace(PTRACE_SETOPTIONS, child, 0,
         reinterpret_cast<void*>(long(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)));
   long signal = 0;
+  long number = -1;
   for (;;) {
     if (Trace(PTRACE_SYSCALL, child, 0, reinterpret_cast<void*>(signal)) != 0) return false;
     if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
@@ -622,11 +635,34 @@ bool HeldAtItsRename(pid_t child) {
     if (signal) continue;
     ptrace_syscall_info info{};
     if (Trace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) return false;
-    if (info.op != PTRACE_SYSCALL_INFO_ENTRY) continue;
-    const auto nr = long(info.entry.nr);
-    if (nr == SYS_rename || nr == SYS_renameat || nr == SYS_renameat2) return true;
+    if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+      number = long(info.entry.nr);
+      if (stop({number, true, 0})) return true;
+    } else if (info.op == PTRACE_SYSCALL_INFO_EXIT) {
+      if (stop({number, false, long(info.exit.rval)})) return true;
+    }
   }
 }
+
+bool IsRename(const SystemCall& call) {
+  return call.entry &&
+         (call.number == SYS_rename || call.number == SYS_renameat || call.number == SYS_renameat2);
+}
+
+// Holds a traced child at the entry of its first rename: what puts a saved file in place.
+bool HeldAtItsRename(pid_t child) { return RunUntil(child, IsRename); }
+
+// Child processes, killed and reaped when the test is done with them, also when it fails
+// halfway.
+struct Children {
+  std::vector<pid_t> pids;
+  ~Children() {
+    for (pid_t p : pids) {
+      ::kill(p, SIGKILL);
+      ::waitpid(p, nullptr, 0);
+    }
+  }
+};
 
 // Whether a child ends within the time, with exit code 0.
 std::optional<bool> EndsWithin(pid_t child, std::chrono::milliseconds time) {
@@ -657,16 +693,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
   };
   layOut();
   StartOn(folder);
-  std::vector<pid_t> children;
-  struct EndChildren {
-    std::vector<pid_t>& pids;
-    ~EndChildren() {
-      for (pid_t p : pids) {
-        ::kill(p, SIGKILL);
-        ::waitpid(p, nullptr, 0);
-      }
-    }
-  } endChildren{children};
+  Children children;
   // A copy that earns full marks on Central America, traced from its start.
   auto heldCopy = [&] {
     const pid_t held = ::fork();
@@ -677,7 +704,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
       EarnFullMarks();
       ::_exit(0);
     }
-    children.push_back(held);
+    children.pids.push_back(held);
     return held;
   };
   int go[2];
@@ -693,7 +720,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
     AnswerAllRight();
     ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
   }
-  children.push_back(other);
+  children.pids.push_back(other);
   ASSERT_TRUE(HeldAtItsRename(held)) << "the held copy saved nothing, or could not be traced";
   ASSERT_EQ(::write(go[1], "x", 1), 1);
   // Its save waits for the held one, which comes on after this.
@@ -702,7 +729,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
   EXPECT_EQ(EndsWithin(held, std::chrono::seconds(20)), std::optional(true));
   if (!otherEnded) otherEnded = EndsWithin(other, std::chrono::seconds(20));
   EXPECT_EQ(otherEnded, std::optional(true));
-  children.clear();
+  children.pids.clear();
   ::close(go[0]);
   ::close(go[1]);
   EXPECT_EQ(DiskOf(folder), holding(PrefsFile({{kEurope, "100"}, {kCentralAmerica, "100"}})));
@@ -714,7 +741,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
   ASSERT_TRUE(HeldAtItsRename(killed));
   ::kill(killed, SIGKILL);
   ::waitpid(killed, nullptr, 0);
-  children.clear();
+  children.pids.clear();
   EXPECT_EQ(DiskOf(folder).size(), 3u) << "the file, the unfinished save and the lock it held";
   const auto started = std::chrono::steady_clock::now();
   StartOn(folder);
@@ -724,6 +751,208 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
       << "the killed copy's lock held the start or the save up";
   EXPECT_EQ(DiskOf(folder), holding(PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}})));
   EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+}
+
+// Makes this process's file systems refuse to exchange two files or to rename only
+// where nothing is, as a network home's do: a rename with flags fails with EINVAL.
+// False where such a filter is not allowed.
+bool RenameWithoutFlags() {
+#if defined(__x86_64__)
+  constexpr __u32 kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  constexpr __u32 kArch = AUDIT_ARCH_AARCH64;
+#else
+  constexpr __u32 kArch = 0;
+#endif
+  if (!kArch) return false;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_renameat2, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      // The flags, the fifth argument; they fit in its lower half.
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+  };
+  const sock_fprog program{sizeof filter / sizeof *filter, filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A copy stopped in the middle of its save for longer than a held lock is waited on
+// (SIGSTOP, a network home that hangs): the other copy's save waits, then takes the lock
+// over and saves its best score. When the stopped copy goes on, it finds that the lock is
+// not its own any more, or meets the other's file at its rename, and merges again: the
+// file ends with both best scores, and nothing else is left in the folder. Held once its
+// new file is written (at its sync) and at the rename itself, the last moment there is;
+// over a file and at the first save of all; and where the file system cannot exchange
+// two files, as a network home's.
+TEST_F(Safety, ACopyStoppedMidSaveKeepsWhatAnotherSavedMeanwhile) {
+  const auto atItsSync = [](const SystemCall& call) {
+    return call.entry && (call.number == SYS_fsync || call.number == SYS_fdatasync);
+  };
+  const struct {
+    const char* what;
+    bool fileThere;
+    std::function<bool(const SystemCall&)> heldAt;
+    bool renameWithoutFlags;
+  } cases[] = {
+      {"held at the sync of its new file", true, atItsSync, false},
+      {"held at its rename", true, IsRename, false},
+      {"held at its rename, at the first save", false, IsRename, false},
+      {"held at the sync of its new file, where files cannot be exchanged", true, atItsSync, true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Scratch(QString("stopped mid-save %1").arg(++n));
+    const QByteArray file = QFile::encodeName(folder + "/Geomirra Preferences");
+    if (c.fileThere) WriteBytes(file, PrefsFile({{kEurope, "40"}, {kCentralAmerica, "50"}}));
+    StartOn(folder);
+    Children children;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    // This copy earns full marks on Central America, traced from its start.
+    const pid_t held = ::fork();
+    if (held == 0) {
+      if (c.renameWithoutFlags && !RenameWithoutFlags()) ::_exit(3);
+      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
+      ::raise(SIGSTOP);
+      EarnFullMarks();
+      ::_exit(0);
+    }
+    children.pids.push_back(held);
+    // The other earns full marks on Europe when told to.
+    const pid_t other = ::fork();
+    if (other == 0) {
+      if (c.renameWithoutFlags && !RenameWithoutFlags()) ::_exit(3);
+      char byte;
+      [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
+      OpenMap("PoliticalMapsEurope");
+      StartTest({.kind = Kind::Countries});
+      AnswerAllRight();
+      ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
+    }
+    children.pids.push_back(other);
+    ASSERT_TRUE(RunUntil(held, c.heldAt)) << "the held copy saved nothing, or could not be traced";
+    ASSERT_EQ(fw::UnfinishedSavesOf(file).size(), 1u) << "held with its new file written";
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    EXPECT_EQ(EndsWithin(other, std::chrono::seconds(60)), std::optional(true))
+        << "the other copy's save waited for the held one, then went ahead";
+    EXPECT_EQ(fw::ReadRegularFile(file, 1 << 20),
+              PrefsFile({{kEurope, "100"}, {kCentralAmerica, c.fileThere ? "50" : "0"}}))
+        << "the other copy saved while this one was held";
+    Trace(PTRACE_DETACH, held);
+    EXPECT_EQ(EndsWithin(held, std::chrono::seconds(60)), std::optional(true));
+    children.pids.clear();
+    ::close(go[0]);
+    ::close(go[1]);
+    EXPECT_EQ(DiskOf(folder),
+              (Disk{{"Geomirra Preferences",
+                     Regular(PrefsFile({{kEurope, "100"}, {kCentralAmerica, "100"}}))}}));
+  }
+}
+
+// A lock file that another user left in the folder (root's, of mode 0644, from a run
+// under sudo) cannot be opened for writing. It is locked open for reading, and the saves
+// of two copies still take turns: one copy is held at its rename, holding the lock, and
+// the other, told to save, finds the lock held and waits instead of saving; then both go
+// on, and the file ends with both best scores. The lock file goes with the saves where
+// the user may remove it, and stays in a sticky folder of root's, where the user may
+// not. As root the two copies run as the user nobody; otherwise the user's own lock file
+// of mode 0444 stands in for another user's.
+TEST_F(Safety, ALockFileOfAnotherUserStillMakesSavesTakeTurns) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  const struct {
+    const char* what;
+    bool sticky;  // a folder of root's, mode 01777: as root only
+  } cases[] = {
+      {"another user's lock file in the user's folder", false},
+      {"another user's lock file in a sticky folder of theirs", true},
+  };
+  // The copies, as nobody, reach the folders through the test's own.
+  if (root) ::chmod(QFile::encodeName(scratch_.path()).constData(), 0755);
+  int n = 0;
+  for (const auto& c : cases) {
+    if (c.sticky && !root) continue;
+    SCOPED_TRACE(c.what);
+    const QString folder = Scratch(QString("lock of another user %1").arg(++n));
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray file = folderName + "/Geomirra Preferences";
+    const QByteArray lockFile = folderName + "/.Geomirra Preferences.lock";
+    WriteBytes(file, PrefsFile({{kEurope, "40"}, {kCentralAmerica, "50"}}));
+    if (root) {
+      ASSERT_EQ(::chown(file.constData(), kNobody, kNobody), 0);
+      if (c.sticky) {
+        ASSERT_EQ(::chmod(folderName.constData(), 01777), 0);
+      } else {
+        ASSERT_EQ(::chown(folderName.constData(), kNobody, kNobody), 0);
+      }
+    }
+    StartOn(folder);
+    // Laid out once this start, which may remove it, is done.
+    WriteBytes(lockFile, QByteArray());
+    if (!root) {
+      ASSERT_EQ(::chmod(lockFile.constData(), 0444), 0);
+    }
+    // In a child: goes on as nobody, whom root's files do not obey.
+    const auto asTheUser = [&] {
+      if (!root) return;
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(4);
+      ::prctl(PR_SET_DUMPABLE, 1);
+    };
+    Children children;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t held = ::fork();
+    if (held == 0) {
+      asTheUser();
+      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
+      ::raise(SIGSTOP);
+      EarnFullMarks();
+      ::_exit(0);
+    }
+    children.pids.push_back(held);
+    const pid_t other = ::fork();
+    if (other == 0) {
+      asTheUser();
+      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
+      ::raise(SIGSTOP);
+      char byte;
+      [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
+      OpenMap("PoliticalMapsEurope");
+      StartTest({.kind = Kind::Countries});
+      AnswerAllRight();
+      ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
+    }
+    children.pids.push_back(other);
+    ASSERT_TRUE(HeldAtItsRename(held)) << "the held copy saved nothing, or could not be traced";
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    // The other copy runs until it finds the lock held, or until it saves without it.
+    bool waited = false;
+    ASSERT_TRUE(RunUntil(other, [&](const SystemCall& call) {
+      waited = !call.entry && call.number == SYS_flock && call.result == -EWOULDBLOCK;
+      return waited || IsRename(call);
+    })) << "the other copy saved nothing";
+    EXPECT_TRUE(waited) << "the other copy saved while the held one was in the middle of its save";
+    Trace(PTRACE_DETACH, other);
+    Trace(PTRACE_DETACH, held);
+    EXPECT_EQ(EndsWithin(held, std::chrono::seconds(60)), std::optional(true));
+    EXPECT_EQ(EndsWithin(other, std::chrono::seconds(60)), std::optional(true));
+    children.pids.clear();
+    ::close(go[0]);
+    ::close(go[1]);
+    Disk expected{{"Geomirra Preferences",
+                   Regular(PrefsFile({{kEurope, "100"}, {kCentralAmerica, "100"}}), 0644)}};
+    if (c.sticky) expected[".Geomirra Preferences.lock"] = Regular(QByteArray(), 0644);
+    EXPECT_EQ(DiskOf(folder), expected);
+  }
 }
 
 // A file cut short (a full disk, a copy that failed, a sync tool) ends without its last
