@@ -93,6 +93,13 @@ QByteArray PrefsFile(std::map<int, QByteArray> countries, const QByteArray& sett
   return out;
 }
 
+// A file's bytes with lines put in after its line `after` (counted from 1).
+QByteArray WithLinesAfter(const QByteArray& file, int after, const QByteArray& lines) {
+  qsizetype at = 0;
+  for (int n = 0; n < after; ++n) at = file.indexOf('\n', at) + 1;
+  return file.left(at) + lines + file.mid(at);
+}
+
 // What a folder holds: for each entry, by its path inside the folder, its kind, a link's
 // target, a regular file's permissions and bytes (a long file's size and digest).
 using Disk = std::map<QString, QString>;
@@ -272,6 +279,20 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
   const QByteArray conflicted = "<<<<<<< HEAD\n" + onDisk + "=======\n" +
                                 PrefsFile({{kEurope, "80"}, {kCentralAmerica, "50"}}) +
                                 ">>>>>>> laptop\n";
+  // A good file with a line more in it, which shifts every score below it one line down
+  // (Europe's 77, line 14, to line 15): a blank line; a dotfiles repository's merge
+  // conflict over Europe's score; a comment; a pasted line of 900 KB; Europe's score
+  // written twice. Lines that hold nothing after the last one shift nothing.
+  const QByteArray blankInside = WithLinesAfter(onDisk, 10, "\n");
+  const QByteArray conflictOverAScore =
+      WithLinesAfter(onDisk, 14, "=======\n80\n>>>>>>> laptop\n")
+          .replace("\n77\n", "\n<<<<<<< HEAD\n77\n");
+  const QByteArray commentUnderSettings = WithLinesAfter(onDisk, 1, "# my Geomirra settings\n");
+  const QByteArray pastedAmongScores = WithLinesAfter(onDisk, 30, QByteArray(900 * 1024, '7') + "\n");
+  const QByteArray scoreTwice = WithLinesAfter(onDisk, 14, "77\n");
+  const QByteArray blankAtTheEnd = onDisk + "\n  \n\r\n\n";
+  const QByteArray outOfRange =
+      PrefsFile({{kEurope, "-5"}, {kCentralAmerica, "2147483647"}, {7, "88"}});
   // A file of 1.1 MB: a reserved field of the settings line is long.
   const QByteArray tooLong = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}},
                                        "3.3.1,,," + QByteArray(1100000, ' ') +
@@ -359,14 +380,10 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
          return std::vector<QString>{unsaved(g + "/" + kFile, "Not a directory")};
        },
        std::nullopt, Disk{{"config", Regular("not a folder")}}},
-      {"scores out of range",
-       [&](const QString& f) {
-         write(f + "/" + kFile,
-               PrefsFile({{kEurope, "-5"}, {kCentralAmerica, "2147483647"}, {7, "88"}}));
-         return f;
-       },
-       0, 0, [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
-       Disk{{kFile, Regular(PrefsFile({{kCentralAmerica, "100"}, {7, "88"}}))}}},
+      {"scores out of range: no percentage where a score stands",
+       [&](const QString& f) { write(f + "/" + kFile, outOfRange); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(outOfRange)}}},
       {"the user's own copies beside the file, and a save cut short",
        [&](const QString& f) {
          write(f + "/" + kFile, onDisk);
@@ -432,6 +449,30 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& f) { write(f + "/" + kFile, conflicted); return f; }, 0, 0,
        [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
        std::nullopt, Disk{{kFile, Regular(conflicted)}}},
+      {"a blank line after line 10",
+       [&](const QString& f) { write(f + "/" + kFile, blankInside); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(blankInside)}}},
+      {"merge-conflict markers around one score line",
+       [&](const QString& f) { write(f + "/" + kFile, conflictOverAScore); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(conflictOverAScore)}}},
+      {"a comment under the settings line",
+       [&](const QString& f) { write(f + "/" + kFile, commentUnderSettings); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(commentUnderSettings)}}},
+      {"a line of 900 KB among the scores",
+       [&](const QString& f) { write(f + "/" + kFile, pastedAmongScores); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(pastedAmongScores)}}},
+      {"a score line twice: one line more than the layout has",
+       [&](const QString& f) { write(f + "/" + kFile, scoreTwice); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(scoreTwice)}}},
+      {"extra lines at the end that hold nothing: read as ever",
+       [&](const QString& f) { write(f + "/" + kFile, blankAtTheEnd); return f; }, 0, 50,
+       [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
+       Disk{{kFile, Regular(earned)}}},
       {"an empty file (0 bytes): a first start's defaults",
        [&](const QString& f) { write(f + "/" + kFile, QByteArray()); return f; }, 0, 0,
        [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
