@@ -294,18 +294,20 @@ Settings Merged(const Settings& now, const Settings& before, const Settings& fil
   return out;
 }
 
-// The file as another copy may have left it; nothing when it is not there, cannot be
-// read or is not of the current layout: the save then writes what this run holds.
+// The file as another copy may have left it; nothing when it is not there or is of the
+// older layout: the save then writes what this run holds. What it has become since the
+// start is not this run's to write over when it cannot be read whole or is of neither
+// layout (a sync or a pull of a dotfiles repository brought a merge conflict, a comment
+// was put on top): throws FileError, and the save fails with the file kept as it is.
 std::optional<Settings> FileNow(const QByteArray& path) {
-  try {
-    const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
-    if (!bytes) return std::nullopt;
-    Settings s = ParsePrefsFile(*bytes);
-    if (!s.recognised || s.olderLayout) return std::nullopt;
-    return s;
-  } catch (const fw::FileError&) {
-    return std::nullopt;
-  }
+  const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
+  if (!bytes) return std::nullopt;
+  Settings s = ParsePrefsFile(*bytes);
+  if (!s.recognised)
+    throw fw::FileError(QFile::decodeName(path),
+                        TheConstants::constants.at(TheConstants::Message::NotPreferencesFileNow));
+  if (s.olderLayout) return std::nullopt;
+  return s;
 }
 
 // Longer than any save takes; a copy that holds the lock longer is stopped or hung.
@@ -321,10 +323,10 @@ bool Save() {
     // Another copy's save coming between this read and the rename would be undone by
     // the rename.
     const fw::SaveLock lock(path, kLockWait);
-    Settings written = now;
-    if (lastHeld)
-      if (const auto file = FileNow(path)) written = Merged(now, *lastHeld, *file);
     try {
+      Settings written = now;
+      if (lastHeld)
+        if (const auto file = FileNow(path)) written = Merged(now, *lastHeld, *file);
       fw::SaveFileAtomically(path, FormatPrefsFile(written));
       lastHeld = now;
       return true;

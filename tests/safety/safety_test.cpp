@@ -35,6 +35,7 @@
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
 #include "prefs/preferences_window.h"
+#include "prefs/the_preferences.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "real_input.h"
@@ -765,6 +766,79 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
       << "the killed copy's lock held the start or the save up";
   EXPECT_EQ(DiskOf(folder), holding(PrefsFile({{kEurope, "40"}, {kCentralAmerica, "100"}})));
   EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+}
+
+// The file turns into one the program does not know while it runs: a sync or a pull of a
+// dotfiles repository brings a merge conflict between two versions, a comment goes on
+// top, something makes it longer than any preferences file. Whatever saves next, a new
+// best score, a change in the Preferences window or the quit, finds it so and keeps it as
+// it is: the save fails and says why, once in the run.
+TEST_F(Safety, AFileThatTurnsUnknownWhileTheProgramRunsIsNeverWrittenOver) {
+  const QByteArray atStart = PrefsFile({{kEurope, "40"}, {kCentralAmerica, "50"}});
+  const QByteArray theirs = PrefsFile({{kEurope, "95"}, {kCentralAmerica, "90"}});
+  const struct {
+    const char* what;
+    QByteArray file;
+    QString reason;
+  } turnsInto[] = {
+      {"merge-conflict markers around two versions",
+       "<<<<<<< HEAD\n" + atStart + "=======\n" + theirs + ">>>>>>> desktop\n",
+       "the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
+      {"a comment line on top", "# synced from the desktop\n" + theirs,
+       "the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
+      {"a blank line in the middle", WithLinesAfter(theirs, 10, "\n"),
+       "the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
+      {"a file over 1 MiB", theirs + "#" + QByteArray(1 << 20, 'x') + "\n", "File too large"},
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool saves;  // the act saves while the program runs
+  } moments[] = {
+      {"a new best score", [&] { EarnFullMarks(); }, true},
+      {"sound turned off in the Preferences window",
+       [&] {
+         application->MenuCommand("ApplePerferences");
+         auto window =
+             fw::FindInstance(PreferencesWindow::StaticClassName()).As<PreferencesWindow>().shared();
+         ASSERT_TRUE(window);
+         window->TabPanel1()->SetValue(0);
+         const auto sound = window->CheckBox2();
+         real_input::Click(*window, QPoint(sound->Left() + 6, sound->Top() + sound->Height() / 2));
+         ASSERT_FALSE(ThePreferences::likeSound);
+       },
+       true},
+      {"the quit alone", [] {}, false},
+  };
+  const QString folder = Scratch("turns unknown");
+  const QString file = folder + "/Geomirra Preferences";
+  for (const auto& t : turnsInto) {
+    for (const auto& moment : moments) {
+      SCOPED_TRACE(std::string(t.what) + ", then " + moment.what);
+      WriteBytes(QFile::encodeName(file), atStart);
+      StartOn(folder);
+      ASSERT_EQ(application->Sophie->AllCountries[kCentralAmerica], 50);
+      // Put in place as a sync or git does: a new file renamed over the old.
+      WriteBytes(QFile::encodeName(folder + "/incoming"), t.file);
+      ASSERT_EQ(::rename(QFile::encodeName(folder + "/incoming").constData(),
+                         QFile::encodeName(file).constData()),
+                0);
+      moment.act();
+      const size_t toldBeforeQuit = fakes.dialogs->messageBoxes.size();
+      EXPECT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(t.file, 0644)}}))
+          << "on disk after the save";
+      QuitNow();
+      EXPECT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(t.file, 0644)}}))
+          << "on disk after quit";
+      EXPECT_EQ(fakes.dialogs->messageBoxes,
+                std::vector<QString>{"Your settings and best scores could not be saved to " +
+                                     Quoted(file) + ": " + t.reason + "."})
+          << "told once, as a failed save";
+      EXPECT_EQ(toldBeforeQuit, moment.saves ? 1u : 0u) << "told by the save that failed";
+      EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
+      unhandled.clear();
+    }
+  }
 }
 
 // A file cut short (a full disk, a copy that failed, a sync tool) ends without its last
