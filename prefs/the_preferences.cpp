@@ -338,11 +338,20 @@ bool Save() {
   // end asked from outside no one may be at the screen: the reason goes to stderr, even
   // where the screen told it before, and the exit code says that the settings were not
   // saved. Otherwise it is told once a run.
+  const QString told = TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
+                           .arg(QDir::toNativeSeparators(failed->path()), failed->reason());
   if (app().EndedFromOutside()) app().SetExitCode(1);
   else if (saveFailureTold) return false;
   saveFailureTold = true;
-  fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
-                               .arg(QDir::toNativeSeparators(failed->path()), failed->reason()));
+  // The quit's save is the run's last. An end asked from outside while its message is on
+  // screen (a kill after Ctrl+Q) takes the message away, maybe unread, and no save
+  // follows to tell it where such an end is told: this one does.
+  const bool onScreenAtTheEnd = !app().EndedFromOutside() && app().QuitRequested();
+  fw::dialogs().MessageBox(told);
+  if (onScreenAtTheEnd && app().EndedFromOutside()) {
+    app().SetExitCode(1);
+    fw::dialogs().MessageBox(told);
+  }
   return false;
 }
 

@@ -32,7 +32,7 @@ void ReadPrefs();
 // one this program does not know since the start (or cannot be read whole) is not
 // written over: the save fails. A failed save leaves the old file whole and is told once
 // per run; at an end asked from outside it is told on stderr whatever was told before,
-// and the program's exit code is 1.
+// or was still on screen as the end came, and the program's exit code is 1.
 void WritePrefs();
 // The older layout: takes over an older scores file once and deletes it. True when
 // there was one (it has then switched the language itself).
