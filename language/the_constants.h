@@ -28,6 +28,9 @@ inline constexpr int PictureNotSaved = 158;    // %1 the file, %2 the reason
 inline constexpr int ScoresNotSaved = 159;     // %1 the file, %2 the reason
 inline constexpr int MapPictureNotRead = 160;  // %1 the file
 inline constexpr int NotPreferencesFile = 161;  // %1 the file
+// The reason a save gives (%2 of SettingsNotSaved) when the file has become one of neither
+// layout since the start.
+inline constexpr int NotPreferencesFileNow = 162;
 }  // namespace Message
 
 // Creates the table at its final size, every word empty.

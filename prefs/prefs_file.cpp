@@ -47,6 +47,35 @@ ScoreRecord RecordAt(const std::vector<QByteArrayView>& lines, size_t first) {
   return {ScoreLine(lines, first), ScoreLine(lines, first + 1), ScoreLine(lines, first + 2)};
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The lines up to the last that holds more than blanks. Line ends after it (an editor's
+// or a copy's) shift nothing: they are not lines of the file's own.
+size_t LinesHeld(const std::vector<QByteArrayView>& lines) {
+  size_t held = lines.size();
+  while (held > 0 && std::all_of(lines[held - 1].begin(), lines[held - 1].end(), IsBlank)) --held;
+  return held;
+}
+
+// A percentage and nothing else, blanks around it allowed: what every writer put on a
+// score line. A line more anywhere above shifts a blank line, a comment or a marker of a
+// merge conflict onto a score's place, or the scores one line down.
+bool IsScore(QByteArrayView line) {
+  while (!line.isEmpty() && IsBlank(line.front())) line = line.sliced(1);
+  while (!line.isEmpty() && IsBlank(line.back())) line.chop(1);
+  qsizetype i = 0;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+  qsizetype digits = 0;
+  for (bool fraction = false; i < line.size(); ++i) {
+    if (line[i] >= '0' && line[i] <= '9') ++digits;
+    else if (line[i] == '.' && !fraction) fraction = true;
+    else return false;
+  }
+  if (digits == 0) return false;
+  const double value = NumericValue(FromMacRoman(line));
+  return value >= 0 && value <= 100;
+}
+
 }  // namespace
 
 double NumericValue(const QString& text) {
@@ -137,16 +166,36 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
     else s.olderLayout = true;
     return s;
   }
+  // Release 3.3.0 wrote a field 11 that its score records do not follow: its files are
+  // read for the 17 maps it had. This program writes another version text, so the rule
+  // never meets a file of its own.
+  const bool release330 = fields[0] == QLatin1String("3.3.0");
+  if (release330) fields[11] = QStringLiteral("16");
+  const double lastRecord = NumericValue(fields[11]);
+  size_t records = 0;
+  while (records < size_t(kScoreRecords) && double(records) <= lastRecord) ++records;
+  // A line more anywhere in the file shifts every score below it, and the next save
+  // would keep the shifted scores: every score line read must hold a score, and no line
+  // may follow the last that the layout has (the 88th, or further down where field 11
+  // asks for more records than this program keeps, as a later version may write). What
+  // release 3.3.0 wrote after its 17 records is not known, and is not read either.
+  const size_t held = LinesHeld(lines);
+  for (size_t n = 1; n < held && n <= records * 3; ++n) {
+    if (!IsScore(lines[n])) {
+      s.recognised = false;
+      return s;
+    }
+  }
+  const double lastLine = std::max(1.0 + 3 * kScoreRecords, 1 + 3 * (std::floor(lastRecord) + 1));
+  if (!release330 && double(held) > lastLine) {
+    s.recognised = false;
+    return s;
+  }
   s.likeSound = IsOne(fields[4]);
   s.likeToolbar = IsOne(fields[5]);
   s.likeSpeech = IsOne(fields[6]);
   s.language = ToInteger(NumericValue(fields[7]));
   // Fields 8 to 10 are written but never restored: every run starts with names shown.
-  // Release 3.3.0 wrote a field 11 that its score records do not follow: its files are
-  // read for the 17 maps it had. This program writes another version text, so the rule
-  // never meets a file of its own.
-  if (fields[0] == QLatin1String("3.3.0")) fields[11] = QStringLiteral("16");
-  const double lastRecord = NumericValue(fields[11]);
   s.preferBurma = !IsOne(fields[14]);
   s.preferIsrael = !IsOne(fields[15]);
   s.preferJapanSea = !IsOne(fields[16]);
@@ -155,9 +204,7 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
   s.notSticky = IsOne(fields[19]);
   s.worldTest = IsOne(fields[20]);
   s.testUntil100 = IsOne(fields[21]);
-  for (int m = 0; m < kScoreRecords && m <= lastRecord; ++m) {
-    s.scores.push_back(RecordAt(lines, 1 + size_t(m) * 3));
-  }
+  for (size_t m = 0; m < records; ++m) s.scores.push_back(RecordAt(lines, 1 + m * 3));
   return s;
 }
 

@@ -52,10 +52,12 @@ struct ScoreRecord {
 struct Settings {
   QString version;           // field 0 as read
   // Neither layout: a zero byte, which no text file holds (what a write lost in a crash
-  // leaves), a last line without its line end (a file cut short), or a settings line of
+  // leaves), a last line without its line end (a file cut short), a settings line of
   // the current layout anywhere in a file whose field 0 reads below 3.3 (under an older
-  // version, or below an extra first line), which no older version wrote. Nothing is
-  // taken from it.
+  // version, or below an extra first line), which no older version wrote, or a current
+  // file with a line more somewhere (a score line read that holds no number from 0 to
+  // 100, or a line that holds more than blanks after the last one of the layout). Nothing
+  // is taken from it.
   bool recognised = true;
   // Field 0 reads below 3.3 and no line is a settings line of the current layout:
   // nothing else is taken from it.
@@ -76,7 +78,7 @@ struct Settings {
   bool worldTest = false;
   bool testUntil100 = false;
   // Map numbers 0 up; a file of the current layout gives as many records as its field 11
-  // asks for, at most 29. A score outside 0 to 100 reads 0.
+  // asks for, at most 29.
   std::vector<ScoreRecord> scores;
   bool operator==(const Settings&) const = default;
 };

@@ -294,18 +294,20 @@ Settings Merged(const Settings& now, const Settings& before, const Settings& fil
   return out;
 }
 
-// The file as another copy may have left it; nothing when it is not there, cannot be
-// read or is not of the current layout: the save then writes what this run holds.
+// The file as another copy may have left it; nothing when it is not there or is of the
+// older layout: the save then writes what this run holds. What it has become since the
+// start is not this run's to write over when it cannot be read whole or is of neither
+// layout (a sync or a pull of a dotfiles repository brought a merge conflict, a comment
+// was put on top): throws FileError, and the save fails with the file kept as it is.
 std::optional<Settings> FileNow(const QByteArray& path) {
-  try {
-    const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
-    if (!bytes) return std::nullopt;
-    Settings s = ParsePrefsFile(*bytes);
-    if (!s.recognised || s.olderLayout) return std::nullopt;
-    return s;
-  } catch (const fw::FileError&) {
-    return std::nullopt;
-  }
+  const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
+  if (!bytes) return std::nullopt;
+  Settings s = ParsePrefsFile(*bytes);
+  if (!s.recognised)
+    throw fw::FileError(QFile::decodeName(path),
+                        TheConstants::constants.at(TheConstants::Message::NotPreferencesFileNow));
+  if (s.olderLayout) return std::nullopt;
+  return s;
 }
 
 // Longer than any save takes; a copy that holds the lock longer is stopped or hung.
@@ -335,11 +337,20 @@ bool Save() {
   // end asked from outside no one may be at the screen: the reason goes to stderr, even
   // where the screen told it before, and the exit code says that the settings were not
   // saved. Otherwise it is told once a run.
+  const QString told = TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
+                           .arg(QDir::toNativeSeparators(failed->path()), failed->reason());
   if (app().EndedFromOutside()) app().SetExitCode(1);
   else if (saveFailureTold) return false;
   saveFailureTold = true;
-  fw::dialogs().MessageBox(TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
-                               .arg(QDir::toNativeSeparators(failed->path()), failed->reason()));
+  // The quit's save is the run's last. An end asked from outside while its message is on
+  // screen (a kill after Ctrl+Q) takes the message away, maybe unread, and no save
+  // follows to tell it where such an end is told: this one does.
+  const bool onScreenAtTheEnd = !app().EndedFromOutside() && app().QuitRequested();
+  fw::dialogs().MessageBox(told);
+  if (onScreenAtTheEnd && app().EndedFromOutside()) {
+    app().SetExitCode(1);
+    fw::dialogs().MessageBox(told);
+  }
   return false;
 }
 

@@ -133,6 +133,7 @@ constexpr Word kTable[] = {
     {159, u"Pointene kunne ikke gemmes i »%1«: %2."},
     {160, u"Kortbilledet »%1« kunne ikke læses. Kortet vises uden billede."},
     {161, u"Filen »%1« er beskadiget, eller den er ikke en indstillingsfil fra Geomirra."},
+    {162, u"filen er beskadiget, eller den er ikke en indstillingsfil fra Geomirra, og den forbliver uændret"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -120,6 +120,7 @@ constexpr Word kTable[] = {
     {159, u"De uitslagen konden niet worden opgeslagen in ‘%1’: %2."},
     {160, u"De kaartafbeelding ‘%1’ kon niet worden gelezen. De kaart wordt zonder afbeelding getoond."},
     {161, u"Het bestand ‘%1’ is beschadigd of is geen instellingenbestand van Geomirra."},
+    {162, u"het bestand is beschadigd of is geen instellingenbestand van Geomirra, en blijft ongewijzigd"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

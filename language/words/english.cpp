@@ -135,6 +135,7 @@ constexpr Word kTable[] = {
     {159, u"Could not save the scores “%1”: %2."},
     {160, u"The map picture “%1” could not be read. The map is shown without it."},
     {161, u"The file “%1” is damaged, or it is not a Geomirra preferences file."},
+    {162, u"the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

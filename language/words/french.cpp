@@ -121,6 +121,7 @@ constexpr Word kTable[] = {
     {159, u"Impossible d'enregistrer les scores dans « %1 » : %2."},
     {160, u"L'image de la carte « %1 » n'a pas pu être lue. La carte est affichée sans elle."},
     {161, u"Le fichier « %1 » est endommagé, ou ce n'est pas un fichier de préférences de Geomirra."},
+    {162, u"le fichier est endommagé, ou ce n'est pas un fichier de préférences de Geomirra ; il est laissé tel quel"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -133,6 +133,7 @@ constexpr Word kTable[] = {
     {159, u"Die Punkte konnten nicht in „%1“ gespeichert werden: %2."},
     {160, u"Das Kartenbild „%1“ konnte nicht gelesen werden. Die Karte wird ohne Bild angezeigt."},
     {161, u"Die Datei „%1“ ist beschädigt oder keine Einstellungsdatei von Geomirra."},
+    {162, u"die Datei ist beschädigt oder keine Einstellungsdatei von Geomirra und bleibt unverändert"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

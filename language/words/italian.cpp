@@ -122,6 +122,7 @@ constexpr Word kTable[] = {
     {159, u"Impossibile salvare i punteggi in «%1»: %2."},
     {160, u"Impossibile leggere l'immagine della mappa «%1». La mappa viene mostrata senza immagine."},
     {161, u"Il file «%1» è danneggiato, oppure non è un file di impostazioni di Geomirra."},
+    {162, u"il file è danneggiato, oppure non è un file di impostazioni di Geomirra, e resta invariato"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

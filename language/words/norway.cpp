@@ -121,6 +121,7 @@ constexpr Word kTable[] = {
     {159, u"Poengene kunne ikke lagres i «%1»: %2."},
     {160, u"Kartbildet «%1» kunne ikke leses. Kartet vises uten bilde."},
     {161, u"Filen «%1» er skadet, eller den er ikke en innstillingsfil fra Geomirra."},
+    {162, u"filen er skadet, eller den er ikke en innstillingsfil fra Geomirra, og den blir stående uendret"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

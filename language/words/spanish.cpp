@@ -122,6 +122,7 @@ constexpr Word kTable[] = {
     {159, u"No se pudo guardar la puntuación en «%1»: %2."},
     {160, u"No se pudo leer la imagen del mapa «%1». El mapa se muestra sin ella."},
     {161, u"El archivo «%1» está dañado o no es un archivo de configuración de Geomirra."},
+    {162, u"el archivo está dañado o no es un archivo de configuración de Geomirra, y se deja tal como está"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

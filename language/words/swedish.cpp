@@ -129,6 +129,7 @@ constexpr Word kTable[] = {
     {159, u"Poängen kunde inte sparas i ”%1”: %2."},
     {160, u"Kartbilden ”%1” kunde inte läsas. Kartan visas utan bild."},
     {161, u"Filen ”%1” är skadad eller är ingen inställningsfil för Geomirra."},
+    {162, u"filen är skadad eller är ingen inställningsfil för Geomirra och lämnas orörd"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -5,7 +5,8 @@
 # window: the program ends by itself at once, says on its error output why nothing was
 # saved (also where the screen told it before), and ends with exit code 1, not 0. It
 # showed the message and went on until OK was pressed or a second signal came, then
-# ended with 0. Ctrl+Q still tells it in a message and waits for OK. Each start turns
+# ended with 0. Ctrl+Q still tells it in a message and waits for OK; a kill while that
+# message is up tells it on the error output too, with exit code 1. Each start turns
 # Speak Question over, a change that only the save at quit would keep.
 set -eu
 . "$(dirname "$0")/lib.sh"
@@ -89,3 +90,17 @@ e2e_key Return
 e2e_ends "the program did not end once the message was answered"
 [ $code -eq 0 ] || e2e_fail "Ctrl+Q ended the program with exit code $code"
 untouched "Ctrl+Q"
+
+# Ctrl+Q's message on screen, and then a kill (SIGTERM) before OK: the message goes
+# unanswered, maybe unread, so the error output says why nothing was saved, once, and the
+# exit code is 1, as for any quit from outside after a failed save. It ended with 0 and
+# said nothing.
+: >"$out/stderr.txt"
+e2e_start
+e2e_key ctrl+shift+s ctrl+q
+e2e_until "Ctrl+Q showed no message" e2e_has_not_focus "$world"
+[ "$(xdotool search --onlyvisible --name '^Geomirra$' | wc -l)" -eq 2 ] ||
+  e2e_fail "Ctrl+Q showed no message beside the world map"
+! grep -qF "could not be saved" "$out/stderr.txt" || e2e_fail "Ctrl+Q told the error output, not the user"
+quit_from_outside TERM
+[ "$(grep -cxF "$unsaved" "$out/stderr.txt")" -eq 1 ] || e2e_fail "the error output told it more than once"

@@ -40,6 +40,7 @@
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
 #include "prefs/preferences_window.h"
+#include "prefs/the_preferences.h"
 #include "quiz/tom_the_test.h"
 #include "quiz_fixture.h"
 #include "real_input.h"
@@ -96,6 +97,13 @@ QByteArray PrefsFile(std::map<int, QByteArray> countries, const QByteArray& sett
   for (int m = 0; m < 29; ++m)
     out += (countries.count(m) ? countries[m] : QByteArray("0")) + "\n0\n0\n";
   return out;
+}
+
+// A file's bytes with lines put in after its line `after` (counted from 1).
+QByteArray WithLinesAfter(const QByteArray& file, int after, const QByteArray& lines) {
+  qsizetype at = 0;
+  for (int n = 0; n < after; ++n) at = file.indexOf('\n', at) + 1;
+  return file.left(at) + lines + file.mid(at);
 }
 
 // What a folder holds: for each entry, by its path inside the folder, its kind, a link's
@@ -277,6 +285,20 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
   const QByteArray conflicted = "<<<<<<< HEAD\n" + onDisk + "=======\n" +
                                 PrefsFile({{kEurope, "80"}, {kCentralAmerica, "50"}}) +
                                 ">>>>>>> laptop\n";
+  // A good file with a line more in it, which shifts every score below it one line down
+  // (Europe's 77, line 14, to line 15): a blank line; a dotfiles repository's merge
+  // conflict over Europe's score; a comment; a pasted line of 900 KB; Europe's score
+  // written twice. Lines that hold nothing after the last one shift nothing.
+  const QByteArray blankInside = WithLinesAfter(onDisk, 10, "\n");
+  const QByteArray conflictOverAScore =
+      WithLinesAfter(onDisk, 14, "=======\n80\n>>>>>>> laptop\n")
+          .replace("\n77\n", "\n<<<<<<< HEAD\n77\n");
+  const QByteArray commentUnderSettings = WithLinesAfter(onDisk, 1, "# my Geomirra settings\n");
+  const QByteArray pastedAmongScores = WithLinesAfter(onDisk, 30, QByteArray(900 * 1024, '7') + "\n");
+  const QByteArray scoreTwice = WithLinesAfter(onDisk, 14, "77\n");
+  const QByteArray blankAtTheEnd = onDisk + "\n  \n\r\n\n";
+  const QByteArray outOfRange =
+      PrefsFile({{kEurope, "-5"}, {kCentralAmerica, "2147483647"}, {7, "88"}});
   // A file of 1.1 MB: a reserved field of the settings line is long.
   const QByteArray tooLong = PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}},
                                        "3.3.1,,," + QByteArray(1100000, ' ') +
@@ -364,14 +386,10 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
          return std::vector<QString>{unsaved(g + "/" + kFile, "Not a directory")};
        },
        std::nullopt, Disk{{"config", Regular("not a folder")}}},
-      {"scores out of range",
-       [&](const QString& f) {
-         write(f + "/" + kFile,
-               PrefsFile({{kEurope, "-5"}, {kCentralAmerica, "2147483647"}, {7, "88"}}));
-         return f;
-       },
-       0, 0, [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
-       Disk{{kFile, Regular(PrefsFile({{kCentralAmerica, "100"}, {7, "88"}}))}}},
+      {"scores out of range: no percentage where a score stands",
+       [&](const QString& f) { write(f + "/" + kFile, outOfRange); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(outOfRange)}}},
       {"the user's own copies beside the file, and a save cut short",
        [&](const QString& f) {
          write(f + "/" + kFile, onDisk);
@@ -437,6 +455,30 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
        [&](const QString& f) { write(f + "/" + kFile, conflicted); return f; }, 0, 0,
        [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
        std::nullopt, Disk{{kFile, Regular(conflicted)}}},
+      {"a blank line after line 10",
+       [&](const QString& f) { write(f + "/" + kFile, blankInside); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(blankInside)}}},
+      {"merge-conflict markers around one score line",
+       [&](const QString& f) { write(f + "/" + kFile, conflictOverAScore); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(conflictOverAScore)}}},
+      {"a comment under the settings line",
+       [&](const QString& f) { write(f + "/" + kFile, commentUnderSettings); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(commentUnderSettings)}}},
+      {"a line of 900 KB among the scores",
+       [&](const QString& f) { write(f + "/" + kFile, pastedAmongScores); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(pastedAmongScores)}}},
+      {"a score line twice: one line more than the layout has",
+       [&](const QString& f) { write(f + "/" + kFile, scoreTwice); return f; }, 0, 0,
+       [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+       std::nullopt, Disk{{kFile, Regular(scoreTwice)}}},
+      {"extra lines at the end that hold nothing: read as ever",
+       [&](const QString& f) { write(f + "/" + kFile, blankAtTheEnd); return f; }, 0, 50,
+       [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
+       Disk{{kFile, Regular(earned)}}},
       {"an empty file (0 bytes): a first start's defaults",
        [&](const QString& f) { write(f + "/" + kFile, QByteArray()); return f; }, 0, 0,
        [](const QString&) { return std::vector<QString>{}; }, std::nullopt,
@@ -952,6 +994,79 @@ TEST_F(Safety, ALockFileOfAnotherUserStillMakesSavesTakeTurns) {
                    Regular(PrefsFile({{kEurope, "100"}, {kCentralAmerica, "100"}}), 0644)}};
     if (c.sticky) expected[".Geomirra Preferences.lock"] = Regular(QByteArray(), 0644);
     EXPECT_EQ(DiskOf(folder), expected);
+  }
+}
+
+// The file turns into one the program does not know while it runs: a sync or a pull of a
+// dotfiles repository brings a merge conflict between two versions, a comment goes on
+// top, something makes it longer than any preferences file. Whatever saves next, a new
+// best score, a change in the Preferences window or the quit, finds it so and keeps it as
+// it is: the save fails and says why, once in the run.
+TEST_F(Safety, AFileThatTurnsUnknownWhileTheProgramRunsIsNeverWrittenOver) {
+  const QByteArray atStart = PrefsFile({{kEurope, "40"}, {kCentralAmerica, "50"}});
+  const QByteArray theirs = PrefsFile({{kEurope, "95"}, {kCentralAmerica, "90"}});
+  const struct {
+    const char* what;
+    QByteArray file;
+    QString reason;
+  } turnsInto[] = {
+      {"merge-conflict markers around two versions",
+       "<<<<<<< HEAD\n" + atStart + "=======\n" + theirs + ">>>>>>> desktop\n",
+       "the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
+      {"a comment line on top", "# synced from the desktop\n" + theirs,
+       "the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
+      {"a blank line in the middle", WithLinesAfter(theirs, 10, "\n"),
+       "the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
+      {"a file over 1 MiB", theirs + "#" + QByteArray(1 << 20, 'x') + "\n", "File too large"},
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool saves;  // the act saves while the program runs
+  } moments[] = {
+      {"a new best score", [&] { EarnFullMarks(); }, true},
+      {"sound turned off in the Preferences window",
+       [&] {
+         application->MenuCommand("ApplePerferences");
+         auto window =
+             fw::FindInstance(PreferencesWindow::StaticClassName()).As<PreferencesWindow>().shared();
+         ASSERT_TRUE(window);
+         window->TabPanel1()->SetValue(0);
+         const auto sound = window->CheckBox2();
+         real_input::Click(*window, QPoint(sound->Left() + 6, sound->Top() + sound->Height() / 2));
+         ASSERT_FALSE(ThePreferences::likeSound);
+       },
+       true},
+      {"the quit alone", [] {}, false},
+  };
+  const QString folder = Scratch("turns unknown");
+  const QString file = folder + "/Geomirra Preferences";
+  for (const auto& t : turnsInto) {
+    for (const auto& moment : moments) {
+      SCOPED_TRACE(std::string(t.what) + ", then " + moment.what);
+      WriteBytes(QFile::encodeName(file), atStart);
+      StartOn(folder);
+      ASSERT_EQ(application->Sophie->AllCountries[kCentralAmerica], 50);
+      // Put in place as a sync or git does: a new file renamed over the old.
+      WriteBytes(QFile::encodeName(folder + "/incoming"), t.file);
+      ASSERT_EQ(::rename(QFile::encodeName(folder + "/incoming").constData(),
+                         QFile::encodeName(file).constData()),
+                0);
+      moment.act();
+      const size_t toldBeforeQuit = fakes.dialogs->messageBoxes.size();
+      EXPECT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(t.file, 0644)}}))
+          << "on disk after the save";
+      QuitNow();
+      EXPECT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(t.file, 0644)}}))
+          << "on disk after quit";
+      EXPECT_EQ(fakes.dialogs->messageBoxes,
+                std::vector<QString>{"Your settings and best scores could not be saved to " +
+                                     Quoted(file) + ": " + t.reason + "."})
+          << "told once, as a failed save";
+      EXPECT_EQ(toldBeforeQuit, moment.saves ? 1u : 0u) << "told by the save that failed";
+      EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
+      unhandled.clear();
+    }
   }
 }
 

@@ -128,7 +128,13 @@ TEST_F(Prefs, ReadsWhatTheFileSaysAndDefaultsWhatItLacks) {
       {"release 3.3.0 reads 17 records even where the file holds 29",
        Settings({{0, "3.3.0"}}) + Records(), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 17}},
+      {"release 3.3.0's lines after its 17 records are not read, whatever they hold",
+       Settings({{0, "3.3.0"}}) + Records(17) + "# more\n" + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 17}},
       {"field 11 at 5", Settings({{11, "5"}}) + Records(), 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 6}},
+      {"field 11 at 5: lines not read below its records hold anything",
+       Settings({{11, "5"}}) + Records(6) + "# more\n", 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 6}},
       {"field 11 at -1", Settings({{11, "-1"}}) + Records(), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 0}},
@@ -151,6 +157,11 @@ TEST_F(Prefs, ReadsWhatTheFileSaysAndDefaultsWhatItLacks) {
                                            Records(), 900, kWritten},
       {"field 11 at 10000 reads the 29 records there are",
        Settings({{11, "10000"}}) + Records(40), 900, kWritten},
+      {"lines that hold nothing after the last one are no lines more",
+       Settings() + Records() + "\n\n \t\n\r\n", 900, kWritten},
+      {"nor where score lines are missing at the end",
+       Settings() + Records(10) + "\n\n", 900,
+       {.sound = true, .toolbar = true, .hard = true, .records = 10}},
       {"Windows line ends", Settings().replace("\n", "\r\n") + Records().replace("\n", "\r\n"), 900,
        kWritten},
       {"old Mac line ends", Settings().replace("\n", "\r") + Records().replace("\n", "\r"), 900,
@@ -195,21 +206,37 @@ TEST_F(Prefs, EveryScoreThisProgramWritesComesBack) {
   for (int m = 0; m < 29; ++m) EXPECT_EQ(sophie().AllFlags[size_t(m)], 100 - m) << "map number " << m;
 }
 
-TEST_F(Prefs, ScoresOutsideZeroToHundredReadAsZero) {
+// A score line holds a percentage and nothing else. Anything else where a score stands
+// is what a line more above it (or a line changed by hand) leaves: the file is damaged,
+// told once and kept as it is, and the run goes on the defaults.
+TEST_F(Prefs, AScoreLineHoldsAPercentageOrTheFileIsDamaged) {
+  const QString damaged = "The file \u201c" + PrefsPath() +
+                          "\u201d is damaged, or it is not a Geomirra preferences file.\n\n"
+                          "Geomirra runs on its default settings and leaves your settings and "
+                          "scores files as they are.";
   struct Case {
     QByteArray line;
-    int score;
-  } cases[] = {{"-5", 0},  {"2147483647", 0}, {"101", 0}, {"100", 100}, {"0", 0},
-               {"57", 57}, {"99.9", 99},      {"-0", 0}, {"1e9", 1}};
+    std::optional<int> score;  // nothing: the file is damaged
+  } cases[] = {{"100", 100},      {"0", 0},         {"57", 57},         {"99.9", 99},
+               {"-0", 0},         {" 57\t", 57},    {"-5", {}},         {"2147483647", {}},
+               {"101", {}},       {"100.5", {}},    {"1e9", {}},        {"57 points", {}},
+               {"", {}},          {"  ", {}},       {"<<<<<<< HEAD", {}}, {"=======", {}},
+               {"# best", {}},    {".", {}},        {"-", {}}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line.toStdString());
+    SCOPED_TRACE("\"" + c.line.toStdString() + "\"");
     for (auto& w : fw::AllWindows()) w->Close();
     application = startup::MakeApplication();
-    WriteFile(PrefsPath(), Settings() + "40\n" + c.line + "\n" + c.line + "\n");
+    fakes.dialogs->messageBoxes.clear();
+    const QByteArray file = Settings() + "40\n" + c.line + "\n" + c.line + "\n41\n";
+    WriteFile(PrefsPath(), file);
     Start();
-    EXPECT_EQ(sophie().AllCountries[0], 40);
-    EXPECT_EQ(sophie().AllCities[0], c.score);
-    EXPECT_EQ(sophie().AllFlags[0], c.score);
+    EXPECT_EQ(sophie().AllCountries[0], c.score ? 40 : 0);
+    EXPECT_EQ(sophie().AllCities[0], c.score.value_or(0));
+    EXPECT_EQ(sophie().AllFlags[0], c.score.value_or(0));
+    EXPECT_EQ(sophie().AllCountries[1], c.score ? 41 : 0);
+    Quit();
+    EXPECT_EQ(fakes.dialogs->messageBoxes, c.score ? std::vector<QString>{} : std::vector{damaged});
+    EXPECT_EQ(ReadFile(PrefsPath()) == file, !c.score) << "kept exactly when damaged";
   }
 }
 
@@ -400,6 +427,15 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
        true, 0, "", neither},
       {"the current settings line under a version beginning with a letter",
        Settings({{0, "v3.4"}}) + Records(), true, 0, "", neither},
+      // More lines than the layout has: a line more above shifted the last score down, or
+      // something was added that this program would drop at its next save.
+      {"a score line after the 88th", Settings() + Records() + "5\n", true, 0, "", neither},
+      {"a note after the 88th line", Settings() + Records() + "\n# best of 2024\n", true, 0, "",
+       neither},
+      {"a line after the 88th where field 11 asks for fewer records",
+       Settings({{11, "5"}}) + Records() + "5\n", true, 0, "", neither},
+      {"a line after the records that field 11 asks for beyond the 29th",
+       Settings({{11, "30"}}) + Records(31) + "5\n", true, 0, "", neither},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
