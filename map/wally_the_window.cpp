@@ -236,8 +236,6 @@ bool WallyTheWindow::Event_MouseDown(int x, int y) {
   }
 
   if (tom.NotStickyOption) tom.NotSticky();
-  // Every place is examined, also after a hit; the engine may move on to the next
-  // question or map inside the scan, so the bounds are read afresh on each pass.
   for (b = 0; b <= a.Moris->CurrentNumber; ++b) {
     if (b >= TheColors::kSlots) break;
     if (Click == fw::kBlack || TheColors::Country[size_t(b)] != Click) continue;
@@ -245,8 +243,13 @@ bool WallyTheWindow::Event_MouseDown(int x, int y) {
       remembered = b;
       continue;
     }
+    // The scan ends with the answer: the engine has asked the next question by now, or
+    // ended the test and, in a full world test, put up the next map and asked its first;
+    // a place further on in the same colour, on this map or the next, is not answered
+    // by this click as well.
     Dao = true;
     AnswerOnLand(b);
+    break;
   }
   if (!Dao) tom.NotClicked(remembered);
   return false;

@@ -245,14 +245,99 @@ TEST_F(Judging, AMissKeepsItsMarkWhateverClicksAndSkipsFollow) {
   }
 }
 
-TEST_F(Judging, AWrongNameFlashedOnTheLastQuestionStillHidesAfterTheTest) {
-  OpenMap("PoliticalMapsAfrica");
-  StartTestOn({3}, {.kind = Kind::Countries});
-  const int chosen = AnswerWrong();
-  AnswerAllRight();
-  ASSERT_FALSE(tom().IsTesting);
+// A right answer shows as one, in the right-answer colour, also when a wrong click
+// flashed the same name in red a moment before; the flash's timer leaves it on the map.
+TEST_F(Judging, ARightAnswerJustAfterAFlashOfItsNameStaysShown) {
+  OpenMap("PoliticalMapsEurope");
+  StartTestOn({6, 7, 15}, {.kind = Kind::Countries});  // France, Spain, Poland
+  const int skipped = tom().MasterNumber;
+  const int next = tom().Areas.back();
+  real_input::Click(map(), *PointOf(next));
+  ASSERT_EQ(Name(next)->TextColor(), TheColors::IncorrectColor) << "its name flashes";
+  input::Type(map(), Qt::Key_Space);
+  fakes.clock->Advance(50);
+  ASSERT_EQ(tom().MasterNumber, next);
+  real_input::Click(map(), *PointOf(next));
+  ASSERT_TRUE(tom().IsTesting);
+  ASSERT_NE(tom().MasterNumber, next) << "answered right";
   fakes.clock->Advance(400);
-  EXPECT_FALSE(Name(chosen)->Visible());
+  EXPECT_TRUE(Name(next)->Visible());
+  EXPECT_EQ(Name(next)->TextColor(), TheColors::CorrectColor);
+  const Ink ink = InkOf(next);
+  EXPECT_GT(ink.dark, 0) << "drawn in the right-answer colour";
+  EXPECT_EQ(ink.red, 0) << "no part of it in the wrong-answer colour";
+  EXPECT_EQ(Name(skipped)->TextColor(), TheColors::IncorrectColor) << "the skipped place stays missed";
+}
+
+// The map at the end of a test shows every name, as the test left it, whatever wrong
+// clicks came just before the last answer: the timer of a flash from a question already
+// over hides none of them. Each order runs on France and Spain, and ends with a click on
+// the last asked place's land a moment after the one before.
+TEST_F(Judging, NoNameGoesFromTheFinishedMap) {
+  enum Step { Right, Skip, WrongOnTheNextAsked, WrongOnTheLastRight, WrongOnPoland, Wait50 };
+  struct Order {
+    const char* name;
+    Setup setup;
+    std::vector<Step> steps;
+  };
+  const Order orders[] = {
+      {"the last place flashed, the first skipped, then the last answered right",
+       {.kind = Kind::Countries},
+       {WrongOnTheNextAsked, Skip, Wait50, Right}},
+      {"names disappear: the first answered right, then clicked by mistake for the last",
+       {.kind = Kind::Countries, .namesDisappear = true},
+       {Right, WrongOnTheLastRight, Wait50, Right}},
+      {"a place outside the test flashed for the last question",
+       {.kind = Kind::Countries},
+       {Right, WrongOnPoland, Wait50, Right}},
+  };
+  constexpr int kPoland = 15;
+  const std::vector<int> places = {6, 7};  // France, Spain
+  OpenMap("PoliticalMapsEurope");
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.name);
+    StartTestOn(places, order.setup);
+    AnswerDialog(fw::DialogButton::Action);
+    std::set<int> skipped;
+    int lastRight = -1;
+    for (Step step : order.steps) {
+      ASSERT_TRUE(tom().IsTesting);
+      const int asked = tom().MasterNumber;
+      switch (step) {
+        case Right:
+          real_input::Click(map(), *PointOf(asked));
+          lastRight = asked;
+          break;
+        case Skip:
+          input::Type(map(), Qt::Key_Space);
+          skipped.insert(asked);
+          break;
+        case WrongOnTheNextAsked: real_input::Click(map(), *PointOf(tom().Areas.back())); break;
+        case WrongOnTheLastRight: real_input::Click(map(), *PointOf(lastRight)); break;
+        case WrongOnPoland: real_input::Click(map(), *PointOf(kPoland)); break;
+        case Wait50: fakes.clock->Advance(50); break;
+      }
+    }
+    ASSERT_FALSE(tom().IsTesting) << "the last click ended the test";
+    fakes.clock->Advance(1000);
+    for (int place = 0; place <= application->Moris->CurrentNumber; ++place)
+      EXPECT_TRUE(Name(place)->Visible()) << Name(place)->Text().toStdString() << " is gone";
+    for (int place : {6, 7, kPoland}) {
+      SCOPED_TRACE(Name(place)->Text().toStdString());
+      const bool missed = skipped.count(place) > 0;
+      EXPECT_EQ(Name(place)->TextColor(),
+                missed ? TheColors::IncorrectColor : TheColors::CorrectColor);
+      const Ink ink = InkOf(place);
+      if (missed) {
+        EXPECT_GT(ink.red, 0);
+        EXPECT_EQ(ink.dark, 0);
+      } else {
+        EXPECT_GT(ink.dark, 0) << "drawn in the right-answer colour";
+        EXPECT_EQ(ink.red, 0) << "no part of it in the wrong-answer colour";
+      }
+    }
+    CustomiseTest::Instance()->Close();
+  }
 }
 
 // A hot-spot is a rectangle laid over a small place, and so over its neighbours' land as

@@ -1,13 +1,19 @@
 // The full world test: the chain of maps for each kind of test, its end, and the
 // end-of-test dialog's Continue and Cancel.
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "app/menubar1.h"
+#include "keys/the_colors.h"
 #include "map/moris_the_map.h"
 #include "map/the_pointers.h"
 #include "map/wally_the_window.h"
 #include "quiz/tom_the_test.h"
 #include "input.h"
 #include "quiz_fixture.h"
+#include "real_input.h"
 
 namespace {
 
@@ -182,6 +188,125 @@ TEST_F(WorldTest, StoppingTheTestStopsTheChain) {
   EXPECT_EQ(tom().WorldTestCount, 0);
   EXPECT_TRUE(tom().PleaseFinishFlag);
   EXPECT_EQ(Current(), "Centralamerica");
+}
+
+// The click that answers a map's last question answers nothing on the next map of the
+// chain, though the place clicked has the key colour of a place asked first there: the
+// United States, Canada and Greenland share theirs with Guatemala, Honduras and El
+// Salvador. The next map's first question is asked as it comes up, its answer is not
+// shown, and its score counts only the clicks made on it. The same holds for a click on
+// a hot-spot (Bermuda) and on a place label (a flags test).
+class NextMapOfTheChain : public WorldTest {
+ protected:
+  enum class By { Land, HotSpot, Label };
+
+  int PlaceNamed(const QString& name) {
+    for (int i = 0; i <= application->Moris->CurrentNumber; ++i)
+      if (ThePointers::CountryText[size_t(i)]->Text() == name) return i;
+    ADD_FAILURE() << "no place named " << name.toStdString();
+    return 0;
+  }
+
+  // A seed with which a test of every place of the current map asks this place first.
+  uint32_t SeedAskingFirst(int place) {
+    for (uint32_t seed = 1; seed < 1000; ++seed) {
+      StartTest({.kind = Kind::Countries}, seed);
+      const bool first = tom().MasterNumber == place;
+      application->MenuCommand("FileTest");
+      if (first) return seed;
+    }
+    ADD_FAILURE() << "no seed asks place " << place << " first";
+    return 0;
+  }
+
+  // A full world test of North America whose every question but the last, the place's,
+  // is skipped.
+  void StartWorldTestAskingLast(Kind kind, int place) {
+    for (uint32_t seed = 1; seed < 100; ++seed) {
+      StartTest({.kind = kind, .worldTest = true}, seed);
+      while (!tom().Areas.empty()) application->MenuCommand("FileSkip");
+      if (tom().MasterNumber == place) return;
+      application->MenuCommand("FileTest");
+    }
+    FAIL() << "no seed leaves place " << place << " for last";
+  }
+
+  // A click through the window system on a point where the control is the topmost.
+  void ClickOn(const fw::Ref<fw::Control>& control) {
+    for (int y = control->Top(); y < control->Top() + control->Height(); ++y)
+      for (int x = control->Left(); x < control->Left() + control->Width(); ++x)
+        if (map().ControlAt(x, y) == control) return real_input::Click(map(), {x, y});
+    ADD_FAILURE() << "the control is nowhere on top";
+  }
+
+  // Whether the answer to the place is on the map, as the test kind shows it.
+  bool AnswerShown(Kind kind, int place) {
+    switch (kind) {
+      case Kind::Cities: return ThePointers::CityText[size_t(place)]->Visible();
+      case Kind::Flags:
+        return ThePointers::CountryText[size_t(place)]->TextColor() == TheColors::CorrectColor;
+      default: return ThePointers::CountryText[size_t(place)]->Visible();
+    }
+  }
+};
+
+TEST_F(NextMapOfTheChain, TheClickThatEndsAMapAnswersNothingOnTheNext) {
+  struct Case {
+    Kind kind;
+    const char* last;   // the last place asked on North America, clicked right
+    By by;
+    const char* first;  // the first place asked on Central America
+  };
+  const Case cases[] = {
+      {Kind::Countries, "United States of America", By::Land, "Guatemala"},
+      {Kind::Countries, "Canada", By::Land, "Honduras"},
+      {Kind::Countries, "Greenland", By::Land, "El Salvador"},
+      {Kind::Cities, "United States of America", By::Land, "Guatemala"},
+      {Kind::Flags, "Canada", By::Land, "Honduras"},
+      {Kind::Flags, "Greenland", By::Label, "El Salvador"},
+      {Kind::Countries, "Bermuda", By::HotSpot, "Guatemala"},
+  };
+  OpenMap("PoliticalMapsCentralAmerica");
+  std::map<std::string, std::pair<int, uint32_t>> firsts;  // place index and seed
+  for (const Case& c : cases) {
+    auto& [place, seed] = firsts[c.first];
+    place = PlaceNamed(c.first);
+    seed = SeedAskingFirst(place);
+  }
+  for (const Case& c : cases) {
+    static const char* kKinds[] = {"countries", "cities", "flags", "features"};
+    static const char* kBy[] = {"on its land", "on its hot-spot", "on its label"};
+    SCOPED_TRACE(std::string(kKinds[int(c.kind)]) + " test, " + c.last + " clicked " +
+                 kBy[int(c.by)] + ", then " + c.first + " asked");
+    OpenMap("PoliticalMapsNorthAmerica");
+    const int last = PlaceNamed(c.last);
+    const auto [first, seed] = firsts[c.first];
+    const fw::Color clicked = TheColors::Country[size_t(last)];
+    ASSERT_NO_FATAL_FAILURE(StartWorldTestAskingLast(c.kind, last));
+    tom().SeedShuffle(seed);
+    AnswerDialog(fw::DialogButton::Action);  // Continue to Next Map...
+    TakeSounds();
+    switch (c.by) {
+      case By::Land: real_input::Click(map(), *PointOf(last)); break;
+      case By::HotSpot: ClickOn(map().Find("SmallCountry", last)); break;
+      case By::Label: ClickOn(ThePointers::CountryText[size_t(last)]); break;
+    }
+    ASSERT_EQ(Current(), "Centralamerica");
+    ASSERT_TRUE(tom().IsTesting);
+    if (c.by == By::Land) {
+      ASSERT_EQ(TheColors::Country[size_t(first)], clicked) << "the two share a key colour";
+    }
+    const auto sounds = TakeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "yes.aif"), 1) << "one right answer";
+    EXPECT_EQ(tom().MasterNumber, first) << "the first question is asked";
+    EXPECT_EQ(tom().Areas.size(), 13u) << "and no other yet";
+    EXPECT_FALSE(AnswerShown(c.kind, first));
+    // Nothing more is clicked: the map scores nothing.
+    AnswerDialog(fw::DialogButton::Cancel);  // Cancel Test
+    while (tom().IsTesting) application->MenuCommand("FileSkip");
+    EXPECT_EQ(fakes.dialogs->dialogs.back().explanation,
+              QString("You got 0% of Central America correct."));
+  }
 }
 
 }  // namespace
