@@ -228,6 +228,10 @@ class QtScreen : public Screen {
   int Top() const override { return Primary() ? Primary()->geometry().y() : 0; }
   int Width() const override { return Primary() ? Primary()->geometry().width() : 1024; }
   int Height() const override { return Primary() ? Primary()->geometry().height() : 768; }
+  // On X, the screen less what the window manager's _NET_WORKAREA leaves out.
+  QRect AvailableArea() const override {
+    return Primary() ? Primary()->availableGeometry() : QRect(Left(), Top(), Width(), Height());
+  }
   int Depth() const override {
     const int d = Primary() ? Primary()->depth() : 32;
     // X11 reports 24 for true colour, which is what 32 bits per pixel meant.

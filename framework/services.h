@@ -4,6 +4,7 @@
 // install the recording fakes of framework/testing/fakes.h, which never block.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -103,6 +104,10 @@ class Screen {
   virtual int Top() const = 0;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // The part of it that windows may take, on the desktop: the whole screen less the
+  // panels and taskbars a window manager keeps clear of them; with no window manager, the
+  // whole screen.
+  virtual QRect AvailableArea() const = 0;
   // Bits per pixel; a true-colour screen reports 32.
   virtual int Depth() const = 0;
   // Where a window of this width or height stands centred on the screen, on the desktop.

@@ -166,6 +166,19 @@ void WatchKeyboardAnswers() {
   });
 }
 
+// Tells each window of ours the frame a window manager puts round it, once Qt has heard of
+// it too.
+void WatchFrames() {
+  static const QCoreApplication* watching = nullptr;
+  if (watching == qApp || !x11::Connection()) return;
+  watching = qApp;
+  x11::OnFrameExtents([](xcb_window_t window) {
+    auto* widget = qobject_cast<WindowWidget*>(QWidget::find(WId(window)));
+    if (!widget) return;
+    QTimer::singleShot(0, widget, [widget] { widget->Reframed(); });
+  });
+}
+
 // Whether a window manager may still give the keyboard to this window, put away, when the
 // server has given it to the window with the id `focus`: it has it, or it asked for it a
 // moment ago and has not been answered (quick arrows: a map shown and left again at once,
@@ -481,6 +494,7 @@ void Window::EnsureWidget() {
   if (widget_ || closed_) return;
   x11::KeepPutAwayWindowsOff();
   WatchKeyboardAnswers();
+  WatchFrames();
   Qt::WindowFlags flags = Qt::Window;
   switch (frame_) {
     case FrameKind::Floating: flags = Qt::Tool; break;
@@ -531,17 +545,54 @@ void Window::DestroyWidget() {
 
 QMainWindow* Window::widget() const { return widget_; }
 
-int Window::OuterHeight() const {
-  if (!widget_) return height_;
-  if (auto* l = widget_->layout()) l->activate();
-  auto below = [](const QWidget& w) { return w.frameGeometry().bottom() - w.geometry().bottom(); };
-  int border = below(*widget_);
+namespace {
+// The frame round a window on screen, as the window manager tells it or else as Qt finds it.
+QMargins FrameAround(const QWidget& w) {
+  if (auto told = x11::FrameExtents(w)) return *told;
+  const QRect frame = w.frameGeometry(), inside = w.geometry();
+  return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                  frame.right() - inside.right(), frame.bottom() - inside.bottom());
+}
+}  // namespace
+
+QMargins Window::FrameMargins() const {
+  if (!widget_) return {};
+  QMargins frame = FrameAround(*widget_);
   // Not framed yet (a window manager frames a window once it is on screen): a window
   // framed before shows what its frame will be.
   for (const auto& other : AllWindows())
-    if (border == 0 && other.get() != this && other->widget_ && other->frame_ == frame_)
-      border = below(*other->widget_);
-  return widget_->sizeHint().height() + std::max(0, border);
+    if (frame.isNull() && other.get() != this && other->widget_ && other->frame_ == frame_)
+      frame = FrameAround(*other->widget_);
+  return frame;
+}
+
+int Window::OuterHeight() const {
+  if (!widget_) return height_;
+  if (auto* l = widget_->layout()) l->activate();
+  return widget_->sizeHint().height() + std::max(0, FrameMargins().bottom());
+}
+
+void Window::KeepWithin(const QRect& area) {
+  QSize size(width_, height_);
+  if (widget_) {
+    if (auto* l = widget_->layout()) l->activate();
+    size = widget_->sizeHint();
+  }
+  const QRect outer = QRect(QPoint(left_, top_), size).marginsAdded(FrameMargins());
+  // In over the right and bottom edges first, then over the left and top ones, which
+  // win where the window is the larger: its title bar stays in reach.
+  const int dx = std::max(std::min(0, area.right() - outer.right()), area.left() - outer.left());
+  const int dy = std::max(std::min(0, area.bottom() - outer.bottom()), area.top() - outer.top());
+  if (dx != 0) SetLeft(left_ + dx);
+  if (dy != 0) SetTop(top_ + dy);
+}
+
+void Window::Reframed() {
+  if (!widget_ || !widget_->isVisible()) return;
+  const QMargins frame = FrameAround(*widget_);
+  if (frame == framed_) return;
+  framed_ = frame;
+  Dispatch([&] { Event_Resized(); });
 }
 
 int TitleBarWidth(const QString& title) {
@@ -1519,6 +1570,10 @@ void WindowWidget::SettlePixels() {
   if (!store || !store->handle() || isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
   store->beginPaint(QRect(QPoint(), store->size()));
   store->endPaint();
+}
+
+void WindowWidget::Reframed() {
+  if (auto w = window_.lock()) w->Reframed();
 }
 
 bool WindowWidget::SparesContentShowUpdate() { return std::exchange(contentShowUpdateSpares_, false); }

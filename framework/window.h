@@ -3,6 +3,8 @@
 // records. The model keeps every property; a Qt window exists only while the window is
 // on screen (shown or hidden), and is rebuilt from the model when needed.
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <map>
@@ -64,6 +66,10 @@ class Window : public std::enable_shared_from_this<Window> {
   // The height of the window on screen from its Top down to its outer bottom edge: menu
   // bar, toolbar, content and the border a window manager draws below.
   int OuterHeight() const;
+  // Moves the window, with the frame a window manager draws round it, as little as takes
+  // it inside the area (desktop coordinates). Where it is wider or taller than the area,
+  // its left or top edge, title bar included, stands on the area's.
+  void KeepWithin(const QRect& area);
   FrameKind Frame() const { return frame_; }
   Ref<Picture> Backdrop() const { return backdrop_; }
   void SetBackdrop(Ref<Picture> p);
@@ -157,8 +163,10 @@ class Window : public std::enable_shared_from_this<Window> {
   virtual void Event_Activate() {}
   virtual void Event_Deactivate() {}
   virtual void Event_Moved() {}
-  // The window's height on screen changed: its content, menu bar or toolbar took a new
-  // size (a toolbar relabelled in another language, say).
+  // The window's size on screen changed: its content, menu bar or toolbar took a new
+  // size (a toolbar relabelled in another language, say), or a window manager put a new
+  // frame round it (as it first comes on screen: a window placed before any other was
+  // framed was placed without one).
   virtual void Event_Resized() {}
   virtual void Event_Paint(QPainter& painter) {}
 
@@ -225,6 +233,13 @@ class Window : public std::enable_shared_from_this<Window> {
   // so tells what each control now covers there.
   void PaintContent(QPainter& painter, const QRegion& dirty, bool onScreen = false);
   void ApplyGeometry();
+  // The frame a window manager draws round the window: title bar above, borders on the
+  // sides and below. Not framed yet (a manager frames a window once it maps), the frame
+  // of a window of the same kind that is.
+  QMargins FrameMargins() const;
+  // A window manager told the window's frame: one other than the frame last seen round
+  // the window raises Event_Resized.
+  void Reframed();
   void SetPropertyFromRecord(const LayoutEntry& e);
   void WidgetMoved(int left, int top);
   // The content of a resizable window took a new size, by the user's hand or the
@@ -240,6 +255,8 @@ class Window : public std::enable_shared_from_this<Window> {
   bool visibleOnBuild_ = true;
   bool pendingShow_ = false;
   FrameKind frame_ = FrameKind::Document;
+  // The frame last seen round the window on screen; none until it is framed.
+  QMargins framed_;
   Ref<Picture> backdrop_;
   Color backColor_{255, 255, 255};
   bool hasBackColor_ = false;

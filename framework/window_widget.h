@@ -70,6 +70,8 @@ class WindowWidget : public QMainWindow {
   void DrawBeforeExposed();
   // Waits until the platform is done reading the pixels of a hidden window.
   void SettlePixels();
+  // A window manager told the frame it puts round the window.
+  void Reframed();
   // Whether the pixels behind the window are there at its size.
   bool HoldsPixels() const;
   // How many bytes the pixels behind the window were made with, when last made anew:

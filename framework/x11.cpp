@@ -63,7 +63,51 @@ void Withdraw(xcb_connection_t* connection, xcb_window_t id) {
   xcb_flush(connection);
 }
 
+// The atom of _NET_FRAME_EXTENTS, asked of the server once for its connection.
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
+  static xcb_connection_t* askedOf = nullptr;
+  static xcb_atom_t atom = XCB_ATOM_NONE;
+  if (askedOf != connection) {
+    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+    auto* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(sizeof kName - 1), kName), nullptr);
+    atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    askedOf = connection;
+  }
+  return atom;
+}
+
 }  // namespace
+
+std::optional<QMargins> FrameExtents(const QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  const auto id = xcb_window_t(window.internalWinId());
+  if (!connection || !id) return std::nullopt;
+  const xcb_atom_t extents = FrameExtentsAtom(connection);
+  if (extents == XCB_ATOM_NONE) return std::nullopt;
+  auto* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  std::optional<QMargins> frame;
+  if (reply && reply->format == 32 && reply->type == XCB_ATOM_CARDINAL &&
+      xcb_get_property_value_length(reply) == 4 * sizeof(uint32_t)) {
+    // Left, right, top, bottom.
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+  }
+  free(reply);
+  return frame;
+}
+
+void OnFrameExtents(std::function<void(xcb_window_t)> told) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  const xcb_atom_t extents = FrameExtentsAtom(connection);
+  Watch(XCB_PROPERTY_NOTIFY, [extents, told = std::move(told)](const xcb_generic_event_t& event) {
+    const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    if (notify.atom == extents && notify.state == XCB_PROPERTY_NEW_VALUE) told(notify.window);
+  });
+}
 
 void OnFocusIn(std::function<void(xcb_window_t)> focused) {
   if (!Connection()) return;

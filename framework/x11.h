@@ -3,7 +3,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QMargins>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +21,14 @@ xcb_window_t FocusedWindow();
 // the program. Qt may have made a window active before the server moved the keyboard to
 // it (from the window manager's word), and then says nothing when it does.
 void OnFocusIn(std::function<void(xcb_window_t)> focused);
+
+// The frame a window manager draws round a top-level window of the program, as the
+// manager tells it (_NET_FRAME_EXTENTS); none where it tells nothing.
+std::optional<QMargins> FrameExtents(const QWidget& window);
+
+// Calls `told` with the window each time a window manager tells the frame it draws round
+// a window of the program: as it frames the window, and whenever the frame changes.
+void OnFrameExtents(std::function<void(xcb_window_t)> told);
 
 // Takes off the screen again each window of the program that a window manager puts on
 // it while the program has put it away. A window put away just after it was shown (a

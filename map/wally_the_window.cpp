@@ -89,20 +89,19 @@ void WallyTheWindow::Event_Open() {
             fw::RealToInt(screenHeight / 2.0 - Height() / 2.0 + TheValues::TwelveInchScreen);
   if (ThePreferences::likeToolbar) top += 25;
   SetTop(top);
-  KeepBottomOnScreen();
+  KeepOnScreen();
 }
 
 void WallyTheWindow::Event_Resized() {
-  if (IsOpened()) KeepBottomOnScreen();
+  if (IsOpened()) KeepOnScreen();
 }
 
-void WallyTheWindow::KeepBottomOnScreen() {
+void WallyTheWindow::KeepOnScreen() {
   // Here the menu bar stands inside the window, above the map: a window that would fit
   // on the screen but for that offset, or for a toolbar grown taller in another
-  // language, is moved up until its bottom edge shows.
-  const auto& screen = fw::screen();
-  const int overflow = Top() + OuterHeight() - (screen.Top() + screen.Height());
-  if (overflow > 0) SetTop(std::max(screen.Top(), Top() - overflow));
+  // language, is moved up until its bottom edge shows. Not under a taskbar or panel
+  // either: the south of the taller maps (Malta) would be out of reach there.
+  KeepWithin(fw::screen().AvailableArea());
 }
 
 // --- Toolbar ---

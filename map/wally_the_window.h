@@ -84,7 +84,7 @@ class WallyTheWindow : public fw::Window {
   void MainToolbar1_Open(fw::Toolbar& toolbar);
 
  private:
-  void KeepBottomOnScreen();
+  void KeepOnScreen();
 };
 
 // A map window class bound to its map: the single instance accessor and the class name.

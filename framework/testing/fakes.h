@@ -154,8 +154,13 @@ class FakeScreen : public Screen {
   int Top() const override { return top; }
   int Width() const override { return width; }
   int Height() const override { return height; }
+  QRect AvailableArea() const override {
+    return available.isNull() ? QRect(left, top, width, height) : available;
+  }
   int Depth() const override { return depth; }
   int left = 0, top = 0, width = 1440, height = 900, depth = 32;
+  // Null: the whole screen, as with no window manager.
+  QRect available;
 };
 
 class FakePointer : public Pointer {

@@ -86,6 +86,8 @@ e2e_begin() {
     HOME=$config/wm XDG_CONFIG_HOME=$config/wm icewm >"$out/icewm.txt" 2>&1 &
     wm=$!
     e2e_until "the window manager runs" e2e_wm_running
+    # Its taskbar takes its room at the foot of the screen a moment later.
+    e2e_until "the taskbar takes its room" e2e_work_area_cut
   fi
   trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$config"' EXIT
   e2e_start
@@ -330,6 +332,33 @@ e2e_above() {
 
 # Whether every window on screen stands above the window titled $1 (it is the bottom one).
 e2e_bottom() { [ "$(e2e_stacking | head -n1)" = "$1" ]; }
+
+# The part of the screen the window manager leaves to windows, clear of its panels and
+# taskbars: "x y width height"; nothing where no window manager tells it.
+e2e_work_area() {
+  xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ','
+}
+
+# Whether a panel or taskbar takes a strip of the screen.
+e2e_work_area_cut() {
+  set -- $(e2e_work_area) $(xwininfo -root | awk '/^ *Width/ { w = $NF } /^ *Height/ { h = $NF }
+    END { print w, h }')
+  [ $# -eq 6 ] && [ $(($3 * $4)) -lt $(($5 * $6)) ]
+}
+
+# A window with the frame the window manager draws round it: "x y width height".
+e2e_framed_rect() {
+  set -- "$1" $(e2e_rect "$1")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+  l=$(echo "${extents:-0,0,0,0}" | cut -d, -f1)
+  r=$(echo "${extents:-0,0,0,0}" | cut -d, -f2)
+  t=$(echo "${extents:-0,0,0,0}" | cut -d, -f3)
+  b=$(echo "${extents:-0,0,0,0}" | cut -d, -f4)
+  echo $(($2 - l)) $(($3 - t)) $(($4 + l + r)) $(($5 + t + b))
+}
+
+# Whether the window manager has put its frame round a window.
+e2e_framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q =; }
 
 # A window's content on the screen: "x y width height", frame not included.
 e2e_rect() {

@@ -51,8 +51,11 @@ e2e_begin "$@"
 trap 'kill $pid $daemon 2>/dev/null || true; rm -rf "$config"' EXIT
 e2e_until "speech opened with nothing clicked" test -e "$config/connected"
 sleep 3.5
-# A test on Europe: its first question is spoken.
+# A test on Europe: its first question is spoken, whichever place comes first ("Where are
+# the Netherlands?" as well as "Where is Malta?").
 e2e_bring ctrl+5 Europe >/dev/null
 e2e_key ctrl+shift+t
-e2e_until "the question is spoken" grep -q "Where is" "$config/said"
+e2e_until "the question is spoken" test -s "$config/said"
+grep -Eq '^Where (is|are) .+[?]$' "$config/said" ||
+  e2e_fail "what was spoken is not the question: $(cat "$config/said")"
 e2e_quit

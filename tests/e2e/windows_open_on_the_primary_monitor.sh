@@ -14,26 +14,15 @@ e2e_setup() {
 }
 e2e_begin "$@"
 
-# The window with its frame: "x y width height".
-framed_rect() {
-  set -- "$1" $(e2e_rect "$1")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-  l=$(echo "${extents:-0,0,0,0}" | cut -d, -f1)
-  r=$(echo "${extents:-0,0,0,0}" | cut -d, -f2)
-  t=$(echo "${extents:-0,0,0,0}" | cut -d, -f3)
-  b=$(echo "${extents:-0,0,0,0}" | cut -d, -f4)
-  echo $(($2 - l)) $(($3 - t)) $(($4 + l + r)) $(($5 + t + b))
-}
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q =; }
 on_the_projector() {
-  set -- $(framed_rect "$1")
+  set -- $(e2e_framed_rect "$1")
   [ "$1" -ge 1280 ] && [ $(($1 + $3)) -le 3200 ] && [ "$2" -ge 0 ] && [ $(($2 + $4)) -le 1080 ]
 }
 check() {
-  e2e_until "the window manager frames \"$2\"" framed "$1"
+  e2e_until "the window manager frames \"$2\"" e2e_framed "$1"
   e2e_shot root "$3"
   on_the_projector "$1" ||
-    e2e_fail "\"$2\" stands at $(framed_rect "$1") (x y width height), not whole on the projector"
+    e2e_fail "\"$2\" stands at $(e2e_framed_rect "$1") (x y width height), not whole on the projector"
 }
 
 check "$world" Geomirra world

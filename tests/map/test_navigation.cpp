@@ -162,19 +162,29 @@ TEST_F(Navigation, AWindowOpensCentredBelowTheMiddle) {
 }
 
 // The main screen need not stand at the desktop's corner: a projector made the primary
-// monitor right of a laptop's, or a monitor below another. A map opens whole on it, and
-// one taller than it shows its top edge there, not on the monitor above.
-TEST_F(Navigation, AWindowOpensOnTheMainScreenWhereverItStands) {
+// monitor right of a laptop's, or a monitor below another. Nor is all of it free: a
+// taskbar or panel that the window manager keeps clear of windows takes a strip of it. A
+// map opens whole in what is left, centred across the screen where that leaves room; one
+// taller than it shows its top edge there, not on the monitor above nor under a panel.
+TEST_F(Navigation, AWindowOpensInTheFreePartOfTheMainScreenWhereverItStands) {
   struct Case {
     const char* what;
     MapId map;
     QRect screen;
+    QRect available;  // null: the whole screen
   };
   const Case cases[] = {
-      {"at the desktop's corner", Solar, {0, 0, 1440, 900}},
-      {"right of another monitor", Europe, {1280, 0, 1920, 1080}},
-      {"below another monitor", Africa, {0, 1024, 1280, 1024}},
-      {"right of and below another, lower than the map", Asia, {1024, 768, 1024, 600}},
+      {"at the desktop's corner", Solar, {0, 0, 1440, 900}, {}},
+      {"right of another monitor", Europe, {1280, 0, 1920, 1080}, {}},
+      {"below another monitor", Africa, {0, 1024, 1280, 1024}, {}},
+      {"right of and below another, lower than the map", Asia, {1024, 768, 1024, 600}, {}},
+      // Malta, at the foot of Europe, went under the taskbar.
+      {"a taskbar at the foot", Europe, {0, 0, 1440, 900}, {0, 0, 1440, 874}},
+      {"a taskbar at the foot, right of another monitor", BrazilWindow, {1280, 0, 1920, 1080},
+       {1280, 0, 1920, 1040}},
+      {"a panel at the top, lower than the map", Africa, {0, 0, 1280, 800}, {0, 27, 1280, 773}},
+      {"a dock at the left over the centred map", Centralamerica, {0, 0, 1152, 864},
+       {70, 0, 1082, 864}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,18 +192,27 @@ TEST_F(Navigation, AWindowOpensOnTheMainScreenWhereverItStands) {
     fakes.screen->top = c.screen.top();
     fakes.screen->width = c.screen.width();
     fakes.screen->height = c.screen.height();
+    fakes.screen->available = c.available;
+    const QRect free = c.available.isNull() ? c.screen : c.available;
     Open(c.map);
     auto w = Current();
     ASSERT_EQ(Now(), c.map);
-    EXPECT_EQ(w->Left(),
-              c.screen.left() + fw::RealToInt(c.screen.width() / 2.0 - w->Width() / 2.0));
-    const QRect window(w->Left(), w->Top(), w->Width(), w->OuterHeight());
-    if (window.height() <= c.screen.height()) {
-      EXPECT_TRUE(c.screen.contains(window)) << "on the screen " << window.x() << "," << window.y()
-                                             << " " << window.width() << "x" << window.height();
+    // The window on screen with the frame the platform puts round it.
+    const QRect outer = w->widget()->frameGeometry();
+    const QRect inner = w->widget()->geometry();
+    ASSERT_EQ(inner.topLeft(), QPoint(w->Left(), w->Top()));
+    ASSERT_EQ(outer.bottom(), w->Top() + w->OuterHeight() - 1);
+    const int centred = c.screen.left() + fw::RealToInt(c.screen.width() / 2.0 - w->Width() / 2.0);
+    const int shift = centred - w->Left();
+    if (free.left() <= outer.left() + shift && outer.right() + shift <= free.right())
+      EXPECT_EQ(w->Left(), centred);
+    if (outer.height() <= free.height()) {
+      EXPECT_TRUE(free.contains(outer)) << "in the free part " << outer.x() << "," << outer.y()
+                                        << " " << outer.width() << "x" << outer.height();
     } else {
-      EXPECT_EQ(w->Top(), c.screen.top());
+      EXPECT_EQ(outer.top(), free.top());
     }
+    w->Close();
   }
 }
 
