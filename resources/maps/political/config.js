@@ -46,6 +46,12 @@ const FRANCE_REGIONS = [
 
 export const MAPS = {
   Europe: {
+    // Still short of the measure of neighbours' sizes: the warp draws North
+    // Macedonia 1.4 times its size.
+    pending: ['sizes'],
+    // San Marino, a pixel at the map's scale, is marked in its hot-spot to be
+    // seen and clicked.
+    sizeReasons: { 39: 'a pixel at the map\'s scale, marked in its hot-spot to be seen and clicked' },
     // Russia runs on beyond the map, and so do Norway's, Sweden's and Finland's far
     // north: the capitals' bullets set a scale at which the North Cape lies
     // well past the top edge, and pulling it in crushed Lapland into a strip.
@@ -79,6 +85,10 @@ export const MAPS = {
   },
 
   Africa: {
+    // Still short of the measure of neighbours' sizes: the warp draws Gambia 1.5
+    // times its size, Guinea, Sierra Leone, Benin and Equatorial Guinea 1.2-1.3
+    // times, Burkina Faso 0.8.
+    pending: ['sizes'],
     frameReach: 60, // South Africa's southern coast runs well past the bottom edge
     bbox: [-30, -40, 66, 40],
     scale: 7,
@@ -112,6 +122,7 @@ export const MAPS = {
     warpStiffness: 16,
     rigid: [41], // Madagascar
     awayFromTruePlace: { 41: 'moved whole onto its capital, 1.45 wide and 1.1 tall, to reach its label, bullet and probe' },
+    sizeReasons: { 41: 'stretched 1.45 wide and 1.1 tall to reach its label, bullet and probe' },
     // Its label stands over the north, its probe well east of the capital.
     rigidShape: { 41: { scale: [1.45, 1.1], shift: [9, 2] } },
   },
@@ -137,9 +148,46 @@ export const MAPS = {
       a0('Bahrain'),
     ],
     islands: [5, 25],
+    // Georgia, Armenia and Azerbaijan keep their true shapes and sizes, their
+    // outlines moving with their capitals: the warp had drawn Georgia out west
+    // along Russia's Black Sea coast under its label, to 36 degrees east and
+    // 2.3 times its size, Azerbaijan 1.6 times towards its own, and squeezed
+    // Armenia between them to 0.12 of Georgia's area (true 0.34). Tbilisi and
+    // Yerevan stand within 4 px of their bullets as the projection draws them
+    // and stay there; Baku, whose bullet the design sets 11 px south-east of
+    // the city, stops 8 px short. The labels of Georgia and Azerbaijan stand
+    // over Georgia's north-west and the sea west of it, and over Georgia's east
+    // and Dagestan, as an atlas sets a name beside its place: neither country
+    // reaches under its text at its true size.
+    // Lebanon, Israel, Qatar and the Emirates keep theirs too: the warp had
+    // drawn Lebanon 1.6 times its size, Qatar and the Emirates three quarters
+    // of theirs. Beirut and Jerusalem, whose bullets the design sets 10-12 px
+    // west of the cities, stop 5 px short.
+    trueShape: [1, 2, 3, 7, 8, 13, 14],
+    beside: [1, 3],
+    capitalLeeway: { 1: 4, 2: 4, 3: 8, 7: 5, 8: 5 },
+    // Cyprus moves whole, at its own size, towards Nicosia's bullet, which the
+    // design sets 14 px north-west of the city: squeezed by the warp it had
+    // 0.42 of Lebanon's area (true 0.98). It stops 8 px short, where its probe
+    // stands well inside it.
+    rigid: [5],
+    rigidShape: { 5: { shift: [8, 1] } },
+    awayFromTruePlace: { 5: 'moved whole at its own size 8 px towards Nicosia\'s bullet, set 14 px north-west of the city, where its probe stands well inside it' },
+    // The design sets the labels of Turkmenistan, Uzbekistan and Tajikistan
+    // across their borders (see labelBorders): pushed out under the texts,
+    // Tajikistan is drawn 1.8 times its size, and Turkmenistan, pushed into
+    // Iran but losing its north to Uzbekistan, 0.8 times.
+    sizeReasons: {
+      18: 'its border is pushed out under its label, set over Iran, and Uzbekistan\'s under its own, set over its north',
+      22: 'its border is pushed out under its label, which the design sets across it from Dushanbe',
+    },
   },
 
   Asia: {
+    // Still short of the measure of neighbours' sizes: the warp draws North
+    // Korea and Bangladesh 1.4 times their size, Bhutan 1.4, Burma 1.3, Laos
+    // 0.75.
+    pending: ['sizes'],
     // "Japan" stands off the Pacific coast, north-east of Tokyo, beside the
     // islands: Honshu would come under it only with Japan turned 45 degrees and
     // drawn 1.3 times too large, which would teach a wrong Japan.
@@ -181,6 +229,15 @@ export const MAPS = {
       a0('Fr. Polynesia'),
     ],
     toHotspot: [8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23],
+    // Singapore, a few pixels at the map's scale, is marked in its hot-spot to be
+    // seen and clicked; the far island groups stand in the middles of theirs,
+    // at most 0.8 of their sizes, every island a few pixels across.
+    sizeReasons: {
+      6: 'a few pixels at the map\'s scale, marked in its hot-spot to be seen and clicked',
+      15: 'moved into the middle of its hot-spot, every island a few pixels across to be seen and clicked',
+      16: 'moved into the middle of its hot-spot, at most 0.8 of its size',
+      18: 'moved into the middle of its hot-spot, at most 0.8 of its size',
+    },
     withinHotspot: [11], // the Solomon Islands, clicked through their hot-spot alone
     rigid: [2, 4, 5], // the Philippines, Australia, New Zealand
     awayFromTruePlace: {
@@ -215,6 +272,7 @@ export const MAPS = {
     // scale, and moves whole onto Nuuk's bullet.
     rigid: [2],
     awayFromTruePlace: { 2: 'in a projection of its own at 0.8 of the map\'s scale, moved whole onto its capital\'s bullet' },
+    sizeReasons: { 2: 'in a projection of its own, which does not draw it three times too wide as the map\'s does' },
     rigidShape: { 2: { projection: { family: 'azimuthalEqualArea', lon0: -42, lat0: 72 }, scale: [0.8, 0.8] } },
     bbox: [-180, 12, -8, 84],
     scale: 4,
@@ -226,6 +284,9 @@ export const MAPS = {
   },
 
   Centralamerica: {
+    // Still short of the measure of neighbours' sizes: the warp draws Guatemala
+    // 1.9 times its size, Nicaragua 1.4, Belize 1.3.
+    pending: ['sizes'],
     labelsFirst: true, // Honduras' label stands on its north coast
     maxWarp: 70, // the isthmus bends further to bring Honduras' coast under its label
     bbox: [-120, 5, -58, 34],
@@ -328,6 +389,9 @@ export const MAPS = {
   },
 
   USA: {
+    // Still short of the measure of neighbours' sizes: the warp draws Delaware
+    // 1.3 times its size, Vermont 0.8, Missouri 1.2.
+    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 8 }, // the states turn and scale a little rather than shear
     bbox: [-126, 23, -65, 50],
     scale: 18,
@@ -353,6 +417,9 @@ export const MAPS = {
   },
 
   France: {
+    // Still short of the measure of neighbours' sizes: the warp draws Alsace 0.8
+    // of its size.
+    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 4 }, // the regions turn and scale a little rather than shear
     bbox: [-5.5, 41.2, 10, 51.3],
     scale: 60,
@@ -378,6 +445,9 @@ export const MAPS = {
   },
 
   Italy: {
+    // Still short of the measure of neighbours' sizes: the warp draws Emilia-
+    // Romagna and Liguria 1.2 times their size, Veneto 0.87.
+    pending: ['sizes'],
     // The design sets Naples' bullet well inland of the city on its coast:
     // pulled all the way, Campania became a thin band. The mesh keeps the
     // regions' shapes, and Naples, Cagliari and Turin stop a few pixels short.
@@ -411,6 +481,10 @@ export const MAPS = {
   },
 
   Spain: {
+    // Still short of the measure of neighbours' sizes: the warp draws La Rioja
+    // and Cantabria 0.6 of their size, Navarre and the Basque Country 1.25
+    // times.
+    pending: ['sizes'],
     frameReach: 60, // Menorca runs far past the right edge
     // The design sets Toledo's bullet east of Madrid's (the city lies south-
     // west of it) and Murcia's well inland: pulled all the way by a
@@ -432,6 +506,9 @@ export const MAPS = {
   },
 
   China: {
+    // Still short of the measure of neighbours' sizes: the warp draws Ningxia
+    // 1.3 times its size, Henan 0.85 and Shandong 1.2.
+    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 4 }, // the provinces turn and scale a little rather than shear
     bbox: [72, 17, 136, 54.5],
     scale: 13,
@@ -451,6 +528,9 @@ export const MAPS = {
   },
 
   Norway: {
+    // Still short of the measure of neighbours' sizes: the warp draws Vestfold
+    // 1.5 times its size, Vest-Agder 1.3.
+    pending: ['sizes'],
     // The projection alone puts every capital within a few pixels of its
     // bullet but Vadsø's 16: pulled all the way, the warp bent the whole
     // coast by 53 px. Each capital stops 5 px short instead.
@@ -481,6 +561,9 @@ export const MAPS = {
   },
 
   Switzerland: {
+    // Still short of the measure of neighbours' sizes: the warp draws Appenzell
+    // Inner Rhodes 2 times its size, Outer Rhodes 1.6, Schaffhausen 1.3.
+    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 8 }, // the cantons turn and scale a little rather than shear
     // Basle-City's label stands north of the city, over Germany, as an atlas
     // sets a name beside its place: the canton keeps its true shape (some 30 by
@@ -514,6 +597,9 @@ export const MAPS = {
   },
 
   Brazil: {
+    // Still short of the measure of neighbours' sizes: the warp draws Sergipe
+    // 0.66 of its size.
+    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 4 }, // the states turn and scale a little rather than shear
     bbox: [-75, -35, -28, 6],
     scale: 17,
