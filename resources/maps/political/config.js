@@ -561,14 +561,19 @@ export const MAPS = {
   },
 
   Switzerland: {
-    // Still short of the measure of neighbours' sizes: the warp draws Appenzell
-    // Inner Rhodes 2 times its size, Outer Rhodes 1.6, Schaffhausen 1.3.
-    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 8 }, // the cantons turn and scale a little rather than shear
     // Basle-City's label stands north of the city, over Germany, as an atlas
     // sets a name beside its place: the canton keeps its true shape (some 30 by
     // 15 px, ample to see and click) and the warp does not pull it.
-    beside: [7],
+    // The two Appenzells keep their true shapes and sizes too, their outlines
+    // moving with Herisau and Appenzell: pulled under their labels, which the
+    // design sets across them (Outer Rhodes' over its west and St. Gall,
+    // Inner Rhodes' out east over the Rhine), the warp had drawn Outer Rhodes
+    // 1.6 times its size, Inner Rhodes twice, and Schaffhausen with them 1.3.
+    // Their names stand beside them where the design sets them, over St. Gall
+    // and the Rhine; each canton is some 40 px across, ample to see and click.
+    trueShape: [24, 25],
+    beside: [7, 24, 25],
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,
