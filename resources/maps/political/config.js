@@ -184,10 +184,12 @@ export const MAPS = {
   },
 
   Asia: {
-    // Still short of the measure of neighbours' sizes: the warp draws North
-    // Korea and Bangladesh 1.4 times their size, Bhutan 1.4, Burma 1.3, Laos
-    // 0.75.
-    pending: ['sizes'],
+    // North Korea and Burma keep their true shapes and sizes, their outlines
+    // moving with their capitals: pulled under their labels, the warp had drawn
+    // North Korea 1.4 times its size against both Koreas' neighbours, Burma 1.3
+    // times, squeezing Laos to 0.75 and swelling Bangladesh and Bhutan 1.4
+    // times beside it. Their labels stand on them as drawn.
+    trueShape: [3, 11],
     // "Japan" stands off the Pacific coast, north-east of Tokyo, beside the
     // islands: Honshu would come under it only with Japan turned 45 degrees and
     // drawn 1.3 times too large, which would teach a wrong Japan.
