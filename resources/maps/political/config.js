@@ -85,10 +85,12 @@ export const MAPS = {
   },
 
   Africa: {
-    // Still short of the measure of neighbours' sizes: the warp draws Gambia 1.5
-    // times its size, Guinea, Sierra Leone, Benin and Equatorial Guinea 1.2-1.3
-    // times, Burkina Faso 0.8.
-    pending: ['sizes'],
+    // Sierra Leone, Benin, Niger and Equatorial Guinea keep their true shapes
+    // and sizes, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn Guinea, Sierra Leone, Benin and Equatorial
+    // Guinea 1.2-1.3 times their sizes against Liberia, Burkina Faso and
+    // Cameroon. Their labels still stand on them.
+    trueShape: [7, 12, 18, 31],
     frameReach: 60, // South Africa's southern coast runs well past the bottom edge
     bbox: [-30, -40, 66, 40],
     scale: 7,
@@ -122,7 +124,17 @@ export const MAPS = {
     warpStiffness: 16,
     rigid: [41], // Madagascar
     awayFromTruePlace: { 41: 'moved whole onto its capital, 1.45 wide and 1.1 tall, to reach its label, bullet and probe' },
-    sizeReasons: { 41: 'stretched 1.45 wide and 1.1 tall to reach its label, bullet and probe' },
+    // Gambia, 74 px at its true size and 2-4 px across, is drawn wider to be
+    // seen and clicked round its probe; Eswatini, 124 px, likewise. The design
+    // sets Ouagadougou's bullet 24 px east of the city, 15 px from Niamey's,
+    // and Bamako's 26 px east of its own: Burkina Faso's land east of its
+    // capital, some 33 px wide, has 15 px, and Mali reaches into its west.
+    sizeReasons: {
+      4: 'some 74 px and 2-4 px across at its true size, drawn wider to be seen and clicked round its probe',
+      13: 'the design sets Ouagadougou\'s bullet 24 px east of the city, 15 px from Niamey\'s, and Bamako\'s 26 px east of its own: its land east of the capital, 33 px wide, has 15',
+      41: 'stretched 1.45 wide and 1.1 tall to reach its label, bullet and probe',
+      47: 'some 124 px at its true size, drawn a little larger to be seen and clicked',
+    },
     // Its label stands over the north, its probe well east of the capital.
     rigidShape: { 41: { scale: [1.45, 1.1], shift: [9, 2] } },
   },
