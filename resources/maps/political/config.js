@@ -431,10 +431,14 @@ export const MAPS = {
   },
 
   France: {
-    // Still short of the measure of neighbours' sizes: the warp draws Alsace 0.8
-    // of its size.
-    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 4 }, // the regions turn and scale a little rather than shear
+    // Alsace keeps its true shape and size, its outline moving with
+    // Strasbourg: pulled under its label, which the design sets across it and
+    // over the Rhine, the warp had squeezed it to 0.8 of its size against
+    // Franche-Comté. Its name stands where the design sets it, over its land
+    // and the Rhine, beside it.
+    trueShape: [8],
+    beside: [8],
     bbox: [-5.5, 41.2, 10, 51.3],
     scale: 60,
     lakeMinKm2: 20,
