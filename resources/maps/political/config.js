@@ -298,9 +298,6 @@ export const MAPS = {
   },
 
   Centralamerica: {
-    // Still short of the measure of neighbours' sizes: the warp draws Guatemala
-    // 1.9 times its size, Nicaragua 1.4, Belize 1.3.
-    pending: ['sizes'],
     labelsFirst: true, // Honduras' label stands on its north coast
     maxWarp: 70, // the isthmus bends further to bring Honduras' coast under its label
     bbox: [-120, 5, -58, 34],
@@ -329,7 +326,15 @@ export const MAPS = {
     // Belize and Costa Rica are too small for their labels, which stand
     // beside them by design (over Yucatán and the sea, over the Nicaraguan
     // border): the warp does not swell them to fill the labels.
-    trueShape: [2, 6],
+    // Guatemala, El Salvador and Nicaragua keep their true shapes and sizes
+    // too, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn Guatemala 1.9 times its size, out west over
+    // Mexico's Pacific coast, Nicaragua 1.4 times, and El Salvador and Belize
+    // 1.2-1.3 times beside them. The names of Guatemala and Nicaragua stand
+    // beside them where the design sets them, over Chiapas and the Pacific,
+    // over Nicaragua's north and Honduras.
+    trueShape: [1, 2, 3, 5, 6],
+    beside: [1, 5],
     // The Cayman Islands are clicked through their hot-spot alone: every
     // island stands inside it.
     withinHotspot: [13],
