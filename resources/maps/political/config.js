@@ -408,10 +408,18 @@ export const MAPS = {
   },
 
   USA: {
-    // Still short of the measure of neighbours' sizes: the warp draws Delaware
-    // 1.3 times its size, Vermont 0.8, Missouri 1.2.
-    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 8 }, // the states turn and scale a little rather than shear
+    // Vermont and Nebraska keep their true shapes and sizes, their outlines
+    // moving with Montpelier and Lincoln: pulled under their labels, the warp
+    // had squeezed Vermont to 0.8 of its size against New Hampshire and
+    // Massachusetts, and Nebraska to 0.88 against Missouri. Vermont's name
+    // stands beside it where the design sets it, over its north, New York and
+    // Quebec.
+    trueShape: [13, 43],
+    beside: [43],
+    // Delaware, some 216 px at its true size and 3-10 px across, is drawn a
+    // little wider to be seen and clicked round its probe.
+    sizeReasons: { 37: 'some 216 px and 3-10 px across at its true size, drawn a little wider to be seen and clicked round its probe' },
     bbox: [-126, 23, -65, 50],
     scale: 18,
     lakeMinKm2: 150,
