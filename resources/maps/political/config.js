@@ -633,10 +633,11 @@ export const MAPS = {
   },
 
   Brazil: {
-    // Still short of the measure of neighbours' sizes: the warp draws Sergipe
-    // 0.66 of its size.
-    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 4 }, // the states turn and scale a little rather than shear
+    // Sergipe keeps its true shape and size, its outline moving with Aracaju:
+    // squeezed between Bahia and Alagoas as they were pulled under their
+    // labels, the warp had drawn it at 0.67 of its size.
+    trueShape: [18],
     bbox: [-75, -35, -28, 6],
     scale: 17,
     lakeMinKm2: 300,
