@@ -537,10 +537,13 @@ export const MAPS = {
   },
 
   China: {
-    // Still short of the measure of neighbours' sizes: the warp draws Ningxia
-    // 1.3 times its size, Henan 0.85 and Shandong 1.2.
-    pending: ['sizes'],
     keepShapes: { rigidity: 1, bend: 4 }, // the provinces turn and scale a little rather than shear
+    // Ningxia and Shandong keep their true shapes and sizes, their outlines
+    // moving with Yinchuan and Jinan: pulled under their labels, the warp had
+    // drawn Ningxia 1.3 times its size against Inner Mongolia and Shandong 1.15
+    // times, squeezing Henan to 0.85 beside it. Their labels still stand on
+    // them.
+    trueShape: [10, 24],
     bbox: [72, 17, 136, 54.5],
     scale: 13,
     lakeMinKm2: 300,
