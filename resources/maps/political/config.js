@@ -46,9 +46,6 @@ const FRANCE_REGIONS = [
 
 export const MAPS = {
   Europe: {
-    // Still short of the measure of neighbours' sizes: the warp draws North
-    // Macedonia 1.4 times its size.
-    pending: ['sizes'],
     // San Marino, a pixel at the map's scale, is marked in its hot-spot to be
     // seen and clicked.
     sizeReasons: { 39: 'a pixel at the map\'s scale, marked in its hot-spot to be seen and clicked' },
@@ -58,7 +55,10 @@ export const MAPS = {
     runsOn: [34, 35, 36, 37],
     // The small countries of the west keep their own shapes; the warp had
     // squeezed the Netherlands into a sliver and Portugal into a strip.
-    trueShape: [3, 4, 8, 9],
+    // North Macedonia and Greece keep theirs too: pulled under its label, the
+    // warp had drawn North Macedonia 1.4 times its size against Serbia, Greece
+    // and Bulgaria.
+    trueShape: [3, 4, 8, 9, 23, 24],
     // The design sets these bullets 5-38 px from a true projection of their
     // cities (Lisbon in the sea; Helsinki, Moscow, Stockholm 24-38 px off):
     // reaching them all the way bent Scandinavia and the Low Countries.
