@@ -512,10 +512,6 @@ export const MAPS = {
   },
 
   Spain: {
-    // Still short of the measure of neighbours' sizes: the warp draws La Rioja
-    // and Cantabria 0.6 of their size, Navarre and the Basque Country 1.25
-    // times.
-    pending: ['sizes'],
     frameReach: 60, // Menorca runs far past the right edge
     // The design sets Toledo's bullet east of Madrid's (the city lies south-
     // west of it) and Murcia's well inland: pulled all the way by a
@@ -526,6 +522,17 @@ export const MAPS = {
     keepShapes: { rigidity: 0.3, bend: 4 },
     labelsFirst: true,
     capitalLeeway: { 11: 6, 13: 12, 14: 6 },
+    // Asturias, Cantabria, Navarre and La Rioja keep their true shapes and
+    // sizes, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn the Basque Country and Navarre 1.25-1.3 times
+    // their sizes and squeezed Cantabria and La Rioja between them to 0.6,
+    // La Rioja into a thin strip. The names of the Basque Country, set across
+    // it and over Navarre some 111 px wide, twice the country's width, and of
+    // La Rioja stand beside them where the design sets them. La Rioja's probe,
+    // which the design sets 22 px north of Logroño's bullet and 24 px south of
+    // Vitoria's, beyond the region's land, is reached by a narrow arm of it.
+    trueShape: [1, 3, 5, 6],
+    beside: [4, 6],
     bbox: [-10, 35.5, 4.6, 44],
     scale: 62,
     lakeMinKm2: 30,
