@@ -476,9 +476,6 @@ export const MAPS = {
   },
 
   Italy: {
-    // Still short of the measure of neighbours' sizes: the warp draws Emilia-
-    // Romagna and Liguria 1.2 times their size, Veneto 0.87.
-    pending: ['sizes'],
     // The design sets Naples' bullet well inland of the city on its coast:
     // pulled all the way, Campania became a thin band. The mesh keeps the
     // regions' shapes, and Naples, Cagliari and Turin stop a few pixels short.
@@ -487,7 +484,13 @@ export const MAPS = {
     // Aosta Valley's label stands north of the valley, over France, as an
     // atlas sets a name beside its place: the valley keeps its true shape
     // (some 40 by 30 px, ample to see and click) and the warp does not pull it.
-    beside: [0],
+    // Liguria and Emilia-Romagna keep their true shapes and sizes, their
+    // outlines moving with Genoa and Bologna: pulled under their labels, the
+    // warp had drawn them 1.2 times their sizes against Piedmont and Veneto.
+    // Liguria's name stands beside it where the design sets it, over its coast
+    // and the sea.
+    trueShape: [2, 7],
+    beside: [0, 2],
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,
