@@ -572,9 +572,6 @@ export const MAPS = {
   },
 
   Norway: {
-    // Still short of the measure of neighbours' sizes: the warp draws Vestfold
-    // 1.5 times its size, Vest-Agder 1.3.
-    pending: ['sizes'],
     // The projection alone puts every capital within a few pixels of its
     // bullet but Vadsø's 16: pulled all the way, the warp bent the whole
     // coast by 53 px. Each capital stops 5 px short instead.
@@ -586,6 +583,13 @@ export const MAPS = {
     // Sweden, as an atlas sets a name beside its place: the border stays where
     // it is and the warp does not pull the counties towards their labels.
     beside: [3, 7],
+    // Vestfold, Buskerud, Vest-Agder and Nordland keep their true shapes and
+    // sizes, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn Vestfold 1.4 times its size against Østfold,
+    // Buskerud and Telemark, and Vest-Agder 1.2 times against Rogaland; held
+    // alone, Nordland had been squeezed to 0.72 of its size. Their labels
+    // still stand on them.
+    trueShape: [2, 8, 13, 16],
     bbox: [3, 57.7, 32, 71.5],
     scale: 48,
     lakeMinKm2: 40,
