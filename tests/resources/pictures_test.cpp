@@ -148,7 +148,7 @@ TEST_F(MapPictures, BordersWithLandOfNoPlaceStandWhereTheyAre) {
 // at 0.12 of it, true 0.34.
 TEST_F(MapPictures, NeighboursAreDrawnAtTheirTrueSizesAgainstEachOther) {
   constexpr double kTolerance = 1.3;
-  int checked = 0, judged = 0;
+  int checked = 0;
   for (const auto& m : maps::All()) {
     if (!m.colourKeyed) continue;
     const QString base = QString::fromUtf8(m.picture).chopped(4);
@@ -160,9 +160,6 @@ TEST_F(MapPictures, NeighboursAreDrawnAtTheirTrueSizesAgainstEachOther) {
                              .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(drawn.isNull()) << m.picture;
     ++checked;
-    // A map the generator marks as still short of the measure is judged there, as to do.
-    if (table.value("pending").toBool()) continue;
-    ++judged;
     struct Place {
       QString name;
       QRgb colour = 0;
@@ -198,7 +195,6 @@ TEST_F(MapPictures, NeighboursAreDrawnAtTheirTrueSizesAgainstEachOther) {
     EXPECT_GT(pairs, 0) << m.picture;
   }
   EXPECT_EQ(checked, 20);
-  EXPECT_GT(judged, 0);
 }
 
 }  // namespace

@@ -915,8 +915,7 @@ function landOfNoPlace(buf, ss) {
 // those that share a border or face each other across at most twice
 // NEIGHBOUR_PX pixels of sea or land of no place with no other place nearer
 // (Cyprus and Lebanon across the sea). Beside each place, the reason its
-// config gives for drawing it at another size than its neighbours', if any;
-// and whether the map is still short of the measure (its `pending`).
+// config gives for drawing it at another size than its neighbours', if any.
 // Written beside the true outlines, for the check of relative sizes here and
 // in the program's own tests.
 export const NEIGHBOUR_PX = 20;
@@ -962,8 +961,7 @@ function trueSizes(name, cfg, layout, data, toPx, colours) {
     i: p.i, name: p.name, colour: colours.get(p.i), area: area.get(p.i) || 0, ...(reasons[p.i] ? { reason: reasons[p.i] } : {}),
   }));
   const neighbours = [...pairs].map((s) => s.split(',').map(Number)).sort((a, b) => a[0] - b[0] || a[1] - b[1]);
-  const pending = (cfg.pending || []).includes('sizes');
-  return { map: name, picture: layout.file, neighbourPx: NEIGHBOUR_PX, ...(pending ? { pending } : {}), places, neighbours };
+  return { map: name, picture: layout.file, neighbourPx: NEIGHBOUR_PX, places, neighbours };
 }
 
 // One place a line, the neighbours a line for each place's own.
@@ -971,7 +969,6 @@ function sizesJson(t) {
   const rows = (items) => items.map((v) => '  ' + JSON.stringify(v)).join(',\n');
   const byFirst = [...new Set(t.neighbours.map(([a]) => a))].map((a) => t.neighbours.filter(([b]) => b === a));
   return `{\n "map": ${JSON.stringify(t.map)},\n "picture": ${JSON.stringify(t.picture)},\n "neighbourPx": ${t.neighbourPx},\n` +
-    (t.pending ? ' "pending": true,\n' : '') +
     ` "places": [\n${rows(t.places)}\n ],\n "neighbours": [\n${byFirst.map((g) => '  ' + g.map((v) => JSON.stringify(v)).join(', ')).join(',\n')}\n ]\n}\n`;
 }
 

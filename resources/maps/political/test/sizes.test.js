@@ -33,15 +33,12 @@ for (const l of LAYOUTS.filter((l) => l.keyed)) {
   console.log(`${l.map.padEnd(15)} sizes: ${rows.length} neighbour pairs, ${off.length - excused.length} off by more than ${pct}%` +
     excused.map((r) => `; ${fmt(r)}, excused (${r.reasons.join('; ')})`).join(''));
 
-  // A map still short of the measure names it in its config's `pending`.
-  const todo = (cfg.pending || []).includes('sizes') ? { todo: `${l.map} does not reach it yet` } : {};
-  test(`${l.file}: neighbours are drawn at their true sizes against each other, within ${pct}%, or the config says why not`, todo, () => {
+  test(`${l.file}: neighbours are drawn at their true sizes against each other, within ${pct}%, or the config says why not`, () => {
     assert.ok(table, `no true sizes of ${l.map}: render it`);
     // The table as the config stands now, or the program's own check reads an old one.
     const reasons = cfg.sizeReasons || {};
     assert.deepEqual(table.places.filter((p) => p.reason).map((p) => [p.i, p.reason]),
       table.places.filter((p) => reasons[p.i]).map((p) => [p.i, reasons[p.i]]), `the true sizes of ${l.map} are out of date: render it`);
-    assert.equal(!!table.pending, !!todo.todo, `the true sizes of ${l.map} are out of date: render it`);
     assert.deepEqual(off.filter((r) => !r.reasons.length).map(fmt), []);
     // A reason given for a place drawn at its true size is out of date.
     const stale = Object.keys(cfg.sizeReasons || {}).map(Number).filter((i) => !excused.some((r) => r.a === i || r.b === i));
