@@ -115,6 +115,7 @@ std::string ExtractOf(const MapInfo& m, int width, int height) {
   // Place and capital labels by place, in place order; hot-spots after them, a place's
   // own first and any over its far islands after it, in creation order.
   std::map<int, std::string> placeLabels, capitalLabels;
+  std::map<int, QString> placeNames;
   std::map<int, std::vector<std::string>> hotspots;
   std::optional<Box> island;
   std::string islandCity;
@@ -132,6 +133,8 @@ std::string ExtractOf(const MapInfo& m, int width, int height) {
       // The world map's region labels are picked by click area alone; they keep the
       // design's texts here.
       const QString text = names && !world ? at(names, i) : QString::fromUtf8(TextOf(c.record, fw::Prop::Text));
+      // A map whose labels keep their layout texts (Brazil's states) is named by them.
+      placeNames[i] = text;
       placeLabels[i] = head + (world ? "region" : "place") + "\", \"i\": " + std::to_string(i) +
                        ", " + BoxJson(box) + StyleJson(c) + ", \"text\": " + Quote(text) + "}";
     } else if (c.className == "StaticTextCity" && !world) {
@@ -157,9 +160,8 @@ std::string ExtractOf(const MapInfo& m, int width, int height) {
     if (world) break;
     const std::string capital = capitalLabels.count(i) && cities ? Quote(at(cities, i)) : "null";
     const std::string dot = capitalLabels.count(i) && cities ? std::string("\"") + DotName(dotOf(i)) + "\"" : "null";
-    const QString text = names ? at(names, i) : QString();
     out += std::string(first ? "\n" : ",\n") + "  {\"i\": " + std::to_string(i) +
-           ", \"name\": " + (names ? Quote(text) : "null") + ", \"capital\": " + capital +
+           ", \"name\": " + Quote(placeNames[i]) + ", \"capital\": " + capital +
            ", \"dot\": " + dot + "}";
     first = false;
   }

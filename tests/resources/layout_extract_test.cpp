@@ -27,4 +27,10 @@ TEST(MapLayoutExtract, MatchesTheLayoutTables) {
   }
 }
 
+// The generator names places in what it prints by these names: Brazil's states, whose
+// labels keep their layout texts, were listed without any.
+TEST(MapLayoutExtract, NamesEveryPlace) {
+  for (const auto& e : layout_extract::All()) EXPECT_EQ(e.json.find("\"name\": null"), std::string::npos) << e.file;
+}
+
 }  // namespace

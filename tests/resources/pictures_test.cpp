@@ -1,11 +1,15 @@
 // The map pictures as shipped: each is its window's exact size, on the colour-keyed
 // maps every place's probe reads a colour of its own that no other place, the sea, the
-// borders or neutral land uses, and every border with land of no place stands where it
-// is.
+// borders or neutral land uses, every border with land of no place stands where it is,
+// and neighbours are drawn at their true sizes against each other.
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <map>
 #include <set>
 
@@ -130,6 +134,65 @@ TEST_F(MapPictures, BordersWithLandOfNoPlaceStandWhereTheyAre) {
                     << " is drawn over " << counts.first << " px of land of no place and gives " << counts.second
                     << " px of its own to it, more than " << kFewPixels << " px from its true border (first at "
                     << first[c].x() << "," << first[c].y() << ")";
+  }
+  EXPECT_EQ(checked, 20);
+}
+
+// The generator writes beside each colour-keyed picture a table of every place's area as
+// the map's projection alone draws it, before any warp, and of which places are
+// neighbours (sharing a border, or facing each other across a little sea). Two
+// neighbours' drawn areas stand to each other within 30% as their true ones do, unless
+// the table gives the generator's reason for drawing one of them at another size (a place
+// too small to see or click enlarged, a label the design sets across a border). The warp
+// had drawn Georgia out along Russia's Black Sea coast at 2.3 times its size and Armenia
+// at 0.12 of it, true 0.34.
+TEST_F(MapPictures, NeighboursAreDrawnAtTheirTrueSizesAgainstEachOther) {
+  constexpr double kTolerance = 1.3;
+  int checked = 0;
+  for (const auto& m : maps::All()) {
+    if (!m.colourKeyed) continue;
+    const QString base = QString::fromUtf8(m.picture).chopped(4);
+    QFile file(QStringLiteral(GEOMIRRA_TRUE_OUTLINES_DIR "/") + base + QStringLiteral(".json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no true sizes beside " << m.picture;
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_EQ(table.value("picture").toString(), QString::fromUtf8(m.picture));
+    const QImage drawn = QImage(QStringLiteral(GEOMIRRA_PICTURES_DIR "/") + QString::fromUtf8(m.picture))
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawn.isNull()) << m.picture;
+    ++checked;
+    struct Place {
+      QString name;
+      QRgb colour = 0;
+      double trueArea = 0;
+      int drawnArea = 0;
+      bool excused = false;
+    };
+    std::map<int, Place> places;
+    std::map<QRgb, int> byColour;
+    for (const auto& v : table.value("places").toArray()) {
+      const QJsonObject p = v.toObject();
+      const QJsonArray c = p.value("colour").toArray();
+      Place& place = places[p.value("i").toInt()];
+      place = {p.value("name").toString(), qRgb(c[0].toInt(), c[1].toInt(), c[2].toInt()), p.value("area").toDouble(), 0,
+               p.contains("reason")};
+      byColour[place.colour] = p.value("i").toInt();
+    }
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (auto it = byColour.find(drawn.pixel(x, y)); it != byColour.end()) ++places[it->second].drawnArea;
+    int pairs = 0;
+    for (const auto& v : table.value("neighbours").toArray()) {
+      const Place& a = places[v.toArray()[0].toInt()];
+      const Place& b = places[v.toArray()[1].toInt()];
+      ++pairs;
+      if (a.excused || b.excused) continue;
+      const double off = (double(a.drawnArea) / b.drawnArea) / (a.trueArea / b.trueArea);
+      EXPECT_TRUE(off <= kTolerance && off >= 1 / kTolerance)
+          << m.picture << ": " << a.name.toStdString() << " and " << b.name.toStdString() << " are drawn "
+          << a.drawnArea << " and " << b.drawnArea << " px, their true areas " << a.trueArea << " and "
+          << b.trueArea << " px: " << off << " times their true ratio";
+    }
+    EXPECT_GT(pairs, 0) << m.picture;
   }
   EXPECT_EQ(checked, 20);
 }

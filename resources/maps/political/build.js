@@ -245,7 +245,7 @@ function placeGeometry(name, cfg, layout, data, fit) {
       }
       if (best) break;
     }
-    if (best) {
+    if (best && (best.dx || best.dy)) {
       placesPx.set(pr.i, mapUnit(px, ([u, v]) => [u + best.dx, v + best.dy]));
       nudged.push(pr.i);
       notes.push(`${pr.i} nudged by ${best.dx},${best.dy} px onto its probe`);
@@ -905,6 +905,73 @@ function landOfNoPlace(buf, ss) {
   return rgb;
 }
 
+// ---------------------------------------------------------------- true sizes
+
+// How large the map's projection alone draws each place, before the warp and
+// every touch after it: its pixels in the picture's own terms, lakes cut out,
+// frame clipping and borders traced as the picture traces them (a border
+// takes its pixel from the place of the lower index, so a small place with
+// long borders keeps less than its share). And which places are neighbours:
+// those that share a border or face each other across at most twice
+// NEIGHBOUR_PX pixels of sea or land of no place with no other place nearer
+// (Cyprus and Lebanon across the sea). Beside each place, the reason its
+// config gives for drawing it at another size than its neighbours', if any.
+// Written beside the true outlines, for the check of relative sizes here and
+// in the program's own tests.
+export const NEIGHBOUR_PX = 20;
+export const sizesFile = (layout) => layout.file.replace(/\.png$/, '.json');
+
+function trueSizes(name, cfg, layout, data, toPx, colours) {
+  const W = layout.width, H = layout.height;
+  const px = new Map(data.places.map((p) => [p.i, mapUnit(p.polygons, toPx)]));
+  const buf = rasterise(W, H, 1, data, px, toPx, { scale: cfg.scale, probes: layout.probes, hotspots: [] });
+  const border = traceBorders(buf);
+  const area = new Map();
+  for (let k = 0; k < W * H; k++) {
+    const i = buf.codes[k] - FIRST_PLACE;
+    if (i >= 0 && !border[k]) area.set(i, (area.get(i) || 0) + 1);
+  }
+  // Every pixel within NEIGHBOUR_PX steps of a place takes the nearest one's
+  // index, grown a step at a time from all places at once; two places whose
+  // grown areas meet are neighbours.
+  const nearest = new Int32Array(W * H).fill(-1);
+  let front = [];
+  for (let k = 0; k < W * H; k++) if (buf.codes[k] >= FIRST_PLACE) { nearest[k] = buf.codes[k] - FIRST_PLACE; front.push(k); }
+  for (let step = 0; step < NEIGHBOUR_PX && front.length; step++) {
+    const next = [];
+    for (const k of front) {
+      const x = k % W, y = (k - x) / W;
+      for (const j of [x > 0 ? k - 1 : -1, x < W - 1 ? k + 1 : -1, y > 0 ? k - W : -1, y < H - 1 ? k + W : -1]) {
+        if (j >= 0 && nearest[j] < 0) { nearest[j] = nearest[k]; next.push(j); }
+      }
+    }
+    front = next;
+  }
+  const pairs = new Set();
+  for (let k = 0; k < W * H; k++) {
+    const a = nearest[k], x = k % W;
+    if (a < 0) continue;
+    for (const j of [x < W - 1 ? k + 1 : -1, k + W < W * H ? k + W : -1]) {
+      const b = j >= 0 ? nearest[j] : -1;
+      if (b >= 0 && b !== a) pairs.add(a < b ? `${a},${b}` : `${b},${a}`);
+    }
+  }
+  const reasons = cfg.sizeReasons || {};
+  const places = layout.places.filter((p) => colours.has(p.i)).map((p) => ({
+    i: p.i, name: p.name, colour: colours.get(p.i), area: area.get(p.i) || 0, ...(reasons[p.i] ? { reason: reasons[p.i] } : {}),
+  }));
+  const neighbours = [...pairs].map((s) => s.split(',').map(Number)).sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+  return { map: name, picture: layout.file, neighbourPx: NEIGHBOUR_PX, places, neighbours };
+}
+
+// One place a line, the neighbours a line for each place's own.
+function sizesJson(t) {
+  const rows = (items) => items.map((v) => '  ' + JSON.stringify(v)).join(',\n');
+  const byFirst = [...new Set(t.neighbours.map(([a]) => a))].map((a) => t.neighbours.filter(([b]) => b === a));
+  return `{\n "map": ${JSON.stringify(t.map)},\n "picture": ${JSON.stringify(t.picture)},\n "neighbourPx": ${t.neighbourPx},\n` +
+    ` "places": [\n${rows(t.places)}\n ],\n "neighbours": [\n${byFirst.map((g) => '  ' + g.map((v) => JSON.stringify(v)).join(', ')).join(',\n')}\n ]\n}\n`;
+}
+
 // ---------------------------------------------------------------- colouring
 
 function paintKeyed(buf, border, colourOf) {
@@ -1064,6 +1131,8 @@ function buildMapWith(name, cfg) {
     fs.mkdirSync(path.join(MAPS_DIR, 'true'), { recursive: true });
     fs.writeFileSync(path.join(MAPS_DIR, 'true', layout.file), encodePNG(layout.width, layout.height,
       paintKeyed(truth, new Uint8Array(truth.codes.length), colourOf)));
+    fs.writeFileSync(path.join(MAPS_DIR, 'true', sizesFile(layout)),
+      sizesJson(trueSizes(name, cfg, layout, data, toPx.unwarped, colours)));
   } else {
     rgb = paintSmooth(buf, ss, colourOf);
     // A place whose islands show no pixel of its own colour in its hot-spot

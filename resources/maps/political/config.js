@@ -46,13 +46,19 @@ const FRANCE_REGIONS = [
 
 export const MAPS = {
   Europe: {
+    // San Marino, a pixel at the map's scale, is marked in its hot-spot to be
+    // seen and clicked.
+    sizeReasons: { 39: 'a pixel at the map\'s scale, marked in its hot-spot to be seen and clicked' },
     // Russia runs on beyond the map, and so do Norway's, Sweden's and Finland's far
     // north: the capitals' bullets set a scale at which the North Cape lies
     // well past the top edge, and pulling it in crushed Lapland into a strip.
     runsOn: [34, 35, 36, 37],
     // The small countries of the west keep their own shapes; the warp had
     // squeezed the Netherlands into a sliver and Portugal into a strip.
-    trueShape: [3, 4, 8, 9],
+    // North Macedonia and Greece keep theirs too: pulled under its label, the
+    // warp had drawn North Macedonia 1.4 times its size against Serbia, Greece
+    // and Bulgaria.
+    trueShape: [3, 4, 8, 9, 23, 24],
     // The design sets these bullets 5-38 px from a true projection of their
     // cities (Lisbon in the sea; Helsinki, Moscow, Stockholm 24-38 px off):
     // reaching them all the way bent Scandinavia and the Low Countries.
@@ -79,6 +85,12 @@ export const MAPS = {
   },
 
   Africa: {
+    // Sierra Leone, Benin, Niger and Equatorial Guinea keep their true shapes
+    // and sizes, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn Guinea, Sierra Leone, Benin and Equatorial
+    // Guinea 1.2-1.3 times their sizes against Liberia, Burkina Faso and
+    // Cameroon. Their labels still stand on them.
+    trueShape: [7, 12, 18, 31],
     frameReach: 60, // South Africa's southern coast runs well past the bottom edge
     bbox: [-30, -40, 66, 40],
     scale: 7,
@@ -112,6 +124,17 @@ export const MAPS = {
     warpStiffness: 16,
     rigid: [41], // Madagascar
     awayFromTruePlace: { 41: 'moved whole onto its capital, 1.45 wide and 1.1 tall, to reach its label, bullet and probe' },
+    // Gambia, 74 px at its true size and 2-4 px across, is drawn wider to be
+    // seen and clicked round its probe; Eswatini, 124 px, likewise. The design
+    // sets Ouagadougou's bullet 24 px east of the city, 15 px from Niamey's,
+    // and Bamako's 26 px east of its own: Burkina Faso's land east of its
+    // capital, some 33 px wide, has 15 px, and Mali reaches into its west.
+    sizeReasons: {
+      4: 'some 74 px and 2-4 px across at its true size, drawn wider to be seen and clicked round its probe',
+      13: 'the design sets Ouagadougou\'s bullet 24 px east of the city, 15 px from Niamey\'s, and Bamako\'s 26 px east of its own: its land east of the capital, 33 px wide, has 15',
+      41: 'stretched 1.45 wide and 1.1 tall to reach its label, bullet and probe',
+      47: 'some 124 px at its true size, drawn a little larger to be seen and clicked',
+    },
     // Its label stands over the north, its probe well east of the capital.
     rigidShape: { 41: { scale: [1.45, 1.1], shift: [9, 2] } },
   },
@@ -137,9 +160,48 @@ export const MAPS = {
       a0('Bahrain'),
     ],
     islands: [5, 25],
+    // Georgia, Armenia and Azerbaijan keep their true shapes and sizes, their
+    // outlines moving with their capitals: the warp had drawn Georgia out west
+    // along Russia's Black Sea coast under its label, to 36 degrees east and
+    // 2.3 times its size, Azerbaijan 1.6 times towards its own, and squeezed
+    // Armenia between them to 0.12 of Georgia's area (true 0.34). Tbilisi and
+    // Yerevan stand within 4 px of their bullets as the projection draws them
+    // and stay there; Baku, whose bullet the design sets 11 px south-east of
+    // the city, stops 8 px short. The labels of Georgia and Azerbaijan stand
+    // over Georgia's north-west and the sea west of it, and over Georgia's east
+    // and Dagestan, as an atlas sets a name beside its place: neither country
+    // reaches under its text at its true size.
+    // Lebanon, Israel, Qatar and the Emirates keep theirs too: the warp had
+    // drawn Lebanon 1.6 times its size, Qatar and the Emirates three quarters
+    // of theirs. Beirut and Jerusalem, whose bullets the design sets 10-12 px
+    // west of the cities, stop 5 px short.
+    trueShape: [1, 2, 3, 7, 8, 13, 14],
+    beside: [1, 3],
+    capitalLeeway: { 1: 4, 2: 4, 3: 8, 7: 5, 8: 5 },
+    // Cyprus moves whole, at its own size, towards Nicosia's bullet, which the
+    // design sets 14 px north-west of the city: squeezed by the warp it had
+    // 0.42 of Lebanon's area (true 0.98). It stops 8 px short, where its probe
+    // stands well inside it.
+    rigid: [5],
+    rigidShape: { 5: { shift: [8, 1] } },
+    awayFromTruePlace: { 5: 'moved whole at its own size 8 px towards Nicosia\'s bullet, set 14 px north-west of the city, where its probe stands well inside it' },
+    // The design sets the labels of Turkmenistan, Uzbekistan and Tajikistan
+    // across their borders (see labelBorders): pushed out under the texts,
+    // Tajikistan is drawn 1.8 times its size, and Turkmenistan, pushed into
+    // Iran but losing its north to Uzbekistan, 0.8 times.
+    sizeReasons: {
+      18: 'its border is pushed out under its label, set over Iran, and Uzbekistan\'s under its own, set over its north',
+      22: 'its border is pushed out under its label, which the design sets across it from Dushanbe',
+    },
   },
 
   Asia: {
+    // North Korea and Burma keep their true shapes and sizes, their outlines
+    // moving with their capitals: pulled under their labels, the warp had drawn
+    // North Korea 1.4 times its size against both Koreas' neighbours, Burma 1.3
+    // times, squeezing Laos to 0.75 and swelling Bangladesh and Bhutan 1.4
+    // times beside it. Their labels stand on them as drawn.
+    trueShape: [3, 11],
     // "Japan" stands off the Pacific coast, north-east of Tokyo, beside the
     // islands: Honshu would come under it only with Japan turned 45 degrees and
     // drawn 1.3 times too large, which would teach a wrong Japan.
@@ -181,6 +243,15 @@ export const MAPS = {
       a0('Fr. Polynesia'),
     ],
     toHotspot: [8, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23],
+    // Singapore, a few pixels at the map's scale, is marked in its hot-spot to be
+    // seen and clicked; the far island groups stand in the middles of theirs,
+    // at most 0.8 of their sizes, every island a few pixels across.
+    sizeReasons: {
+      6: 'a few pixels at the map\'s scale, marked in its hot-spot to be seen and clicked',
+      15: 'moved into the middle of its hot-spot, every island a few pixels across to be seen and clicked',
+      16: 'moved into the middle of its hot-spot, at most 0.8 of its size',
+      18: 'moved into the middle of its hot-spot, at most 0.8 of its size',
+    },
     withinHotspot: [11], // the Solomon Islands, clicked through their hot-spot alone
     rigid: [2, 4, 5], // the Philippines, Australia, New Zealand
     awayFromTruePlace: {
@@ -215,6 +286,7 @@ export const MAPS = {
     // scale, and moves whole onto Nuuk's bullet.
     rigid: [2],
     awayFromTruePlace: { 2: 'in a projection of its own at 0.8 of the map\'s scale, moved whole onto its capital\'s bullet' },
+    sizeReasons: { 2: 'in a projection of its own, which does not draw it three times too wide as the map\'s does' },
     rigidShape: { 2: { projection: { family: 'azimuthalEqualArea', lon0: -42, lat0: 72 }, scale: [0.8, 0.8] } },
     bbox: [-180, 12, -8, 84],
     scale: 4,
@@ -254,7 +326,15 @@ export const MAPS = {
     // Belize and Costa Rica are too small for their labels, which stand
     // beside them by design (over Yucatán and the sea, over the Nicaraguan
     // border): the warp does not swell them to fill the labels.
-    trueShape: [2, 6],
+    // Guatemala, El Salvador and Nicaragua keep their true shapes and sizes
+    // too, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn Guatemala 1.9 times its size, out west over
+    // Mexico's Pacific coast, Nicaragua 1.4 times, and El Salvador and Belize
+    // 1.2-1.3 times beside them. The names of Guatemala and Nicaragua stand
+    // beside them where the design sets them, over Chiapas and the Pacific,
+    // over Nicaragua's north and Honduras.
+    trueShape: [1, 2, 3, 5, 6],
+    beside: [1, 5],
     // The Cayman Islands are clicked through their hot-spot alone: every
     // island stands inside it.
     withinHotspot: [13],
@@ -329,6 +409,17 @@ export const MAPS = {
 
   USA: {
     keepShapes: { rigidity: 1, bend: 8 }, // the states turn and scale a little rather than shear
+    // Vermont and Nebraska keep their true shapes and sizes, their outlines
+    // moving with Montpelier and Lincoln: pulled under their labels, the warp
+    // had squeezed Vermont to 0.8 of its size against New Hampshire and
+    // Massachusetts, and Nebraska to 0.88 against Missouri. Vermont's name
+    // stands beside it where the design sets it, over its north, New York and
+    // Quebec.
+    trueShape: [13, 43],
+    beside: [43],
+    // Delaware, some 216 px at its true size and 3-10 px across, is drawn a
+    // little wider to be seen and clicked round its probe.
+    sizeReasons: { 37: 'some 216 px and 3-10 px across at its true size, drawn a little wider to be seen and clicked round its probe' },
     bbox: [-126, 23, -65, 50],
     scale: 18,
     lakeMinKm2: 150,
@@ -354,6 +445,13 @@ export const MAPS = {
 
   France: {
     keepShapes: { rigidity: 1, bend: 4 }, // the regions turn and scale a little rather than shear
+    // Alsace keeps its true shape and size, its outline moving with
+    // Strasbourg: pulled under its label, which the design sets across it and
+    // over the Rhine, the warp had squeezed it to 0.8 of its size against
+    // Franche-Comté. Its name stands where the design sets it, over its land
+    // and the Rhine, beside it.
+    trueShape: [8],
+    beside: [8],
     bbox: [-5.5, 41.2, 10, 51.3],
     scale: 60,
     lakeMinKm2: 20,
@@ -386,7 +484,13 @@ export const MAPS = {
     // Aosta Valley's label stands north of the valley, over France, as an
     // atlas sets a name beside its place: the valley keeps its true shape
     // (some 40 by 30 px, ample to see and click) and the warp does not pull it.
-    beside: [0],
+    // Liguria and Emilia-Romagna keep their true shapes and sizes, their
+    // outlines moving with Genoa and Bologna: pulled under their labels, the
+    // warp had drawn them 1.2 times their sizes against Piedmont and Veneto.
+    // Liguria's name stands beside it where the design sets it, over its coast
+    // and the sea.
+    trueShape: [2, 7],
+    beside: [0, 2],
     bbox: [5.5, 35.5, 19.5, 47.3],
     scale: 55,
     lakeMinKm2: 15,
@@ -421,6 +525,17 @@ export const MAPS = {
     keepShapes: { rigidity: 0.3, bend: 4 },
     labelsFirst: true,
     capitalLeeway: { 11: 6, 13: 12, 14: 6 },
+    // Asturias, Cantabria, Navarre and La Rioja keep their true shapes and
+    // sizes, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn the Basque Country and Navarre 1.25-1.3 times
+    // their sizes and squeezed Cantabria and La Rioja between them to 0.6,
+    // La Rioja into a thin strip. The names of the Basque Country, set across
+    // it and over Navarre some 111 px wide, twice the country's width, and of
+    // La Rioja stand beside them where the design sets them. La Rioja's probe,
+    // which the design sets 22 px north of Logroño's bullet and 24 px south of
+    // Vitoria's, beyond the region's land, is reached by a narrow arm of it.
+    trueShape: [1, 3, 5, 6],
+    beside: [4, 6],
     bbox: [-10, 35.5, 4.6, 44],
     scale: 62,
     lakeMinKm2: 30,
@@ -433,6 +548,12 @@ export const MAPS = {
 
   China: {
     keepShapes: { rigidity: 1, bend: 4 }, // the provinces turn and scale a little rather than shear
+    // Ningxia and Shandong keep their true shapes and sizes, their outlines
+    // moving with Yinchuan and Jinan: pulled under their labels, the warp had
+    // drawn Ningxia 1.3 times its size against Inner Mongolia and Shandong 1.15
+    // times, squeezing Henan to 0.85 beside it. Their labels still stand on
+    // them.
+    trueShape: [10, 24],
     bbox: [72, 17, 136, 54.5],
     scale: 13,
     lakeMinKm2: 300,
@@ -462,6 +583,13 @@ export const MAPS = {
     // Sweden, as an atlas sets a name beside its place: the border stays where
     // it is and the warp does not pull the counties towards their labels.
     beside: [3, 7],
+    // Vestfold, Buskerud, Vest-Agder and Nordland keep their true shapes and
+    // sizes, their outlines moving with their capitals: pulled under their
+    // labels, the warp had drawn Vestfold 1.4 times its size against Østfold,
+    // Buskerud and Telemark, and Vest-Agder 1.2 times against Rogaland; held
+    // alone, Nordland had been squeezed to 0.72 of its size. Their labels
+    // still stand on them.
+    trueShape: [2, 8, 13, 16],
     bbox: [3, 57.7, 32, 71.5],
     scale: 48,
     lakeMinKm2: 40,
@@ -485,7 +613,15 @@ export const MAPS = {
     // Basle-City's label stands north of the city, over Germany, as an atlas
     // sets a name beside its place: the canton keeps its true shape (some 30 by
     // 15 px, ample to see and click) and the warp does not pull it.
-    beside: [7],
+    // The two Appenzells keep their true shapes and sizes too, their outlines
+    // moving with Herisau and Appenzell: pulled under their labels, which the
+    // design sets across them (Outer Rhodes' over its west and St. Gall,
+    // Inner Rhodes' out east over the Rhine), the warp had drawn Outer Rhodes
+    // 1.6 times its size, Inner Rhodes twice, and Schaffhausen with them 1.3.
+    // Their names stand beside them where the design sets them, over St. Gall
+    // and the Rhine; each canton is some 40 px across, ample to see and click.
+    trueShape: [24, 25],
+    beside: [7, 24, 25],
     bbox: [5.6, 45.65, 10.75, 48.0],
     scale: 290,
     lakeMinKm2: 1.5,
@@ -515,6 +651,10 @@ export const MAPS = {
 
   Brazil: {
     keepShapes: { rigidity: 1, bend: 4 }, // the states turn and scale a little rather than shear
+    // Sergipe keeps its true shape and size, its outline moving with Aracaju:
+    // squeezed between Bahia and Alagoas as they were pulled under their
+    // labels, the warp had drawn it at 0.67 of its size.
+    trueShape: [18],
     bbox: [-75, -35, -28, 6],
     scale: 17,
     lakeMinKm2: 300,

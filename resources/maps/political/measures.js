@@ -406,3 +406,26 @@ export function outlineMeasure(layout, im, truth, colours) {
   }
   return [...rows.values()].sort((a, b) => a.i - b.i);
 }
+
+// 9. Neighbours' drawn sizes against their true ones. The render writes
+// beside each keyed picture a table of every place's area as the map's
+// projection alone draws it (`true/<picture>.json`) and of which places are
+// neighbours. Per pair of neighbours: the ratio of their drawn areas (pixels
+// of their own colours) against the ratio of their true ones, as `off`, the
+// larger of the two over the smaller; a place's table row carries the reason
+// its config gives for another size, if any.
+export const SIZE_TOLERANCE = 1.3;
+
+export function sizeMeasure(table, pixels) {
+  const place = new Map(table.places.map((p) => [p.i, p]));
+  const drawn = (i) => (pixels.get(i) || []).length;
+  return table.neighbours.filter(([a, b]) => place.has(a) && place.has(b)).map(([a, b]) => {
+    const pa = place.get(a), pb = place.get(b);
+    const drawnRatio = drawn(a) / drawn(b), trueRatio = pa.area / pb.area;
+    const k = drawnRatio / trueRatio;
+    return {
+      a, b, text: `${pa.name}/${pb.name}`, drawnRatio, trueRatio, off: Number.isFinite(k) && k > 0 ? Math.max(k, 1 / k) : Infinity,
+      drawn: [drawn(a), drawn(b)], true: [pa.area, pb.area], reasons: [pa, pb].filter((p) => p.reason).map((p) => `${p.name}: ${p.reason}`),
+    };
+  });
+}

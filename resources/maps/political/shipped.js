@@ -22,3 +22,10 @@ export const truePicture = (layout) => {
   const file = path.join(MAPS_DIR, 'true', layout.file);
   return fs.existsSync(file) ? decodePNG(fs.readFileSync(file)) : null;
 };
+
+// Each place's true area and its neighbours, written by the render beside
+// each keyed picture; null where the map was not rendered since.
+export const trueSizes = (layout) => {
+  const file = path.join(MAPS_DIR, 'true', layout.file.replace(/\.png$/, '.json'));
+  return fs.existsSync(file) ? JSON.parse(fs.readFileSync(file, 'utf8')) : null;
+};

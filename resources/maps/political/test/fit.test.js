@@ -19,11 +19,8 @@ import { FITS, LAYOUTS, picture } from '../shipped.js';
 
 const layouts = LAYOUTS.filter((l) => l.keyed);
 
-// A map still short of a measure names it in its config's `pending` list: its
-// test is then reported as to do instead of failing, with the same message.
 for (const l of layouts) {
   const cfg = MAPS[l.map];
-  const todo = (measure) => ((cfg.pending || []).includes(measure) ? { todo: `${l.map} does not reach it yet` } : {});
   const im = picture(l);
   const labels = labelMeasure(l, im, [...(cfg.captions || []), ...(cfg.beside || [])]);
   const caps = capitalMeasure(l, im, FITS[l.map] || {}, cfg.ignoreCapitals);
@@ -42,18 +39,18 @@ for (const l of layouts) {
     named('captions').map((c) => `  caption "${c.text}" not counted`).join('') +
     named('beside').map((c) => `  "${c.text}" set beside its place, not counted`).join(''));
 
-  test(`${l.file}: every place label that fits its place stands mostly on it`, todo('labels'), () => {
+  test(`${l.file}: every place label that fits its place stands mostly on it`, () => {
     const off = big.filter((r) => r.share < TARGETS.labelShare);
     assert.deepEqual(off.map((r) => `${r.text} ${(100 * r.share).toFixed(0)}%`), []);
   });
 
   // The label of a place too small to hold its text once escaped this
   // measure altogether: Østfold's stood wholly on Sweden.
-  test(`${l.file}: no label of a small place stands more on land off the map than on its place`, todo('labels'), () => {
+  test(`${l.file}: no label of a small place stands more on land off the map than on its place`, () => {
     assert.deepEqual(offMap.map((r) => `${r.text} ${(100 * r.share).toFixed(0)}% on it, ${(100 * r.offMap).toFixed(0)}% off the map`), []);
   });
 
-  test(`${l.file}: capital bullets stand on their cities`, todo('capitals'), () => {
+  test(`${l.file}: capital bullets stand on their cities`, () => {
     const want = caps.rows;
     if (!want.length) return;
     assert.ok(caps.median <= TARGETS.capitalMedianPx, `median ${caps.median.toFixed(1)} px`);
@@ -63,7 +60,7 @@ for (const l of layouts) {
     assert.deepEqual(away.map((r) => `${r.text} off its place`), []);
   });
 
-  test(`${l.file}: no place of the map is cut by the frame or by an inset's frame`, todo('frame'), () => {
+  test(`${l.file}: no place of the map is cut by the frame or by an inset's frame`, () => {
     assert.deepEqual(frame.frame, []);
     assert.deepEqual(frame.insetCuts, []);
     assert.ok(frame.straight < TARGETS.straightCutPx, `neighbour land ends in a straight line of ${frame.straight} px`);
