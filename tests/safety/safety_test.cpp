@@ -231,6 +231,15 @@ class Safety : public QuizFixture {
   void QuitNow() {
     fw::Dispatch([this] { application->Event_Close(); });
   }
+  // Copies of this one in child processes, for saves that meet. `first` runs in the
+  // child before anything else, and may end it. A traced copy stops at its start and
+  // goes on under the test's tracing (RunUntil); ending with 2 where it may not be traced.
+  // This one earns full marks on Central America.
+  pid_t ForkTracedCopyEarningFullMarks(const std::function<void()>& first = {});
+  // This one earns full marks on Europe once a byte comes on `go`, and ends with 0 if the
+  // score is kept.
+  pid_t ForkCopyEarningEuropeWhenTold(int go, const std::function<void()>& first = {},
+                                      bool traced = false);
   QString Scratch(const QString& name) {
     const QString path = scratch_.filePath(name);
     QDir().mkpath(path);
@@ -694,6 +703,38 @@ bool IsRename(const SystemCall& call) {
 // Holds a traced child at the entry of its first rename: what puts a saved file in place.
 bool HeldAtItsRename(pid_t child) { return RunUntil(child, IsRename); }
 
+pid_t Safety::ForkTracedCopyEarningFullMarks(const std::function<void()>& first) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (first) first();
+    // Refused (no tracing allowed here): it ends, and the test fails, rather than wait.
+    if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
+    ::raise(SIGSTOP);
+    EarnFullMarks();
+    ::_exit(0);
+  }
+  return child;
+}
+
+pid_t Safety::ForkCopyEarningEuropeWhenTold(int go, const std::function<void()>& first,
+                                            bool traced) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (first) first();
+    if (traced) {
+      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
+      ::raise(SIGSTOP);
+    }
+    char byte;
+    [[maybe_unused]] const ssize_t got = ::read(go, &byte, 1);
+    OpenMap("PoliticalMapsEurope");
+    StartTest({.kind = Kind::Countries});
+    AnswerAllRight();
+    ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
+  }
+  return child;
+}
+
 // Child processes, killed and reaped when the test is done with them, also when it fails
 // halfway.
 struct Children {
@@ -738,14 +779,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
   Children children;
   // A copy that earns full marks on Central America, traced from its start.
   auto heldCopy = [&] {
-    const pid_t held = ::fork();
-    if (held == 0) {
-      // Refused (no tracing allowed here): it ends, and the test fails, rather than wait.
-      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
-      ::raise(SIGSTOP);
-      EarnFullMarks();
-      ::_exit(0);
-    }
+    const pid_t held = ForkTracedCopyEarningFullMarks();
     children.pids.push_back(held);
     return held;
   };
@@ -753,15 +787,7 @@ TEST_F(Safety, SavesAtOnceKeepEveryBestScore) {
   ASSERT_EQ(::pipe(go), 0);
   const pid_t held = heldCopy();
   // The other copy earns full marks on Europe when told to.
-  const pid_t other = ::fork();
-  if (other == 0) {
-    char byte;
-    [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
-    OpenMap("PoliticalMapsEurope");
-    StartTest({.kind = Kind::Countries});
-    AnswerAllRight();
-    ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
-  }
+  const pid_t other = ForkCopyEarningEuropeWhenTold(go[0]);
   children.pids.push_back(other);
   ASSERT_TRUE(HeldAtItsRename(held)) << "the held copy saved nothing, or could not be traced";
   ASSERT_EQ(::write(go[1], "x", 1), 1);
@@ -859,26 +885,13 @@ TEST_F(Safety, ACopyStoppedMidSaveKeepsWhatAnotherSavedMeanwhile) {
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
     // This copy earns full marks on Central America, traced from its start.
-    const pid_t held = ::fork();
-    if (held == 0) {
+    const auto onTheFileSystem = [&] {
       if (c.renameWithoutFlags && !RenameWithoutFlags()) ::_exit(3);
-      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
-      ::raise(SIGSTOP);
-      EarnFullMarks();
-      ::_exit(0);
-    }
+    };
+    const pid_t held = ForkTracedCopyEarningFullMarks(onTheFileSystem);
     children.pids.push_back(held);
     // The other earns full marks on Europe when told to.
-    const pid_t other = ::fork();
-    if (other == 0) {
-      if (c.renameWithoutFlags && !RenameWithoutFlags()) ::_exit(3);
-      char byte;
-      [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
-      OpenMap("PoliticalMapsEurope");
-      StartTest({.kind = Kind::Countries});
-      AnswerAllRight();
-      ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
-    }
+    const pid_t other = ForkCopyEarningEuropeWhenTold(go[0], onTheFileSystem);
     children.pids.push_back(other);
     ASSERT_TRUE(RunUntil(held, c.heldAt)) << "the held copy saved nothing, or could not be traced";
     ASSERT_EQ(fw::UnfinishedSavesOf(file).size(), 1u) << "held with its new file written";
@@ -952,27 +965,9 @@ TEST_F(Safety, ALockFileOfAnotherUserStillMakesSavesTakeTurns) {
     Children children;
     int go[2];
     ASSERT_EQ(::pipe(go), 0);
-    const pid_t held = ::fork();
-    if (held == 0) {
-      asTheUser();
-      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
-      ::raise(SIGSTOP);
-      EarnFullMarks();
-      ::_exit(0);
-    }
+    const pid_t held = ForkTracedCopyEarningFullMarks(asTheUser);
     children.pids.push_back(held);
-    const pid_t other = ::fork();
-    if (other == 0) {
-      asTheUser();
-      if (Trace(PTRACE_TRACEME, 0) != 0) ::_exit(2);
-      ::raise(SIGSTOP);
-      char byte;
-      [[maybe_unused]] const ssize_t got = ::read(go[0], &byte, 1);
-      OpenMap("PoliticalMapsEurope");
-      StartTest({.kind = Kind::Countries});
-      AnswerAllRight();
-      ::_exit(application->Sophie->AllCountries[kEurope] == 100 ? 0 : 1);
-    }
+    const pid_t other = ForkCopyEarningEuropeWhenTold(go[0], asTheUser, true);
     children.pids.push_back(other);
     ASSERT_TRUE(HeldAtItsRename(held)) << "the held copy saved nothing, or could not be traced";
     ASSERT_EQ(::write(go[1], "x", 1), 1);
