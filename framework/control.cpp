@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -366,10 +367,15 @@ QFont StaticText::Font() const {
 
 namespace {
 
-// The box of a line's letters as drawn, from its baseline's left end: where they leave
-// ink that shows (the font's own measure misses a slanted face's lean and the fallback
-// fonts' glyphs).
-QRect DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
+// A line's letters as drawn, from its baseline's left end: the box where they leave ink
+// that shows (the font's own measure misses a slanted face's lean and the fallback fonts'
+// glyphs), and the box of every pixel they shade at all, their faintest fringe included.
+// A pixel they cover no more than an eighth of stays clear to the eye.
+struct LineInk {
+  QRect ink, shade, fringe;  // covered more than 96 of 255, more than 32, at all
+};
+
+LineInk DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
   const QFontMetrics metrics(font);
   const QRect around = metrics.boundingRect(line).adjusted(-metrics.height(), -2,
                                                             metrics.height(), 2);
@@ -383,25 +389,38 @@ QRect DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
     painter.setPen(Qt::black);
     painter.drawText(QPoint(0, 0), line);
   }
-  int left = ink.width(), right = -1, top = ink.height(), bottom = -1;
+  constexpr int kAbove[3] = {96, 32, 0};
+  int left[3], right[3], top[3], bottom[3];
+  for (int k = 0; k < 3; ++k) {
+    left[k] = top[k] = std::numeric_limits<int>::max();
+    right[k] = bottom[k] = -1;
+  }
   for (int y = 0; y < ink.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-    for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(row[x]) > 96) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
+    for (int x = 0; x < ink.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      for (int k = 2; k >= 0; --k)  // the faintest first: what is ink is shade and fringe
+        if (alpha > kAbove[k]) {
+          left[k] = std::min(left[k], x);
+          right[k] = std::max(right[k], x);
+          top[k] = std::min(top[k], y);
+          bottom[k] = std::max(bottom[k], y);
+        } else {
+          break;
+        }
+    }
   }
-  if (right < 0) return {};
-  return QRect(QPoint(left, top), QPoint(right, bottom)).translated(around.topLeft());
+  if (right[0] < 0) return {};
+  auto box = [&](int k) {
+    return QRect(QPoint(left[k], top[k]), QPoint(right[k], bottom[k])).translated(around.topLeft());
+  };
+  return {box(0), box(1), box(2)};
 }
 
 // The same, remembered: names are set again and again while they are kept apart, moved
 // a pixel at a time, and on every language switch.
-QRect InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
-  static QHash<QString, QRect> known;
+LineInk InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
+  static QHash<QString, LineInk> known;
   const QString key = font.key() + QChar(0) + QString::number(narrowed) + QChar(0) + line;
   if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
   if (known.size() > 4096) known.clear();  // a bound; the names in use come back at once
@@ -491,7 +510,7 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
     int x = moved + (align_ == TextAlign::Center ? (Width() - width) / 2
                      : align_ == TextAlign::Right ? Width() - width
                                                   : 0);
-    const QRect ink = InkOfLine(font, narrowed, line);
+    const LineInk ink = InkOfLine(font, narrowed, line);
     if (auto w = window()) {
       // A box that reaches past the window's side, its text only just fitting it in the
       // design's narrower letters (Bergen's, on the left edge of the Norway map), keeps
@@ -503,15 +522,26 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
         x = std::max(x, -Left());
       }
       // A line inside the window but for a stroke that reaches past its letter's advance
-      // (an italic f, the last stroke of 市) moves in by those pixels, not to be cut.
-      if (!ink.isEmpty() && Left() + x >= 0 && Left() + x + width <= w->Width()) {
-        x -= std::max(0, Left() + x + ink.right() + 1 - w->Width());
-        x += std::max(0, -(Left() + x + ink.left()));
+      // (an italic f, the last stroke of 市) moves in by those pixels, not to be cut: it
+      // shades nothing past the edge. Where the design sets the box running past the
+      // window's side, the line stands as close to it as that allows (Massachusetts on the
+      // USA map); elsewhere it keeps a clear pixel from the edge: a name ending on the
+      // window's last column ("イスラマバード市" on the Middle East in Japanese, pushed
+      // there by its length) looks cut off.
+      if (!ink.ink.isEmpty() && Left() + x >= 0 && Left() + x + width <= w->Width()) {
+        const int right = w->Width() - Left() - x;  // past the window's right edge
+        const int clearRight = Left() + Width() > w->Width() ? 0 : 1;
+        x -= std::max({0, ink.ink.right() + 1 - right, ink.shade.right() + 1 + clearRight - right,
+                       ink.fringe.right() + 1 - right});
+        const int clearLeft = Left() < 0 ? 0 : 1;
+        x += std::max({0, -(Left() + x + ink.ink.left()),
+                       clearLeft - (Left() + x + ink.shade.left()),
+                       -(Left() + x + ink.fringe.left())});
       }
     }
     const QPoint origin(x, top + metrics.ascent());
     setting.lines.push_back({line, origin, width});
-    if (!ink.isEmpty()) setting.ink.push_back(ink.translated(origin));
+    if (!ink.ink.isEmpty()) setting.ink.push_back(ink.ink.translated(origin));
     top += metrics.lineSpacing();
   }
   return setting;

@@ -652,30 +652,58 @@ TEST_F(WindowTest, LongSingleLineTextStaysInsideTheWindowButParkedLabelsStayOut)
 
 // A name whose box ends at the window's edge, its text as wide as the box, may still run
 // past the edge where its last letter's stroke reaches beyond the letter's advance (an
-// italic f, the last stroke of 市): such a line moves in by those pixels rather than
-// being cut. Away from the edges the line stays where its alignment puts it.
+// italic f, the last stroke of 市): such a line moves in rather than being cut, by those
+// pixels and a clear pixel more, so that it does not end on the window's last column and
+// look cut off there ("イスラマバード市" on the Middle East in Japanese). Where the design
+// sets the box running past the edge, the line moves in by the overhang alone, as close to
+// the edge as its ink allows (Massachusetts on the USA map). Away from the edges the line
+// stays where its alignment puts it.
 TEST_F(WindowTest, ALetterReachingPastTheWindowsEdgeMovesTheLineInByThatMuch) {
-  auto w = SingleInstance<PaintWindow>();
-  auto label = std::make_shared<StaticText>();
-  label->SetName("Label");
-  w->AddControl(label);
-  label->SetTop(5);
-  label->SetHeight(20);
-  label->SetTextSize(14);
-  label->SetItalic(true);
-  label->SetText("Staff");
-  const int advance = QFontMetrics(label->DrawnFont()).horizontalAdvance(label->Text());
-  label->SetWidth(advance);
-  label->SetLeft(20);
-  ASSERT_EQ(label->InkLines().size(), 1u);
-  const QRect away = label->InkLines()[0];
-  ASSERT_GT(away.right(), 20 + advance - 1) << "the fixture's f reaches past its advance";
-  label->SetLeft(w->Width() - advance);
-  const QRect atEdge = label->InkLines()[0];
-  EXPECT_EQ(atEdge.right(), w->Width() - 1) << "moved in, and no further";
-  EXPECT_EQ(atEdge.translated(20 - (w->Width() - advance), 0).left(),
-            away.left() - (away.right() - (20 + advance - 1))) << "by the overhang alone";
-  w->Close();
+  const struct {
+    const char* title;
+    int pastTheEdge;  // how far the box runs past the window's right edge
+    int clear;        // the clear pixels between the ink and the edge
+  } cases[] = {
+      {"a box that ends at the edge", 0, 1},
+      {"a box that runs past the edge", 10, 0},
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w->AddControl(label);
+    label->SetTop(5);
+    label->SetHeight(20);
+    label->SetTextSize(14);
+    label->SetItalic(true);
+    label->SetText("Staff");
+    const int advance = QFontMetrics(label->DrawnFont()).horizontalAdvance(label->Text());
+    label->SetWidth(advance);
+    label->SetLeft(20);
+    ASSERT_EQ(label->InkLines().size(), 1u);
+    const QRect away = label->InkLines()[0];
+    ASSERT_GT(away.right(), 20 + advance - 1) << "the fixture's f reaches past its advance";
+    label->SetWidth(advance + c.pastTheEdge);
+    label->SetLeft(w->Width() - advance);
+    // The text painted: its ink, every pixel its letters shade more than an eighth of.
+    QImage painted(w->Width() + 20, 40, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+      QPainter painter(&painted);
+      painter.translate(label->Left(), label->Top());
+      label->Paint(painter);
+    }
+    int inked = -1, shaded = -1;
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x) {
+        if (qAlpha(painted.pixel(x, y)) > 32) inked = std::max(inked, x);
+        if (qAlpha(painted.pixel(x, y)) > 0) shaded = std::max(shaded, x);
+      }
+    EXPECT_LT(shaded, w->Width()) << c.title << ": nothing shaded past the edge";
+    EXPECT_LE(inked, w->Width() - 1 - c.clear) << c.title << ": moved in";
+    EXPECT_GE(inked, w->Width() - 2 - c.clear) << c.title << ": and no further";
+    w->Close();
+  }
 }
 
 // The runs of rows of the snapshot that hold text pixels (any darker than light grey, so

@@ -4,7 +4,7 @@
 // side come closer than 6 clear pixels (nearer, they read as one name) or than the
 // design's own names stand, names apart in English keep a clear pixel between their ink,
 // a name moved off another still stands on its place, no name is cut at the window's
-// sides, and names break between lines only between words.
+// edges, and names break between lines only between words.
 //
 // With GEOMIRRA_LEGIBILITY_REPORT set to a folder, the test also writes every map as
 // drawn there and prints how many names cover another on each map in each language.
@@ -65,7 +65,9 @@ struct InkMask {
 
 // A name as drawn: the label's name in the window and its text, the boxes of its text's
 // lines, each as tight as the ink, and the ink itself; the style it is drawn in (its kind
-// and font) and the spacing of its lines in that font.
+// and font) and the spacing of its lines in that font; and where it stands against the
+// window's edges: its label's box, the box round its ink painted past the edges as well,
+// and how many pixels it shades past them.
 struct DrawnName {
   std::string id;
   std::string text;
@@ -73,6 +75,9 @@ struct DrawnName {
   InkMask ink;
   std::string style;
   int pitch = 0;
+  QRect box;
+  QRect whole;
+  int cut = 0;
 };
 
 // A pixel of ink: one whose letters cover more than this of it (of 255), as the labels
@@ -82,10 +87,13 @@ constexpr int kInked = 96;
 // barely shades the map.
 constexpr int kFaint = 32;
 
-// The label painted alone, as the window paints it, where the window shows it.
-QImage PaintedAlone(const fw::Window& w, fw::StaticText& label, QRect& around) {
-  around = label.TextBounds().adjusted(-6, -6, 6, 6).intersected(
-      QRect(0, 0, w.Width(), w.Height()));
+// The label painted alone, as the window paints it, where the window shows it, or with
+// what it paints past the window's edges (which cut that off) as well.
+QImage PaintedAlone(const fw::Window& w, fw::StaticText& label, QRect& around,
+                    bool pastTheEdges = false) {
+  around = label.TextBounds().adjusted(-6, -6, 6, 6);
+  for (const QRect& line : label.InkLines()) around |= line.adjusted(-6, -6, 6, 6);
+  if (!pastTheEdges) around &= QRect(0, 0, w.Width(), w.Height());
   if (around.isEmpty()) return {};
   QImage ink(around.size(), QImage::Format_ARGB32_Premultiplied);
   ink.fill(Qt::transparent);
@@ -156,15 +164,26 @@ std::vector<DrawnName> Drawn(fw::Window& w) {
   for (const auto& c : w.Controls()) {
     auto* label = dynamic_cast<fw::StaticText*>(c.get());
     if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
-    QRect around;
-    const QImage ink = PaintedAlone(w, *label, around);
-    if (ink.isNull()) continue;
+    // Painted whole, past the window's edges too; as the window shows it, cut to them.
+    QRect unclipped;
+    const QImage whole = PaintedAlone(w, *label, unclipped, true);
+    const QRect inside(0, 0, w.Width(), w.Height());
+    const QRect around = unclipped & inside;
+    if (whole.isNull() || around.isEmpty()) continue;
+    const QImage ink = whole.copy(around.translated(-unclipped.topLeft()));
     auto lines = InkLines(*label, ink, around);
-    if (!lines.empty())
-      drawn.push_back({IdOf(*label), label->Text().toStdString(), std::move(lines),
-                       MaskOf(ink, around),
-                       typeid(*label).name() + label->Font().toString().toStdString(),
-                       QFontMetrics(label->DrawnFont()).lineSpacing()});
+    if (lines.empty()) continue;
+    int cut = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x)
+        cut += qAlpha(whole.pixel(x, y)) > 0 &&
+               !inside.contains(unclipped.topLeft() + QPoint(x, y));
+    drawn.push_back({IdOf(*label), label->Text().toStdString(), std::move(lines),
+                     MaskOf(ink, around),
+                     typeid(*label).name() + label->Font().toString().toStdString(),
+                     QFontMetrics(label->DrawnFont()).lineSpacing(),
+                     QRect(label->Left(), label->Top(), label->Width(), label->Height()),
+                     MaskOf(whole, unclipped).box, cut});
   }
   return drawn;
 }
@@ -491,6 +510,37 @@ TEST_F(Legibility, NoNameIsCutAtTheWindowsSides) {
           << kLanguageNames[language] << " " << m.window << " " << IdOf(label) << " \""
           << label.Text().toStdString() << "\": drawn from " << line.left() << " to "
           << line.right() << " in a window " << w.Width() << " wide";
+    }
+  });
+}
+
+// Every name stands whole inside its window, in every language: none of its ink is cut
+// off by the window's edges, and it keeps a clear pixel from them ("イスラマバード市" on the
+// Middle East and "ストラスブール市" on France in Japanese, "Род-Айленд" on the USA in Russian
+// ended on the window's last column and read as cut off). A name whose box the design sets
+// running past an edge (Massachusetts' on the USA, Bergen's on Norway) may stand against
+// that edge, its ink all inside.
+TEST_F(Legibility, EveryNameStandsWholeInsideItsWindow) {
+  ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow& w,
+                      const std::vector<DrawnName>& drawn) {
+    for (const DrawnName& d : drawn) {
+      const std::string where = std::string(kLanguageNames[language]) + " " + m.window +
+                                " (" + shown + "): " + d.id + " \"" + d.text + "\"";
+      EXPECT_EQ(d.cut, 0) << where << ": " << d.cut << " px of its ink cut off";
+      const struct {
+        const char* edge;
+        bool past;  // the design's box runs past it
+        int clear;  // pixels between the ink and the edge
+      } edges[] = {
+          {"left", d.box.left() < 0, d.whole.left()},
+          {"right", d.box.right() >= w.Width(), w.Width() - 1 - d.whole.right()},
+          {"top", d.box.top() < 0, d.whole.top()},
+          {"bottom", d.box.bottom() >= w.Height(), w.Height() - 1 - d.whole.bottom()},
+      };
+      for (const auto& e : edges)
+        EXPECT_TRUE(e.past || e.clear >= 1)
+            << where << " ends on the window's " << e.edge << " edge, " << e.clear
+            << " px from it, in a window " << w.Width() << " by " << w.Height();
     }
   });
 }
