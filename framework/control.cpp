@@ -496,14 +496,18 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
   // allowed for, a name with one line more, or a font taller than the box shows whole.
   // Each line keeps the label's alignment: a line wider than the label runs over both
   // sides when centred, as on the design, but never past the window's edges, where it
-  // would be cut off. The text moves as far as asked, as long as it still covers the
-  // middle of its box, where the design put the name.
+  // would be cut off. The text covers the middle of its box, where the design put the
+  // name, wherever its alignment alone would set it; it moves from there as far as asked,
+  // within its box or still covering the box's middle.
   int widest = 0;
   for (const QString& line : lines) widest = std::max(widest, widthOf(metrics, line));
   const int fromLeft = align_ == TextAlign::Center ? (Width() - widest) / 2
                        : align_ == TextAlign::Right ? Width() - widest
                                                     : 0;
-  moved = std::clamp(moved, Width() / 2 - widest - fromLeft, Width() / 2 - fromLeft);
+  const int overMiddle = std::clamp(fromLeft, Width() / 2 - widest, Width() / 2);
+  moved = std::clamp(overMiddle + moved, std::min({0, Width() - widest, Width() / 2 - widest}),
+                     std::max({0, Width() - widest, Width() / 2})) -
+          fromLeft;
   Setting setting{font, narrowed, {}, {}};
   for (const QString& line : lines) {
     const int width = widthOf(metrics, line);

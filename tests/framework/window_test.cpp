@@ -919,11 +919,12 @@ TEST_F(WindowTest, ALabelKeptToItsBoxGivesWayWithinIt) {
   }
 }
 
-// A name moved along its box (off another name) moves as far as asked, as long as it
+// A name moved along its box (off another name, or onto its place's land) moves as far
+// as asked, as long as it stays within its box or, where it is wider than half its box,
 // still covers the middle of its box, where the design put it, and never past the
 // window's edges.
 TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
-  enum Ends { Shifted, LeftAtMiddle, RightAtMiddle, AtWindowEdge };
+  enum Ends { Shifted, LeftAtMiddle, RightAtMiddle, LeftAtBox, RightAtBox, AtWindowEdge };
   const struct {
     const char* title;
     int left, width, moved;
@@ -932,8 +933,12 @@ TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
       {"right", 20, 120, 10, Shifted},
       {"left", 20, 120, -10, Shifted},
       {"a text as wide as its box too", 20, 0, 10, Shifted},
-      {"no further right than its left end at the box's middle", 20, 120, 500, LeftAtMiddle},
-      {"no further left than its right end at the box's middle", 20, 120, -500, RightAtMiddle},
+      {"no further right than its box's right end", 20, 160, 500, RightAtBox},
+      {"no further left than its box's left end", 20, 160, -500, LeftAtBox},
+      {"wider than its box, no further right than its left end at the box's middle", 60, 30,
+       500, LeftAtMiddle},
+      {"wider than its box, no further left than its right end at the box's middle", 60, 30,
+       -500, RightAtMiddle},
       {"never past the window's edge", 140, 50, 40, AtWindowEdge},
   };
   for (const auto& c : cases) {
@@ -957,6 +962,8 @@ TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
       case Shifted: EXPECT_EQ(movedFirst - first, c.moved) << c.title; break;
       case LeftAtMiddle: EXPECT_NEAR(movedFirst, middle, 2) << c.title; break;
       case RightAtMiddle: EXPECT_NEAR(movedLast, middle, 2) << c.title; break;
+      case LeftAtBox: EXPECT_NEAR(movedFirst, c.left, 2) << c.title; break;
+      case RightAtBox: EXPECT_NEAR(movedLast, c.left + c.width - 1, 2) << c.title; break;
       case AtWindowEdge:
         EXPECT_LE(movedLast, w->Width() - 1) << c.title;
         EXPECT_GE(movedLast, w->Width() - 3) << c.title;
