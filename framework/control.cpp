@@ -483,12 +483,21 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
       fitted = fits();
     }
   }
+  Setting laidOut{font, narrowed, {}, {}};
+  const QFontMetrics metrics(font);
+  for (const QString& line : lines) laidOut.lines.push_back({line, {}, widthOf(metrics, line)});
+  return Placed(laidOut, moved, lowered);
+}
+
+StaticText::Setting StaticText::Placed(const Setting& laidOut, int moved, int lowered) const {
+  const QFont& font = laidOut.font;
+  const qreal narrowed = laidOut.narrowed;
   // Text drawn smaller keeps the middle of its lines where the design's size has it, so
   // that a capital's bullet stays on its city.
   const QFontMetrics metrics(font);
-  const int count = int(lines.size());
+  const QFontMetrics designMetrics(Font());
+  const int count = int(laidOut.lines.size());
   const int height = count * metrics.height() + (count - 1) * metrics.leading();
-  const QFontMetrics designMetrics(designFont);
   int top = lowered + (verticallyCentred_
                            ? (Height() - height) / 2
                            : (count * (designMetrics.lineSpacing() - metrics.lineSpacing())) / 2);
@@ -500,7 +509,7 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
   // name, wherever its alignment alone would set it; it moves from there as far as asked,
   // within its box or still covering the box's middle.
   int widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, widthOf(metrics, line));
+  for (const Line& line : laidOut.lines) widest = std::max(widest, line.width);
   const int fromLeft = align_ == TextAlign::Center ? (Width() - widest) / 2
                        : align_ == TextAlign::Right ? Width() - widest
                                                     : 0;
@@ -509,8 +518,9 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
                      std::max({0, Width() - widest, Width() / 2})) -
           fromLeft;
   Setting setting{font, narrowed, {}, {}};
-  for (const QString& line : lines) {
-    const int width = widthOf(metrics, line);
+  for (const Line& laid : laidOut.lines) {
+    const QString& line = laid.text;
+    const int width = laid.width;
     int x = moved + (align_ == TextAlign::Center ? (Width() - width) / 2
                      : align_ == TextAlign::Right ? Width() - width
                                                   : 0);
@@ -564,7 +574,17 @@ const StaticText::Setting& StaticText::Settled(const QString& text, int squeezed
                        underline_,     multiline_,
                        verticallyCentred_, shrinksToFit_, keepsToItsBox_,
                        align_};
-  if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, squeezed, moved, lowered));
+  if (cache && cache->first == key) return cache->second;
+  // Moved, the text keeps its lines: only where they stand is worked out again.
+  SettingKey unmoved = key;
+  if (cache) {
+    unmoved.moved = cache->first.moved;
+    unmoved.lowered = cache->first.lowered;
+  }
+  if (cache && cache->first == unmoved)
+    cache.emplace(key, Placed(cache->second, moved, lowered));
+  else
+    cache.emplace(key, Set(text, squeezed, moved, lowered));
   return cache->second;
 }
 

@@ -328,6 +328,8 @@ class StaticText : public Control {
     std::vector<QRect> ink;  // each line's letters' box, control coordinates
   };
   Setting Set(const QString& text, int squeezed, int moved, int lowered) const;
+  // The lines of a text set (their texts and widths, in its font) where they stand, moved.
+  Setting Placed(const Setting& laidOut, int moved, int lowered) const;
   std::vector<QRect> InkOf(const Setting& setting) const;
   QImage PixelsOf(const Setting& setting, QPoint& topLeft) const;
   static void DrawLines(QPainter& painter, const Setting& setting);
