@@ -5,6 +5,8 @@
 #include "framework/testing/fakes.h"
 #include "framework/window.h"
 #include "language/lucy_the_languages.h"
+#include "map/maps.h"
+#include "map/moris_the_map.h"
 #include "windows/world.h"
 
 namespace {
@@ -24,5 +26,26 @@ void BM_LanguageSwitchOnWorld(benchmark::State& state) {
   for (auto& w : fw::AllWindows()) w->Close();
 }
 BENCHMARK(BM_LanguageSwitchOnWorld)->Unit(benchmark::kMillisecond);
+
+// A language switch with a crowded region map current, between Japanese and Chinese: its
+// names set anew in each, and kept apart, on their places and inside the window.
+// Argument: the map's MapId (6 Europe, 7 Africa, 8 the Middle East).
+void BM_LanguageSwitchOnRegion(benchmark::State& state) {
+  auto fakes = fw::test::InstallFakes();
+  auto application = startup::MakeApplication();
+  World::Instance();
+  application->Event_Open();
+  auto& moris = *application->Moris;
+  moris.HideOtherMaps();
+  moris.Flag(MapId(state.range(0))) = true;
+  moris.GoInto(false);
+  int code = 0;
+  for (auto _ : state) {
+    code = code == 4 ? 9 : 4;
+    application->Lucy->CheckLanguage(code);
+  }
+  for (auto& w : fw::AllWindows()) w->Close();
+}
+BENCHMARK(BM_LanguageSwitchOnRegion)->ArgName("map")->DenseRange(6, 8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

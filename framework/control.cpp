@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "framework/controls.h"
 #include "framework/dispatch.h"
@@ -366,10 +367,15 @@ QFont StaticText::Font() const {
 
 namespace {
 
-// The box of a line's letters as drawn, from its baseline's left end: where they leave
-// ink that shows (the font's own measure misses a slanted face's lean and the fallback
-// fonts' glyphs).
-QRect DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
+// A line's letters as drawn, from its baseline's left end: the box where they leave ink
+// that shows (the font's own measure misses a slanted face's lean and the fallback fonts'
+// glyphs), and the box of every pixel they shade at all, their faintest fringe included.
+// A pixel they cover no more than an eighth of stays clear to the eye.
+struct LineInk {
+  QRect ink, shade, fringe;  // covered more than 96 of 255, more than 32, at all
+};
+
+LineInk DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
   const QFontMetrics metrics(font);
   const QRect around = metrics.boundingRect(line).adjusted(-metrics.height(), -2,
                                                             metrics.height(), 2);
@@ -383,25 +389,38 @@ QRect DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
     painter.setPen(Qt::black);
     painter.drawText(QPoint(0, 0), line);
   }
-  int left = ink.width(), right = -1, top = ink.height(), bottom = -1;
+  constexpr int kAbove[3] = {96, 32, 0};
+  int left[3], right[3], top[3], bottom[3];
+  for (int k = 0; k < 3; ++k) {
+    left[k] = top[k] = std::numeric_limits<int>::max();
+    right[k] = bottom[k] = -1;
+  }
   for (int y = 0; y < ink.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-    for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(row[x]) > 96) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
+    for (int x = 0; x < ink.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      for (int k = 2; k >= 0; --k)  // the faintest first: what is ink is shade and fringe
+        if (alpha > kAbove[k]) {
+          left[k] = std::min(left[k], x);
+          right[k] = std::max(right[k], x);
+          top[k] = std::min(top[k], y);
+          bottom[k] = std::max(bottom[k], y);
+        } else {
+          break;
+        }
+    }
   }
-  if (right < 0) return {};
-  return QRect(QPoint(left, top), QPoint(right, bottom)).translated(around.topLeft());
+  if (right[0] < 0) return {};
+  auto box = [&](int k) {
+    return QRect(QPoint(left[k], top[k]), QPoint(right[k], bottom[k])).translated(around.topLeft());
+  };
+  return {box(0), box(1), box(2)};
 }
 
 // The same, remembered: names are set again and again while they are kept apart, moved
 // a pixel at a time, and on every language switch.
-QRect InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
-  static QHash<QString, QRect> known;
+LineInk InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
+  static QHash<QString, LineInk> known;
   const QString key = font.key() + QChar(0) + QString::number(narrowed) + QChar(0) + line;
   if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
   if (known.size() > 4096) known.clear();  // a bound; the names in use come back at once
@@ -464,12 +483,21 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
       fitted = fits();
     }
   }
+  Setting laidOut{font, narrowed, {}, {}};
+  const QFontMetrics metrics(font);
+  for (const QString& line : lines) laidOut.lines.push_back({line, {}, widthOf(metrics, line)});
+  return Placed(laidOut, moved, lowered);
+}
+
+StaticText::Setting StaticText::Placed(const Setting& laidOut, int moved, int lowered) const {
+  const QFont& font = laidOut.font;
+  const qreal narrowed = laidOut.narrowed;
   // Text drawn smaller keeps the middle of its lines where the design's size has it, so
   // that a capital's bullet stays on its city.
   const QFontMetrics metrics(font);
-  const int count = int(lines.size());
+  const QFontMetrics designMetrics(Font());
+  const int count = int(laidOut.lines.size());
   const int height = count * metrics.height() + (count - 1) * metrics.leading();
-  const QFontMetrics designMetrics(designFont);
   int top = lowered + (verticallyCentred_
                            ? (Height() - height) / 2
                            : (count * (designMetrics.lineSpacing() - metrics.lineSpacing())) / 2);
@@ -477,21 +505,26 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
   // allowed for, a name with one line more, or a font taller than the box shows whole.
   // Each line keeps the label's alignment: a line wider than the label runs over both
   // sides when centred, as on the design, but never past the window's edges, where it
-  // would be cut off. The text moves as far as asked, as long as it still covers the
-  // middle of its box, where the design put the name.
+  // would be cut off. The text covers the middle of its box, where the design put the
+  // name, wherever its alignment alone would set it; it moves from there as far as asked,
+  // within its box or still covering the box's middle.
   int widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, widthOf(metrics, line));
+  for (const Line& line : laidOut.lines) widest = std::max(widest, line.width);
   const int fromLeft = align_ == TextAlign::Center ? (Width() - widest) / 2
                        : align_ == TextAlign::Right ? Width() - widest
                                                     : 0;
-  moved = std::clamp(moved, Width() / 2 - widest - fromLeft, Width() / 2 - fromLeft);
+  const int overMiddle = std::clamp(fromLeft, Width() / 2 - widest, Width() / 2);
+  moved = std::clamp(overMiddle + moved, std::min({0, Width() - widest, Width() / 2 - widest}),
+                     std::max({0, Width() - widest, Width() / 2})) -
+          fromLeft;
   Setting setting{font, narrowed, {}, {}};
-  for (const QString& line : lines) {
-    const int width = widthOf(metrics, line);
+  for (const Line& laid : laidOut.lines) {
+    const QString& line = laid.text;
+    const int width = laid.width;
     int x = moved + (align_ == TextAlign::Center ? (Width() - width) / 2
                      : align_ == TextAlign::Right ? Width() - width
                                                   : 0);
-    const QRect ink = InkOfLine(font, narrowed, line);
+    const LineInk ink = InkOfLine(font, narrowed, line);
     if (auto w = window()) {
       // A box that reaches past the window's side, its text only just fitting it in the
       // design's narrower letters (Bergen's, on the left edge of the Norway map), keeps
@@ -503,15 +536,26 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
         x = std::max(x, -Left());
       }
       // A line inside the window but for a stroke that reaches past its letter's advance
-      // (an italic f, the last stroke of 市) moves in by those pixels, not to be cut.
-      if (!ink.isEmpty() && Left() + x >= 0 && Left() + x + width <= w->Width()) {
-        x -= std::max(0, Left() + x + ink.right() + 1 - w->Width());
-        x += std::max(0, -(Left() + x + ink.left()));
+      // (an italic f, the last stroke of 市) moves in by those pixels, not to be cut: it
+      // shades nothing past the edge. Where the design sets the box running past the
+      // window's side, the line stands as close to it as that allows (Massachusetts on the
+      // USA map); elsewhere it keeps a clear pixel from the edge: a name ending on the
+      // window's last column ("イスラマバード市" on the Middle East in Japanese, pushed
+      // there by its length) looks cut off.
+      if (!ink.ink.isEmpty() && Left() + x >= 0 && Left() + x + width <= w->Width()) {
+        const int right = w->Width() - Left() - x;  // past the window's right edge
+        const int clearRight = Left() + Width() > w->Width() ? 0 : 1;
+        x -= std::max({0, ink.ink.right() + 1 - right, ink.shade.right() + 1 + clearRight - right,
+                       ink.fringe.right() + 1 - right});
+        const int clearLeft = Left() < 0 ? 0 : 1;
+        x += std::max({0, -(Left() + x + ink.ink.left()),
+                       clearLeft - (Left() + x + ink.shade.left()),
+                       -(Left() + x + ink.fringe.left())});
       }
     }
     const QPoint origin(x, top + metrics.ascent());
     setting.lines.push_back({line, origin, width});
-    if (!ink.isEmpty()) setting.ink.push_back(ink.translated(origin));
+    if (!ink.ink.isEmpty()) setting.ink.push_back(ink.ink.translated(origin));
     top += metrics.lineSpacing();
   }
   return setting;
@@ -530,7 +574,17 @@ const StaticText::Setting& StaticText::Settled(const QString& text, int squeezed
                        underline_,     multiline_,
                        verticallyCentred_, shrinksToFit_, keepsToItsBox_,
                        align_};
-  if (!cache || !(cache->first == key)) cache.emplace(key, Set(text, squeezed, moved, lowered));
+  if (cache && cache->first == key) return cache->second;
+  // Moved, the text keeps its lines: only where they stand is worked out again.
+  SettingKey unmoved = key;
+  if (cache) {
+    unmoved.moved = cache->first.moved;
+    unmoved.lowered = cache->first.lowered;
+  }
+  if (cache && cache->first == unmoved)
+    cache.emplace(key, Placed(cache->second, moved, lowered));
+  else
+    cache.emplace(key, Set(text, squeezed, moved, lowered));
   return cache->second;
 }
 

@@ -244,8 +244,8 @@ class StaticText : public Control {
   static constexpr int kLastSqueezed = int(std::size(kSqueezes)) - 1;
   static constexpr int kReadableSize = 9;
   // How far the text is moved along its box from where its alignment sets it, in pixels
-  // (a name moved off another): never so far that it leaves the middle of its box, nor
-  // past the window's edges.
+  // (a name moved off another, or onto its place's land): never out of its box unless it
+  // still covers the middle of it, nor past the window's edges.
   int Moved() const { return moved_; }
   void SetMoved(int dx);
   // How far the text is moved down from where its box sets it, up where negative, in
@@ -328,6 +328,8 @@ class StaticText : public Control {
     std::vector<QRect> ink;  // each line's letters' box, control coordinates
   };
   Setting Set(const QString& text, int squeezed, int moved, int lowered) const;
+  // The lines of a text set (their texts and widths, in its font) where they stand, moved.
+  Setting Placed(const Setting& laidOut, int moved, int lowered) const;
   std::vector<QRect> InkOf(const Setting& setting) const;
   QImage PixelsOf(const Setting& setting, QPoint& topLeft) const;
   static void DrawLines(QPainter& painter, const Setting& setting);

@@ -152,7 +152,8 @@ void MorisTheMap::GoInto(bool withSound) {
   if (a.PhysicalView) ResetColorsCountries();
   else if (!CitiesVisible) CitiesHide();
   else CitiesShow();
-  if (auto w = ThePointers::CurrentWindow) names_apart::Keep(*w, [this] { return EnglishNames(); });
+  if (auto w = ThePointers::CurrentWindow)
+    names_apart::Keep(*w, [this] { return EnglishNames(); }, PlaceLands());
   UpdateSwitchMenu();
   if (!shownBefore) ShowWindow();
   if (IsTestWindow) {
@@ -296,6 +297,15 @@ names_apart::Texts MorisTheMap::EnglishNames() {
     }
   }
   return english;
+}
+
+names_apart::Lands MorisTheMap::PlaceLands() const {
+  names_apart::Lands lands;
+  for (int i = 0; i <= CurrentNumber && i < ThePointers::kSlots; ++i)
+    if (const auto& label = ThePointers::CountryText[size_t(i)];
+        label && TheColors::Country[size_t(i)] != fw::kBlack)
+      lands[label.get()] = TheColors::Country[size_t(i)].Rgb();
+  return lands;
 }
 
 QString MorisTheMap::AddDot(const QString& name, int place) {

@@ -73,6 +73,8 @@ class MorisTheMap {
   virtual QString AddDot(const QString& name, int place);
   // The texts NameMap and NameCities give the labels of the maps shown, in English.
   names_apart::Texts EnglishNames();
+  // The current map's place labels with their places' key colours, where it has them.
+  names_apart::Lands PlaceLands() const;
   virtual void ResetColorsCountries();
   virtual void AddressToolbar(bool testing);
   virtual void Reveal(int place, bool missed);

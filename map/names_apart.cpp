@@ -72,6 +72,15 @@ bool FarApart(const Ink& a, const Ink& b) {
 // A pixel covered less, by the letters' faintest fringe, barely shades the map: it is
 // clear.
 constexpr int kFaint = 32;
+// The ink the eye reads: the pixels that the letters cover firmly, as the labels measure
+// their lines. English, the reference, is judged by it: its names that share only their
+// letters' fringe ("Ghana" and "Togo" on Africa) stand apart to the eye.
+constexpr int kStrong = 96;
+// Names meet to the eye where the ink of each runs into the other's for more than a
+// stroke's end or two: more than this many pixels. Where English names meet at all, a
+// descender, a bullet or a corner touches the other name, by 1 to 10 pixels ("Cyprus"
+// over "Nicosia•"), and the eye still reads two names.
+constexpr int kGraze = 12;
 
 struct Pixels {
   QRect box;                   // round every pixel of ink, in window coordinates
@@ -81,12 +90,13 @@ struct Pixels {
   }
 };
 
-Pixels PixelsOf(const QImage& image, QPoint topLeft) {
+// The pixels of an image that its letters cover more than `above`.
+Pixels PixelsOf(const QImage& image, QPoint topLeft, int above = kFaint) {
   QRect box;
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x)
-      if (qAlpha(row[x]) > kFaint) box |= QRect(x, y, 1, 1);
+      if (qAlpha(row[x]) > above) box |= QRect(x, y, 1, 1);
   }
   Pixels pixels{box.translated(topLeft),
                 std::vector<uint8_t>(size_t(box.width()) * size_t(box.height()))};
@@ -94,22 +104,51 @@ Pixels PixelsOf(const QImage& image, QPoint topLeft) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = box.left(); x <= box.right(); ++x)
       pixels.inked[size_t((y - box.top()) * box.width() + x - box.left())] =
-          qAlpha(row[x]) > kFaint;
+          qAlpha(row[x]) > above;
   }
   return pixels;
 }
 
-// Whether two texts' ink meets, the first moved by `da`, the second by `db`: a pixel of
-// one beside a pixel of the other, to a side, above, below or corner to corner.
-bool InkMeets(const Pixels& a, QPoint da, const Pixels& b, QPoint db) {
+// How many pixels of the second text's ink meet the first's, the first moved by `da`, the
+// second by `db`: lie beside a pixel of it, to a side, above, below or corner to corner,
+// or on it; counted up to `enough`.
+int InkContact(const Pixels& a, QPoint da, const Pixels& b, QPoint db, int enough) {
+  int contact = 0;
   const QRect both = a.box.translated(da).adjusted(-1, -1, 1, 1) & b.box.translated(db);
   for (int y = both.top(); y <= both.bottom(); ++y)
     for (int x = both.left(); x <= both.right(); ++x)
-      if (b.At(x - db.x(), y - db.y()))
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (a.At(x + dx - da.x(), y + dy - da.y())) return true;
-  return false;
+      if (b.At(x - db.x(), y - db.y())) {
+        bool meets = false;
+        for (int dy = -1; dy <= 1 && !meets; ++dy)
+          for (int dx = -1; dx <= 1 && !meets; ++dx) meets = a.At(x + dx - da.x(), y + dy - da.y());
+        if (meets && ++contact >= enough) return contact;
+      }
+  return contact;
+}
+
+// Whether two texts' ink meets, the first moved by `da`, the second by `db`.
+bool InkMeets(const Pixels& a, QPoint da, const Pixels& b, QPoint db) {
+  return InkContact(a, da, b, db, 1) > 0;
+}
+
+// How many clear pixels lie between two texts side by side, row by row, the first moved
+// by `da`, the second by `db`: in the rows that both ink, the fewest between a pixel of
+// one and the nearest of the other to its side, up to kApart. Texts whose ink shares no
+// more than two rows stand one above the other: kApart.
+int InkApart(const Pixels& a, QPoint da, const Pixels& b, QPoint db) {
+  const QRect ra = a.box.translated(da), rb = b.box.translated(db);
+  const int top = std::max(ra.top(), rb.top()), bottom = std::min(ra.bottom(), rb.bottom());
+  if (bottom - top + 1 <= 2) return kApart;
+  int apart = kApart;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = ra.left(); x <= ra.right(); ++x)
+      if (a.At(x - da.x(), y - da.y()))
+        for (int d = 0; d <= apart; ++d)
+          if (b.At(x + d - db.x(), y - db.y()) || b.At(x - d - db.x(), y - db.y())) {
+            apart = std::max(0, d - 1);
+            break;
+          }
+  return apart;
 }
 
 // Lines of one name stand a line's spacing apart, aligned at their left ends, right ends
@@ -134,14 +173,17 @@ bool AsLinesOfOne(const Ink& a, const Ink& b, int pitch) {
          kAligned;
 }
 
+// The box round all of a text's lines.
+QRect Round(const Ink& ink) {
+  QRect round;
+  for (const QRect& line : ink) round |= line;
+  return round;
+}
+
 // Where a text may come close to another: round all its lines, kApart wider at both
 // ends, and higher and lower by their fringe or as far as a name read as its next line
 // may stand. Texts whose reaches do not meet are far apart.
-QRect Reach(const Ink& ink) {
-  QRect reach;
-  for (const QRect& line : ink) reach |= line;
-  return reach.adjusted(-kApart, -5, kApart, 5);
-}
+QRect Reach(const Ink& ink) { return Round(ink).adjusted(-kApart, -5, kApart, 5); }
 
 // How close two names come: their letters, the gaps beside them, and the clear pixels
 // between them side by side.
@@ -185,6 +227,39 @@ class Ground {
     return most == counts.end() ? 0 : most->first;
   }
 
+  // Whether a pixel of the map has that colour; pixels off the map have none.
+  bool Is(int x, int y, QRgb colour) const {
+    if (!map_ || !map_->valid(x, y)) return false;
+    const QRgb pixel = map_->depth() == 32
+                           ? reinterpret_cast<const QRgb*>(map_->constScanLine(y))[x]
+                           : map_->pixel(x, y);
+    return (pixel & 0xFFFFFF) == colour;
+  }
+  QRect Rect() const { return map_ ? map_->rect() : QRect(); }
+
+  // How far a text's lines stand from the nearest pixel of that colour: 0 where they lie
+  // on it, up to `most`.
+  int Distance(const Ink& ink, QRgb colour, int most) const {
+    if (Count(ink, colour) > 0) return 0;
+    for (int d = 1; d < most; ++d)
+      for (const QRect& line : ink) {
+        const QRect r = line.adjusted(-d, -d, d, d);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+          const int step = y == r.top() || y == r.bottom() ? 1 : std::max(1, r.width() - 1);
+          for (int x = r.left(); x <= r.right(); x += step)
+            if (Is(x, y, colour)) return d;
+        }
+      }
+    return most;
+  }
+
+  // How many pixels of a text's lines lie on that colour.
+  int Count(const Ink& ink, QRgb colour) const {
+    int on = 0;
+    ForEachPixel(ink, [&](QRgb c) { on += c == colour; });
+    return on;
+  }
+
   // How much of a text's lines lies on that colour, from 0 to 1.
   double Share(const Ink& ink, QRgb colour) const {
     int on = 0, all = 0;
@@ -213,6 +288,55 @@ class Ground {
   const QImage* map_;
 };
 
+// How much of a text's lines lies on one colour of the map wherever the text is moved
+// within a range: a table of sums over the part of the map that the moves cover.
+class Coverage {
+ public:
+  Coverage(const Ground& ground, QRgb colour, Ink ink, const QRect& moves)
+      : ink_(std::move(ink)) {
+    for (const QRect& line : ink_)
+      area_ |= line.adjusted(moves.left(), moves.top(), moves.right(), moves.bottom());
+    area_ &= ground.Rect();
+    sums_.assign(size_t(area_.width() + 1) * size_t(area_.height() + 1), 0);
+    for (int y = 0; y < area_.height(); ++y)
+      for (int x = 0; x < area_.width(); ++x)
+        At(x + 1, y + 1) = At(x, y + 1) + At(x + 1, y) - At(x, y) +
+                           (ground.Is(area_.left() + x, area_.top() + y, colour) ? 1 : 0);
+  }
+
+  // How much of the text, moved by `by`, lies on the colour: of its pixels on the map,
+  // and in pixels.
+  double Share(QPoint by) const {
+    int on = 0, all = 0;
+    Sum(by, on, all);
+    return all ? double(on) / all : 0;
+  }
+  int On(QPoint by) const {
+    int on = 0, all = 0;
+    Sum(by, on, all);
+    return on;
+  }
+
+ private:
+  void Sum(QPoint by, int& on, int& all) const {
+    for (const QRect& line : ink_) {
+      const QRect r = line.translated(by) & area_;
+      if (r.isEmpty()) continue;
+      all += r.width() * r.height();
+      const int x0 = r.left() - area_.left(), y0 = r.top() - area_.top();
+      const int x1 = x0 + r.width(), y1 = y0 + r.height();
+      on += At(x1, y1) - At(x0, y1) - At(x1, y0) + At(x0, y0);
+    }
+  }
+
+  int& At(int x, int y) { return sums_[size_t(y) * size_t(area_.width() + 1) + size_t(x)]; }
+  int At(int x, int y) const { return sums_[size_t(y) * size_t(area_.width() + 1) + size_t(x)]; }
+
+  Ink ink_;
+  QRect area_;
+  std::vector<int> sums_;
+};
+
 // How much of a moved name stays on its own ground. As a rule it keeps three quarters
 // of it, or as much as it had; as a last resort, when no squeeze keeps two names apart,
 // one may lean over a neighbour with most of it still on its own.
@@ -220,6 +344,13 @@ constexpr double kOnGround = 0.75;
 constexpr double kMostlyOnGround = 0.5;
 // How far a name moves up or down off another, at most: a third of a line.
 constexpr int kMostLowered = 4;
+// How far from its land a name set beside its place is looked for, at most.
+constexpr int kFarFromLand = 100;
+
+// Only a country's name moves; a capital's stays by its bullet.
+bool Moves(const fw::StaticText& label) {
+  return label.ShrinksToFit() && !dynamic_cast<const StaticTextCity*>(&label);
+}
 
 struct Name {
   fw::StaticText* label;
@@ -233,6 +364,12 @@ struct Name {
   QString style;
   int pitch;
   Ink ink;  // as now drawn
+  // A place's name: the colour of its place's land, and how much of the design's text
+  // lies on it (0 to 1, and in pixels).
+  std::optional<QRgb> land;
+  double designOnLand;
+  int designLand;
+  int designFar;  // how far the design's text stands from the land, where it is beside it
 };
 
 class Names {
@@ -241,6 +378,7 @@ class Names {
     const size_t n = names_.size();
     allowed_.assign(n * n, Closeness{kTouch, kTouch, kApart});
     apartInEnglish_.assign(n * n, kUnknown);
+    apartSideBySide_.assign(n * n, kUnknown);
     oneInEnglish_.assign(n * n, kUnknown);
     english_.resize(n);
     englishLines_.resize(n);
@@ -259,6 +397,109 @@ class Names {
       }
   }
 
+  // Moves each place's name that does not stand on its own place as the design sets its text
+  // (a short name set at the middle of a box that lies across a border, "捷克" over Poland
+  // on Europe in Chinese; a name of one line at the top of a box of two, over the sea)
+  // within its box onto that land, where it comes no closer to another name: to the spot
+  // nearest where its box sets it with three quarters of it on its land, or as much as it
+  // can have, or else as much as it must. A name narrower or shorter than its box stays
+  // within it; a wider or taller one stays over all of it. A name too long to stand on its
+  // place so ("Vestsahara" on Africa in Danish) is squeezed, as little as lets it. Where
+  // every such spot runs into another name, it takes the first, and is moved off that
+  // name as any name is.
+  void StandOnTheirLand() {
+    for (Name& name : names_) name.ink = name.label->InkLines();
+    for (size_t i = 0; i < names_.size(); ++i) {
+      fw::StaticText& label = *names_[i].label;
+      if (!names_[i].land || !Moves(label) || names_[i].ink.empty() ||
+          OnItsPlace(i, names_[i].ink))
+        continue;
+      std::optional<std::pair<int, QPoint>> chosen, first;  // the squeeze and the move
+      for (int squeezed = label.Squeezed();
+           squeezed <= fw::StaticText::kMostSqueezed && !chosen; ++squeezed) {
+        const Ink ink = label.InkLines(squeezed);
+        const Spots spots = SpotsOnLand(i, ink);
+        if (!first && !spots.most.empty()) first = {squeezed, spots.most.front()};
+        for (const auto* tier : {&spots.onLand, &spots.onPlace})
+          for (QPoint by : *tier) {
+            if (chosen) break;
+            Ink moved = ink;
+            for (QRect& line : moved) line.translate(by);
+            if (ComesNoCloser(i, moved)) chosen = {squeezed, by};
+          }
+      }
+      if (!chosen) chosen = first;
+      if (!chosen) continue;
+      label.SetSqueezed(chosen->first);
+      label.SetMoved(label.Moved() + chosen->second.x());
+      label.SetLowered(label.Lowered() + chosen->second.y());
+      names_[i].ink = label.InkLines();
+    }
+  }
+
+  // How far a name's text, drawn as `ink`, may move within its box, or over it where it is
+  // wider or taller, and inside the window: the moves from where it stands, left to right
+  // and top to bottom; none where it has no lines.
+  static QRect MovesInBox(const fw::StaticText& label, const Ink& ink) {
+    if (ink.empty()) return {};
+    const QRect round = Round(ink);
+    auto span = [](int from, int length, int room) {
+      return std::pair{std::min(from, from + room - length), std::max(from, from + room - length)};
+    };
+    const auto [left, right] = span(label.Left(), round.width(), label.Width());
+    const auto [top, bottom] = span(label.Top(), round.height(), label.Height());
+    const int height = label.window() ? label.window()->Height() : 0;
+    return QRect(QPoint(left, std::max(top, 0)) - round.topLeft(),
+                 QPoint(right, std::min(bottom, height - round.height())) - round.topLeft());
+  }
+
+  // Where name i, drawn as `ink`, may stand within its box, nearest first, where that sets
+  // more of it on its land than it has: the moves that put three quarters of it there, or
+  // as much as any move does; of those, the ones that set it on its place as it must be;
+  // and the other moves that do.
+  struct Spots {
+    std::vector<QPoint> most, onLand, onPlace;
+  };
+  Spots SpotsOnLand(size_t i, const Ink& ink) const {
+    const Name& name = names_[i];
+    const fw::StaticText& label = *name.label;
+    const QRect moves = MovesInBox(label, ink);
+    if (!moves.isValid()) return {};
+    const Coverage land(ground_, *name.land, ink, moves);
+    const double now = land.Share({0, 0});
+    double best = now;
+    for (int dy = moves.top(); dy <= moves.bottom(); ++dy)
+      for (int dx = moves.left(); dx <= moves.right(); ++dx)
+        best = std::max(best, land.Share({dx, dy}));
+    if (best <= now) return {};
+    const double enough = std::min(kOnGround, best);
+    Spots spots;
+    for (int dy = moves.top(); dy <= moves.bottom(); ++dy)
+      for (int dx = moves.left(); dx <= moves.right(); ++dx) {
+        const double share = land.Share({dx, dy});
+        const bool onPlace = share >= std::min(kMostlyOnGround, name.designOnLand) ||
+                             land.On({dx, dy}) >= name.designLand;
+        if (share >= enough) spots.most.push_back({dx, dy});
+        if (share >= enough && onPlace) spots.onLand.push_back({dx, dy});
+        else if (share > now && onPlace) spots.onPlace.push_back({dx, dy});
+      }
+    for (auto* tier : {&spots.most, &spots.onLand, &spots.onPlace})
+      std::stable_sort(tier->begin(), tier->end(), [](QPoint a, QPoint b) {
+        return a.manhattanLength() < b.manhattanLength();
+      });
+    return spots;
+  }
+
+  // Whether name i, drawn as `ink`, comes no closer to any other name than it now does.
+  bool ComesNoCloser(size_t i, const Ink& ink) const {
+    const QRect reach = Reach(ink);
+    for (size_t k = 0; k < names_.size(); ++k)
+      if (k != i && reach.intersects(Reach(names_[k].ink)) &&
+          Excess(i, ink, k, names_[k].ink) > Excess(i, names_[i].ink, k, names_[k].ink))
+        return false;
+    return true;
+  }
+
   // Moves names too close to another along their boxes, or else squeezes them a step,
   // until no two come closer than the design's own names do, or none can give way
   // further.
@@ -267,11 +508,40 @@ class Names {
     // any map; the bound only guards against names pushing each other about.
     for (int round = 0; round < 8 * fw::StaticText::kLastSqueezed; ++round)
       if (!Move(kOnGround) && !Squeeze() && !Move(kMostlyOnGround) && !SqueezeHeld() &&
-          !MoveUpOrDown())
+          !MoveUpOrDown() && !MoveWithinBox())
         break;
   }
 
  private:
+  // Whether name i, drawn as `ink`, stands on its own place as the design sets its text:
+  // mostly on its land, or as much as the design's text where that stands mostly beside
+  // it (a place too small for its name, a name over the sea), or over as much of its land
+  // as the design's text (a longer name, spilling over the sea round a small place).
+  bool OnItsPlace(size_t i, const Ink& ink) const {
+    const Name& name = names_[i];
+    if (!name.land) return true;
+    return ground_.Share(ink, *name.land) >= std::min(kMostlyOnGround, name.designOnLand) ||
+           ground_.Count(ink, *name.land) >= name.designLand;
+  }
+  // Whether name i, drawn as `ink`, stands at least beside its own place as the design
+  // sets its text: on its place, or, where the design's text stands mostly beside it, no
+  // more than a third of a line further from its land than that.
+  bool BesideItsPlace(size_t i, const Ink& ink) const {
+    const Name& name = names_[i];
+    if (OnItsPlace(i, ink)) return true;
+    if (name.designOnLand >= kMostlyOnGround) return false;
+    const int near = name.designFar + kMostLowered;
+    return ground_.Distance(ink, *name.land, near + 1) <= near;
+  }
+  // Whether a move of name i from `was` to `ink` leaves it on its own place, or beside it
+  // where the design sets it beside, or, where it was not, on no less of its land.
+  bool KeepsItsPlace(size_t i, const Ink& was, const Ink& ink) const {
+    const Name& name = names_[i];
+    if (!name.land) return true;
+    if (BesideItsPlace(i, was)) return BesideItsPlace(i, ink);
+    return ground_.Share(ink, *name.land) >= ground_.Share(was, *name.land);
+  }
+
   // How much closer names i and j come, drawn as `a` and `b`, than the design allows
   // them: 0 when no closer. How far they reach into each other or the gaps beside them
   // counts first, how much less apart they stand side by side after it, then whether
@@ -284,43 +554,89 @@ class Names {
     return reach * (kApart + 2) + std::max(0, allowed.apart - close.apart) +
            (Meet(i, a, j, b) ? 1 : 0) + (ReadAsOne(i, a, j, b) ? 1 : 0);
   }
-  // Whether names i and j, drawn as `a` and `b`, stand as lines of one name where they do
-  // not in English.
+  // Whether names i and j, drawn as `a` and `b`, read as one name where they do not in
+  // English: two places' names of one style standing as the lines of one name, or side by
+  // side with fewer clear pixels between them, row by row, than the word space they keep
+  // in English ("加纳" a pixel from "多哥", half a line higher, read "加纳多哥" on Africa in
+  // Chinese). Capitals' names, each with its own bullet, read as places of their own.
   bool ReadAsOne(size_t i, const Ink& a, size_t j, const Ink& b) const {
     const Name &p = names_[i], &q = names_[j];
-    if (p.style.isEmpty() || p.style != q.style || !AsLinesOfOne(a, b, p.pitch)) return false;
-    int8_t& one = oneInEnglish_[i * names_.size() + j];
-    if (one == kUnknown) {
-      for (size_t k : {i, j})
-        if (!englishLines_[k]) englishLines_[k] = names_[k].label->InkLinesOf(names_[k].english);
-      one = oneInEnglish_[j * names_.size() + i] =
-          AsLinesOfOne(*englishLines_[i], *englishLines_[j], p.pitch) ? 1 : 0;
+    if (p.style.isEmpty() || p.style != q.style || (AsInEnglish(i, a) && AsInEnglish(j, b)))
+      return false;
+    if (AsLinesOfOne(a, b, p.pitch)) {
+      int8_t& one = oneInEnglish_[i * names_.size() + j];
+      if (one == kUnknown)
+        one = oneInEnglish_[j * names_.size() + i] =
+            AsLinesOfOne(EnglishLines(i), EnglishLines(j), p.pitch) ? 1 : 0;
+      if (one == 0) return true;
     }
-    return one == 0;
-  }
-  // Whether names i and j, drawn as `a` and `b`, meet where they stand apart in English.
-  bool Meet(size_t i, const Ink& a, size_t j, const Ink& b) const {
-    if (FarApart(a, b) || !ApartInEnglish(i, j)) return false;
+    // Side by side: lines whose ink, its fringe a pixel or two past their boxes, shares more
+    // than two rows and may come closer than a word space.
+    bool beside = false;
+    for (const QRect& p : a)
+      for (const QRect& q : b) {
+        const QRect r = p.adjusted(-2, -2, 2, 2), t = q.adjusted(-2, -2, 2, 2);
+        beside = beside ||
+                 (std::min(r.bottom(), t.bottom()) - std::max(r.top(), t.top()) + 1 > 2 &&
+                  std::max(r.left() - t.right(), t.left() - r.right()) - 1 < kApart);
+      }
+    if (!beside) return false;
     QPoint da, db;
     const Pixels* pa = PixelsAt(i, a, da);
     const Pixels* pb = PixelsAt(j, b, db);
-    return pa && pb && InkMeets(*pa, da, *pb, db);
+    if (!pa || !pb) return false;
+    const int apart = InkApart(*pa, da, *pb, db);
+    return apart < kApart && apart < EnglishApart(i, j);
   }
-  // Whether names i and j keep a clear pixel between them in English; names that meet
-  // there may meet in any language. Worked out for the names that come near each other.
+  // Whether names i and j, drawn as `a` and `b`, meet where they stand apart to the eye in
+  // English, unless both are drawn just as there.
+  bool Meet(size_t i, const Ink& a, size_t j, const Ink& b) const {
+    if (FarApart(a, b) || (AsInEnglish(i, a) && AsInEnglish(j, b))) return false;
+    QPoint da, db;
+    const Pixels* pa = PixelsAt(i, a, da);
+    const Pixels* pb = PixelsAt(j, b, db);
+    return pa && pb && InkMeets(*pa, da, *pb, db) && ApartInEnglish(i, j);
+  }
+  // Whether names i and j stand apart to the eye in English: their ink as the eye reads
+  // it meets nowhere, or by no more than a graze. Names that meet more there may meet in
+  // any language. Worked out for the names that come near each other.
   bool ApartInEnglish(size_t i, size_t j) const {
     int8_t& apart = apartInEnglish_[i * names_.size() + j];
     if (apart == kUnknown) {
-      for (size_t k : {i, j})
-        if (!english_[k]) {
-          QPoint topLeft;
-          const QImage image = names_[k].label->InkPixelsOf(names_[k].english, topLeft);
-          english_[k] = PixelsOf(image, topLeft);
-        }
+      const Pixels &a = EnglishPixels(i), &b = EnglishPixels(j);
       apart = apartInEnglish_[j * names_.size() + i] =
-          InkMeets(*english_[i], {}, *english_[j], {}) ? 0 : 1;
+          std::max(InkContact(a, {}, b, {}, kGraze + 1), InkContact(b, {}, a, {}, kGraze + 1)) <=
+                  kGraze
+              ? 1
+              : 0;
     }
     return apart == 1;
+  }
+  // How many clear pixels names i and j keep between them side by side in English, row by
+  // row, as the eye reads their ink, up to kApart.
+  int EnglishApart(size_t i, size_t j) const {
+    int8_t& apart = apartSideBySide_[i * names_.size() + j];
+    if (apart == kUnknown)
+      apart = apartSideBySide_[j * names_.size() + i] =
+          int8_t(InkApart(EnglishPixels(i), {}, EnglishPixels(j), {}));
+    return apart;
+  }
+  // Whether name i, drawn as `ink`, stands just as it does in English: its text and lines.
+  bool AsInEnglish(size_t i, const Ink& ink) const {
+    return names_[i].label->Text() == names_[i].english && ink == EnglishLines(i);
+  }
+  // Name i in English, unsqueezed and unmoved: its lines, and its ink as the eye reads it.
+  const Ink& EnglishLines(size_t i) const {
+    if (!englishLines_[i]) englishLines_[i] = names_[i].label->InkLinesOf(names_[i].english);
+    return *englishLines_[i];
+  }
+  const Pixels& EnglishPixels(size_t i) const {
+    if (!english_[i]) {
+      QPoint topLeft;
+      const QImage image = names_[i].label->InkPixelsOf(names_[i].english, topLeft);
+      english_[i] = PixelsOf(image, topLeft, kStrong);
+    }
+    return *english_[i];
   }
   // Name i's ink pixel by pixel where its lines are `ink` (as drawn now, in another
   // squeeze, or moved from there by `by`); nullptr where no squeeze draws lines so.
@@ -421,6 +737,67 @@ class Names {
     return squeezed;
   }
 
+  // As the very last resort, where names still come too close, moves a place's name
+  // anywhere within its box (or over it, where it is wider), to the spot nearest where it
+  // stands that takes it further off the other, brings it no closer to any other name,
+  // keeps it on its place as it must be and half of it (or as much as it had) on its
+  // ground ("斯洛文尼亚" on "卢布尔雅那•" on Europe in Chinese: moved up off the capital it
+  // stood on Austria, so it stands narrower, right of the capital, on Slovenia); whether
+  // any moved.
+  bool MoveWithinBox() {
+    bool moved = false;
+    for (const Crossing& c : Crossings())
+      if (Excess(c.i, c.j) > 0)  // not moved off yet
+        moved = MoveElsewhere(c.i, c.j) || MoveElsewhere(c.j, c.i) || moved;
+    return moved;
+  }
+
+  bool MoveElsewhere(size_t i, size_t j) {
+    fw::StaticText& label = *names_[i].label;
+    if (!Moves(label)) return false;
+    const Ink was = names_[i].ink;
+    const double keeps = std::min(kMostlyOnGround, ground_.Share(was, names_[i].ground));
+    const int excess = Excess(i, j);
+    const int fromSqueeze = label.Squeezed(), fromX = label.Moved(), fromY = label.Lowered();
+    // Narrower, if it must, as far as a name is squeezed to keep apart from another: one
+    // that can stand apart from it nowhere else in its box.
+    for (int squeezed = fromSqueeze; squeezed <= fw::StaticText::kMostSqueezed; ++squeezed) {
+      const Ink at = label.InkLines(squeezed);
+      if (at.size() != was.size()) continue;
+      const QRect moves = MovesInBox(label, at);
+      std::vector<QPoint> spots;
+      for (int dy = moves.top(); dy <= moves.bottom(); ++dy)
+        for (int dx = moves.left(); dx <= moves.right(); ++dx) spots.push_back({dx, dy});
+      std::stable_sort(spots.begin(), spots.end(), [](QPoint a, QPoint b) {
+        return a.manhattanLength() < b.manhattanLength();
+      });
+      for (QPoint by : spots) {
+        Ink ink = at;
+        for (QRect& line : ink) line.translate(by);
+        if (Excess(i, ink, j, names_[j].ink) >= excess || !KeepsItsPlace(i, was, ink) ||
+            ground_.Share(ink, names_[i].ground) < keeps)
+          continue;
+        bool closer = false;
+        const QRect reach = Reach(ink);
+        for (size_t k = 0; k < names_.size() && !closer; ++k)
+          closer = k != i && k != j && reach.intersects(Reach(names_[k].ink)) &&
+                   Excess(i, ink, k, names_[k].ink) > Excess(i, k);
+        if (closer) continue;
+        label.SetSqueezed(squeezed);
+        label.SetMoved(fromX + by.x());
+        label.SetLowered(fromY + by.y());
+        if (label.InkLines() == ink) {
+          names_[i].ink = ink;
+          return true;
+        }
+        label.SetSqueezed(fromSqueeze);  // a line held at the window's edge
+        label.SetMoved(fromX);
+        label.SetLowered(fromY);
+      }
+    }
+    return false;
+  }
+
   // As a last resort, where names still meet that stand apart in English, one above the
   // other ("毛里求斯" on "路易港•" on Africa in Chinese, the capital held at its bullet),
   // or stand as lines of one name, moves a place's name up or down off the other, as
@@ -439,7 +816,7 @@ class Names {
 
   bool MoveOffVertically(size_t i, size_t j) {
     fw::StaticText& label = *names_[i].label;
-    if (!label.ShrinksToFit() || dynamic_cast<const StaticTextCity*>(&label)) return false;
+    if (!Moves(label)) return false;
     const Ink was = names_[i].ink;
     auto middle = [](const Ink& ink) {
       QRect round;
@@ -456,6 +833,7 @@ class Names {
       if (ink.front().top() < 0 || ink.back().bottom() >= height) break;
       if (Meet(i, ink, j, names_[j].ink) || ReadAsOne(i, ink, j, names_[j].ink)) continue;
       if (ground_.Share(ink, names_[i].ground) < keeps) continue;
+      if (!KeepsItsPlace(i, was, ink)) continue;
       bool closer = false;
       for (size_t k = 0; k < names_.size() && !closer; ++k)
         closer = k != i && Excess(i, ink, k, names_[k].ink) > Excess(i, k);
@@ -478,17 +856,18 @@ class Names {
   }
 
   // Moves name i along its box, away from name j, as little as takes it off j, where
-  // it still covers its box's middle, it keeps `onGround` of itself (or as much as it had) on its
-  // ground, and it comes no closer to any other name, or only to names that can move
-  // off it in turn. A capital's name stays by its bullet.
+  // it stays in its box or still covers its middle, it keeps `onGround` of itself (or as
+  // much as it had) on its ground and as much on its place's land as it must, and it comes
+  // no closer to any other name, or only to names that can move off it in turn. A
+  // capital's name stays by its bullet.
   bool MoveOff(size_t i, size_t j, double onGround, bool pushing = true) {
     fw::StaticText& label = *names_[i].label;
-    if (!label.ShrinksToFit() || dynamic_cast<const StaticTextCity*>(&label)) return false;
+    if (!Moves(label)) return false;
     const Ink was = names_[i].ink;
     const int away = was.front().center().x() < names_[j].ink.front().center().x() ? -1 : 1;
     const int from = label.Moved();
     const double keeps = std::min(onGround, ground_.Share(was, names_[i].ground));
-    // As far as it goes: till it would leave its box's middle or the window.
+    // As far as it goes: till it would leave its box (or its box's middle) or the window.
     label.SetMoved(from + away * (label.Width() + was.front().width()));
     const int reach = std::abs(label.InkLines().front().x() - was.front().x());
     label.SetMoved(from);
@@ -497,6 +876,7 @@ class Names {
       for (QRect& line : ink) line.translate(away * by, 0);
       if (Excess(i, ink, j, names_[j].ink) > 0) continue;
       if (ground_.Share(ink, names_[i].ground) < keeps) continue;
+      if (!KeepsItsPlace(i, was, ink)) continue;
       std::vector<size_t> closer;
       const QRect reach = Reach(ink);
       for (size_t k = 0; k < names_.size(); ++k)
@@ -536,6 +916,7 @@ class Names {
   std::vector<Closeness> allowed_;  // by pair, i * names + j
   static constexpr int8_t kUnknown = -1;
   mutable std::vector<int8_t> apartInEnglish_;            // by pair: 1 apart, 0 meeting
+  mutable std::vector<int8_t> apartSideBySide_;           // by pair: clear pixels there
   mutable std::vector<std::optional<Pixels>> english_;  // by name: its ink in English
   mutable std::vector<int8_t> oneInEnglish_;             // by pair: 1 read as one there
   mutable std::vector<std::optional<Ink>> englishLines_;  // by name: its lines in English
@@ -569,7 +950,7 @@ std::unordered_map<const fw::Window*, QByteArray>& LastSettings() {
 }
 
 // Sets the names from their texts as they now are, whatever was set before.
-void KeepAnew(fw::Window& window, const Texts& english) {
+void KeepAnew(fw::Window& window, const Texts& english, const Lands& lands) {
   const QRect inside(0, 0, window.Width(), window.Height());
   const auto backdrop = window.Backdrop();
   const Ground ground(backdrop ? &backdrop->image() : nullptr);
@@ -586,30 +967,39 @@ void KeepAnew(fw::Window& window, const Texts& english) {
     label->SetLowered(0);
     const Ink design = label->DesignInkLines();
     const auto inEnglish = english.find(label);
-    // Only a country's name moves; a capital's stays by its bullet.
-    const bool moves = label->ShrinksToFit() && !dynamic_cast<StaticTextCity*>(label);
+    const bool moves = Moves(*label);
     const QFont font = label->Font();
+    const auto land = lands.find(label);
+    const std::optional<QRgb> own = moves && !design.empty() && land != lands.end()
+                                        ? std::optional<QRgb>(land->second & 0xFFFFFF)
+                                        : std::nullopt;
     names.push_back({label, design,
                      inEnglish == english.end() ? label->DesignText() : inEnglish->second,
                      label->InkLines() == design, label->ShrinksToFit() && !moves,
                      moves ? ground.Under(design) : 0,
                      moves ? typeid(*label).name() + font.toString() : QString(),
-                     QFontMetrics(font).lineSpacing(), {}});
+                     QFontMetrics(font).lineSpacing(), {}, own,
+                     own ? ground.Share(design, *own) : 0, own ? ground.Count(design, *own) : 0,
+                     own && ground.Share(design, *own) < kMostlyOnGround
+                         ? ground.Distance(design, *own, kFarFromLand)
+                         : 0});
   }
-  Names(std::move(names), ground).KeepApart();
+  Names placed(std::move(names), ground);
+  placed.StandOnTheirLand();
+  placed.KeepApart();
 }
 
 }  // namespace
 
-void Keep(fw::Window& window, const std::function<Texts()>& english) {
+void Keep(fw::Window& window, const std::function<Texts()>& english, const Lands& lands) {
   QByteArray& last = LastSettings()[&window];
   if (!last.isEmpty() && Setting(window) == last) return;
-  KeepAnew(window, english());
+  KeepAnew(window, english(), lands);
   last = Setting(window);
 }
 
-void Keep(fw::Window& window, const Texts& english) {
-  Keep(window, std::function<Texts()>([&english] { return english; }));
+void Keep(fw::Window& window, const Texts& english, const Lands& lands) {
+  Keep(window, std::function<Texts()>([&english] { return english; }), lands);
 }
 
 }  // namespace names_apart

@@ -652,30 +652,58 @@ TEST_F(WindowTest, LongSingleLineTextStaysInsideTheWindowButParkedLabelsStayOut)
 
 // A name whose box ends at the window's edge, its text as wide as the box, may still run
 // past the edge where its last letter's stroke reaches beyond the letter's advance (an
-// italic f, the last stroke of 市): such a line moves in by those pixels rather than
-// being cut. Away from the edges the line stays where its alignment puts it.
+// italic f, the last stroke of 市): such a line moves in rather than being cut, by those
+// pixels and a clear pixel more, so that it does not end on the window's last column and
+// look cut off there ("イスラマバード市" on the Middle East in Japanese). Where the design
+// sets the box running past the edge, the line moves in by the overhang alone, as close to
+// the edge as its ink allows (Massachusetts on the USA map). Away from the edges the line
+// stays where its alignment puts it.
 TEST_F(WindowTest, ALetterReachingPastTheWindowsEdgeMovesTheLineInByThatMuch) {
-  auto w = SingleInstance<PaintWindow>();
-  auto label = std::make_shared<StaticText>();
-  label->SetName("Label");
-  w->AddControl(label);
-  label->SetTop(5);
-  label->SetHeight(20);
-  label->SetTextSize(14);
-  label->SetItalic(true);
-  label->SetText("Staff");
-  const int advance = QFontMetrics(label->DrawnFont()).horizontalAdvance(label->Text());
-  label->SetWidth(advance);
-  label->SetLeft(20);
-  ASSERT_EQ(label->InkLines().size(), 1u);
-  const QRect away = label->InkLines()[0];
-  ASSERT_GT(away.right(), 20 + advance - 1) << "the fixture's f reaches past its advance";
-  label->SetLeft(w->Width() - advance);
-  const QRect atEdge = label->InkLines()[0];
-  EXPECT_EQ(atEdge.right(), w->Width() - 1) << "moved in, and no further";
-  EXPECT_EQ(atEdge.translated(20 - (w->Width() - advance), 0).left(),
-            away.left() - (away.right() - (20 + advance - 1))) << "by the overhang alone";
-  w->Close();
+  const struct {
+    const char* title;
+    int pastTheEdge;  // how far the box runs past the window's right edge
+    int clear;        // the clear pixels between the ink and the edge
+  } cases[] = {
+      {"a box that ends at the edge", 0, 1},
+      {"a box that runs past the edge", 10, 0},
+  };
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w->AddControl(label);
+    label->SetTop(5);
+    label->SetHeight(20);
+    label->SetTextSize(14);
+    label->SetItalic(true);
+    label->SetText("Staff");
+    const int advance = QFontMetrics(label->DrawnFont()).horizontalAdvance(label->Text());
+    label->SetWidth(advance);
+    label->SetLeft(20);
+    ASSERT_EQ(label->InkLines().size(), 1u);
+    const QRect away = label->InkLines()[0];
+    ASSERT_GT(away.right(), 20 + advance - 1) << "the fixture's f reaches past its advance";
+    label->SetWidth(advance + c.pastTheEdge);
+    label->SetLeft(w->Width() - advance);
+    // The text painted: its ink, every pixel its letters shade more than an eighth of.
+    QImage painted(w->Width() + 20, 40, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+      QPainter painter(&painted);
+      painter.translate(label->Left(), label->Top());
+      label->Paint(painter);
+    }
+    int inked = -1, shaded = -1;
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x) {
+        if (qAlpha(painted.pixel(x, y)) > 32) inked = std::max(inked, x);
+        if (qAlpha(painted.pixel(x, y)) > 0) shaded = std::max(shaded, x);
+      }
+    EXPECT_LT(shaded, w->Width()) << c.title << ": nothing shaded past the edge";
+    EXPECT_LE(inked, w->Width() - 1 - c.clear) << c.title << ": moved in";
+    EXPECT_GE(inked, w->Width() - 2 - c.clear) << c.title << ": and no further";
+    w->Close();
+  }
 }
 
 // The runs of rows of the snapshot that hold text pixels (any darker than light grey, so
@@ -891,11 +919,12 @@ TEST_F(WindowTest, ALabelKeptToItsBoxGivesWayWithinIt) {
   }
 }
 
-// A name moved along its box (off another name) moves as far as asked, as long as it
+// A name moved along its box (off another name, or onto its place's land) moves as far
+// as asked, as long as it stays within its box or, where it is wider than half its box,
 // still covers the middle of its box, where the design put it, and never past the
 // window's edges.
 TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
-  enum Ends { Shifted, LeftAtMiddle, RightAtMiddle, AtWindowEdge };
+  enum Ends { Shifted, LeftAtMiddle, RightAtMiddle, LeftAtBox, RightAtBox, AtWindowEdge };
   const struct {
     const char* title;
     int left, width, moved;
@@ -904,8 +933,12 @@ TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
       {"right", 20, 120, 10, Shifted},
       {"left", 20, 120, -10, Shifted},
       {"a text as wide as its box too", 20, 0, 10, Shifted},
-      {"no further right than its left end at the box's middle", 20, 120, 500, LeftAtMiddle},
-      {"no further left than its right end at the box's middle", 20, 120, -500, RightAtMiddle},
+      {"no further right than its box's right end", 20, 160, 500, RightAtBox},
+      {"no further left than its box's left end", 20, 160, -500, LeftAtBox},
+      {"wider than its box, no further right than its left end at the box's middle", 60, 30,
+       500, LeftAtMiddle},
+      {"wider than its box, no further left than its right end at the box's middle", 60, 30,
+       -500, RightAtMiddle},
       {"never past the window's edge", 140, 50, 40, AtWindowEdge},
   };
   for (const auto& c : cases) {
@@ -929,6 +962,8 @@ TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
       case Shifted: EXPECT_EQ(movedFirst - first, c.moved) << c.title; break;
       case LeftAtMiddle: EXPECT_NEAR(movedFirst, middle, 2) << c.title; break;
       case RightAtMiddle: EXPECT_NEAR(movedLast, middle, 2) << c.title; break;
+      case LeftAtBox: EXPECT_NEAR(movedFirst, c.left, 2) << c.title; break;
+      case RightAtBox: EXPECT_NEAR(movedLast, c.left + c.width - 1, 2) << c.title; break;
       case AtWindowEdge:
         EXPECT_LE(movedLast, w->Width() - 1) << c.title;
         EXPECT_GE(movedLast, w->Width() - 3) << c.title;

@@ -3,8 +3,9 @@
 // (the English texts of the layout) cover each other on that map, no two names side by
 // side come closer than 6 clear pixels (nearer, they read as one name) or than the
 // design's own names stand, names apart in English keep a clear pixel between their ink,
-// a name moved off another still stands on its place, no name is cut at the window's
-// sides, and names break between lines only between words.
+// every place's name stands on its own place (or beside it where the design sets it
+// beside), a name moved off another still stands on its place, no name is cut at the
+// window's edges, and names break between lines only between words.
 //
 // With GEOMIRRA_LEGIBILITY_REPORT set to a folder, the test also writes every map as
 // drawn there and prints how many names cover another on each map in each language.
@@ -30,6 +31,8 @@
 #include "framework/layout.h"
 #include "framework/window.h"
 #include "language/lucy_the_languages.h"
+#include "keys/the_colors.h"
+#include "map/labels.h"
 #include "map/maps.h"
 #include "map/moris_the_map.h"
 #include "map/wally_the_window.h"
@@ -65,7 +68,9 @@ struct InkMask {
 
 // A name as drawn: the label's name in the window and its text, the boxes of its text's
 // lines, each as tight as the ink, and the ink itself; the style it is drawn in (its kind
-// and font) and the spacing of its lines in that font.
+// and font) and the spacing of its lines in that font; its ink as the eye reads it; and
+// where it stands against the window's edges: its label's box, the box round its ink
+// painted past the edges as well, and how many pixels it shades past them.
 struct DrawnName {
   std::string id;
   std::string text;
@@ -73,19 +78,26 @@ struct DrawnName {
   InkMask ink;
   std::string style;
   int pitch = 0;
+  InkMask strong;
+  QRect box;
+  QRect whole;
+  int cut = 0;
 };
 
 // A pixel of ink: one whose letters cover more than this of it (of 255), as the labels
-// measure their own ink.
+// measure their own ink; the ink the eye reads.
 constexpr int kInked = 96;
 // A clear pixel: one that letters cover no more than an eighth of; their faintest fringe
 // barely shades the map.
 constexpr int kFaint = 32;
 
-// The label painted alone, as the window paints it, where the window shows it.
-QImage PaintedAlone(const fw::Window& w, fw::StaticText& label, QRect& around) {
-  around = label.TextBounds().adjusted(-6, -6, 6, 6).intersected(
-      QRect(0, 0, w.Width(), w.Height()));
+// The label painted alone, as the window paints it, where the window shows it, or with
+// what it paints past the window's edges (which cut that off) as well.
+QImage PaintedAlone(const fw::Window& w, fw::StaticText& label, QRect& around,
+                    bool pastTheEdges = false) {
+  around = label.TextBounds().adjusted(-6, -6, 6, 6);
+  for (const QRect& line : label.InkLines()) around |= line.adjusted(-6, -6, 6, 6);
+  if (!pastTheEdges) around &= QRect(0, 0, w.Width(), w.Height());
   if (around.isEmpty()) return {};
   QImage ink(around.size(), QImage::Format_ARGB32_Premultiplied);
   ink.fill(Qt::transparent);
@@ -95,18 +107,19 @@ QImage PaintedAlone(const fw::Window& w, fw::StaticText& label, QRect& around) {
   return ink;
 }
 
-// The ink of a label's text as painted: every pixel it inks.
-InkMask MaskOf(const QImage& ink, const QRect& around) {
+// The ink of a label's text as painted: every pixel its letters cover more than `above`,
+// every pixel it inks unless asked for its ink as the eye reads it.
+InkMask MaskOf(const QImage& ink, const QRect& around, int above = kFaint) {
   QRect box;
   for (int y = 0; y < ink.height(); ++y)
     for (int x = 0; x < ink.width(); ++x)
-      if (qAlpha(ink.pixel(x, y)) > kFaint) box |= QRect(x, y, 1, 1);
+      if (qAlpha(ink.pixel(x, y)) > above) box |= QRect(x, y, 1, 1);
   InkMask mask{box.translated(around.topLeft()),
                std::vector<uint8_t>(size_t(box.width()) * size_t(box.height()))};
   for (int y = box.top(); y <= box.bottom(); ++y)
     for (int x = box.left(); x <= box.right(); ++x)
       mask.inked[size_t((y - box.top()) * box.width() + x - box.left())] =
-          qAlpha(ink.pixel(x, y)) > kFaint;
+          qAlpha(ink.pixel(x, y)) > above;
   return mask;
 }
 
@@ -156,15 +169,26 @@ std::vector<DrawnName> Drawn(fw::Window& w) {
   for (const auto& c : w.Controls()) {
     auto* label = dynamic_cast<fw::StaticText*>(c.get());
     if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
-    QRect around;
-    const QImage ink = PaintedAlone(w, *label, around);
-    if (ink.isNull()) continue;
+    // Painted whole, past the window's edges too; as the window shows it, cut to them.
+    QRect unclipped;
+    const QImage whole = PaintedAlone(w, *label, unclipped, true);
+    const QRect inside(0, 0, w.Width(), w.Height());
+    const QRect around = unclipped & inside;
+    if (whole.isNull() || around.isEmpty()) continue;
+    const QImage ink = whole.copy(around.translated(-unclipped.topLeft()));
     auto lines = InkLines(*label, ink, around);
-    if (!lines.empty())
-      drawn.push_back({IdOf(*label), label->Text().toStdString(), std::move(lines),
-                       MaskOf(ink, around),
-                       typeid(*label).name() + label->Font().toString().toStdString(),
-                       QFontMetrics(label->DrawnFont()).lineSpacing()});
+    if (lines.empty()) continue;
+    int cut = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x)
+        cut += qAlpha(whole.pixel(x, y)) > 0 &&
+               !inside.contains(unclipped.topLeft() + QPoint(x, y));
+    drawn.push_back({IdOf(*label), label->Text().toStdString(), std::move(lines),
+                     MaskOf(ink, around),
+                     typeid(*label).name() + label->Font().toString().toStdString(),
+                     QFontMetrics(label->DrawnFont()).lineSpacing(), MaskOf(ink, around, kInked),
+                     QRect(label->Left(), label->Top(), label->Width(), label->Height()),
+                     MaskOf(whole, unclipped).box, cut});
   }
   return drawn;
 }
@@ -221,27 +245,51 @@ Gaps GapsOf(const std::vector<DrawnName>& drawn) {
   return gaps;
 }
 
-// Whether two names' ink meets: a pixel of one beside a pixel of the other, above, below,
-// to a side or corner to corner, with no clear pixel between them.
-bool Touch(const DrawnName& a, const DrawnName& b) {
-  const QRect both = a.ink.box.adjusted(-1, -1, 1, 1) & b.ink.box;
+// How many pixels of one ink meet the other: lie on a pixel of it or beside one, above,
+// below, to a side or corner to corner.
+int Contact(const InkMask& a, const InkMask& b) {
+  int contact = 0;
+  const QRect both = a.box.adjusted(-1, -1, 1, 1) & b.box;
   for (int y = both.top(); y <= both.bottom(); ++y)
     for (int x = both.left(); x <= both.right(); ++x)
-      if (b.ink.At(x, y))
+      if (b.At(x, y)) {
+        bool meets = false;
         for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (a.ink.At(x + dx, y + dy)) return true;
-  return false;
+          for (int dx = -1; dx <= 1; ++dx) meets = meets || a.At(x + dx, y + dy);
+        contact += meets;
+      }
+  return contact;
 }
 
-// The pairs of names that something holds of: their ink meets (Touch), they read as one.
-std::set<Pair> PairsWhere(const std::vector<DrawnName>& drawn,
-                          bool (*holds)(const DrawnName&, const DrawnName&)) {
-  std::set<Pair> pairs;
-  for (size_t i = 0; i < drawn.size(); ++i)
-    for (size_t j = i + 1; j < drawn.size(); ++j)
-      if (holds(drawn[i], drawn[j])) pairs.insert(PairOf(drawn[i].id, drawn[j].id));
-  return pairs;
+// Whether two names' ink meets, with no clear pixel between them.
+bool Touch(const DrawnName& a, const DrawnName& b) { return Contact(a.ink, b.ink) > 0; }
+
+// Two names meet to the eye where the ink of each, as the eye reads it, runs into the
+// other's for more than a stroke's end or two: a descender, a bullet or a corner that
+// touches the other name ("Cyprus" over "Nicosia•", "Ghana" beside "Togo" on their maps in
+// English, 1 to 10 pixels) leaves two names the eye reads apart.
+constexpr int kGraze = 12;
+bool MeetToTheEye(const DrawnName& a, const DrawnName& b) {
+  return std::max(Contact(a.strong, b.strong), Contact(b.strong, a.strong)) > kGraze;
+}
+
+// How many clear pixels lie between two inks side by side, row by row: in the rows both
+// ink, the fewest between a pixel of one and the nearest of the other to its side, up to
+// kApart. Inks that share no more than kTouch rows stand one above the other: kApart.
+int RowsApart(const InkMask& a, const InkMask& b) {
+  const int top = std::max(a.box.top(), b.box.top());
+  const int bottom = std::min(a.box.bottom(), b.box.bottom());
+  if (bottom - top + 1 <= kTouch) return kApart;
+  int apart = kApart;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = a.box.left(); x <= a.box.right(); ++x)
+      if (a.At(x, y))
+        for (int d = 0; d <= apart; ++d)
+          if (b.At(x + d, y) || b.At(x - d, y)) {
+            apart = std::max(0, d - 1);
+            break;
+          }
+  return apart;
 }
 
 // Lines of one name stand a line's spacing apart, their left ends, right ends or middles
@@ -383,37 +431,58 @@ TEST_F(Legibility, NoTwoNamesRunTogetherThatTheDesignKeepsApart) {
   });
 }
 
-// Names that stand apart in English, as the program draws them there, stay apart in
-// every language. They keep at least one clear pixel between their ink: side by side,
-// one above the other, and line by line where a name takes several lines
-// ("…シャンパーニュ市" ran into "ロレーヌ地域圏" beside and below it on France in Japanese,
-// "毛里求斯", "路易港•" and "圣但尼•" stood one on the next on Africa in Chinese). Nor does
-// one stand under the other as the next line of one name.
+// Names that stand apart in English, as the program draws them there and as the eye reads
+// them, stay apart in every language. They keep at least one clear pixel between their
+// ink: side by side, one above the other, and line by line where a name takes several
+// lines ("…シャンパーニュ市" ran into "ロレーヌ地域圏" beside and below it on France in
+// Japanese, "毛里求斯", "路易港•" and "圣但尼•" stood one on the next on Africa in Chinese).
+// English is judged by what the eye reads there, not by the letters' faintest fringe:
+// "Ghana" and "Togo" meet there by a corner, "Cyprus" and "Nicosia•" by the tips of two
+// descenders, and still read as two names, where "ガーナ" ran into "トーゴ" on Africa in
+// Japanese and "塞浦路斯" stood on "尼科西亚•" on the Middle East in Chinese. Nor does one
+// place's name stand under another's as the next line of one name, or beside it with
+// fewer clear pixels between them, row by row, than the word space they keep in English
+// ("加纳" a pixel from "多哥", half a line higher, read "加纳多哥" on Africa in Chinese).
+// Two names drawn just as in English, same texts in the same places, read as they do
+// there.
 TEST_F(Legibility, NamesApartInEnglishStayApartInEveryLanguage) {
-  // The pairs that meet in English, and those that read as one there.
-  std::map<MapId, std::set<Pair>> meet, one;
+  std::map<MapId, std::vector<DrawnName>> english;
   ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow&,
                       const std::vector<DrawnName>& drawn) {
-    if (language == English && !meet.contains(m.id)) {
-      meet[m.id] = PairsWhere(drawn, Touch);
-      one[m.id] = PairsWhere(drawn, ReadAsOne);
+    if (language == English) {
+      if (!english.contains(m.id)) english[m.id] = drawn;
       return;
     }
-    auto text = [&](const std::string& id) {
-      const auto found = std::find_if(drawn.begin(), drawn.end(),
-                                       [&](const DrawnName& d) { return d.id == id; });
-      return found == drawn.end() ? std::string() : found->text;
+    auto inEnglish = [&](const DrawnName& d) -> const DrawnName* {
+      for (const DrawnName& e : english[m.id])
+        if (e.id == d.id) return &e;
+      return nullptr;
     };
-    auto fail = [&](const Pair& pair, const char* how) {
-      ADD_FAILURE() << kLanguageNames[language] << " " << m.window << " (" << shown
-                    << "): " << pair.first << " \"" << text(pair.first) << "\" and "
-                    << pair.second << " \"" << text(pair.second) << "\" " << how
-                    << ", apart in English";
-    };
-    for (const Pair& pair : PairsWhere(drawn, Touch))
-      if (!meet[m.id].contains(pair)) fail(pair, "meet with no clear pixel between them");
-    for (const Pair& pair : PairsWhere(drawn, ReadAsOne))
-      if (!one[m.id].contains(pair)) fail(pair, "stand as two lines of one name");
+    for (size_t i = 0; i < drawn.size(); ++i)
+      for (size_t j = i + 1; j < drawn.size(); ++j) {
+        const DrawnName &a = drawn[i], &b = drawn[j];
+        if (!a.ink.box.adjusted(-kApart - 1, -8, kApart + 1, 8).intersects(b.ink.box)) continue;
+        const DrawnName *ea = inEnglish(a), *eb = inEnglish(b);
+        if (!ea || !eb) continue;
+        if (ea->text == a.text && eb->text == b.text && ea->lines == a.lines &&
+            eb->lines == b.lines)
+          continue;
+        auto fail = [&](const std::string& how) {
+          ADD_FAILURE() << kLanguageNames[language] << " " << m.window << " (" << shown
+                        << "): " << a.id << " \"" << a.text << "\" and " << b.id << " \""
+                        << b.text << "\" " << how << ", apart in English";
+        };
+        if (Touch(a, b) && !MeetToTheEye(*ea, *eb))
+          fail("meet with no clear pixel between them");
+        if (a.style != b.style || a.text.find("\u2022") != std::string::npos ||
+            b.text.find("\u2022") != std::string::npos)
+          continue;
+        if (ReadAsOne(a, b) && !ReadAsOne(*ea, *eb)) fail("stand as two lines of one name");
+        const int apart = RowsApart(a.ink, b.ink), there = RowsApart(ea->strong, eb->strong);
+        if (apart < there)
+          fail("stand side by side " + std::to_string(apart) + " px apart, " +
+               std::to_string(there) + " in English");
+      }
   });
 }
 
@@ -431,21 +500,27 @@ QRgb MostUnder(const QImage& map, const std::vector<QRect>& lines) {
   return most == counts.end() ? 0 : most->first;
 }
 
-double ShareOn(const QImage& map, const std::vector<QRect>& lines, QRgb colour) {
+double ShareOn(const QImage& map, const std::vector<QRect>& lines, QRgb colour,
+               int* count = nullptr) {
   int on = 0, all = 0;
-  for (const QRect& line : lines)
-    for (int y = line.top(); y <= line.bottom(); ++y)
-      for (int x = line.left(); x <= line.right(); ++x)
-        if (map.valid(x, y)) {
-          ++all;
-          on += (map.pixel(x, y) & 0xFFFFFF) == colour;
-        }
+  for (const QRect& line : lines) {
+    const QRect r = line & map.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        ++all;
+        on += (map.pixel(x, y) & 0xFFFFFF) == colour;
+      }
+  }
+  if (count) *count = on;
   return all ? double(on) / all : 1;
 }
 
 // A name moved along its place, off a name it ran into, still stands on its place: at
 // least half of it on the colour under the design's text, or as much as it has unmoved;
-// a name moved up or down, a pixel or two, two thirds of that.
+// a name moved up or down, a pixel or two, two thirds of that. A place with a key colour
+// has its own land to stand on, which EveryNameStandsOnItsOwnPlace measures: the colour
+// under the design's text may be the sea beside it, and a name moved onto its land
+// leaves that.
 TEST_F(Legibility, ANameMovedOffAnotherStaysOnItsPlace) {
   int moved = 0;
   for (int language = English; language <= Swedish; ++language) {
@@ -459,6 +534,10 @@ TEST_F(Legibility, ANameMovedOffAnotherStaysOnItsPlace) {
         if (!label || !label->Visible() || (label->Moved() == 0 && label->Lowered() == 0))
           continue;
         ++moved;
+        if (dynamic_cast<StaticTextCountry*>(label) && label->Index() >= 0 &&
+            label->Index() < int(TheColors::Country.size()) &&
+            TheColors::Country[size_t(label->Index())] != fw::kBlack)
+          continue;
         const QRgb ground = MostUnder(map, label->DesignInkLines());
         const double share = ShareOn(map, InkLines(*w, *label), ground);
         const int by = label->Moved(), down = label->Lowered();
@@ -493,6 +572,96 @@ TEST_F(Legibility, NoNameIsCutAtTheWindowsSides) {
           << line.right() << " in a window " << w.Width() << " wide";
     }
   });
+}
+
+// Every name stands whole inside its window, in every language: none of its ink is cut
+// off by the window's edges, and it keeps a clear pixel from them ("イスラマバード市" on the
+// Middle East and "ストラスブール市" on France in Japanese, "Род-Айленд" on the USA in Russian
+// ended on the window's last column and read as cut off). A name whose box the design sets
+// running past an edge (Massachusetts' on the USA, Bergen's on Norway) may stand against
+// that edge, its ink all inside.
+TEST_F(Legibility, EveryNameStandsWholeInsideItsWindow) {
+  ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow& w,
+                      const std::vector<DrawnName>& drawn) {
+    for (const DrawnName& d : drawn) {
+      const std::string where = std::string(kLanguageNames[language]) + " " + m.window +
+                                " (" + shown + "): " + d.id + " \"" + d.text + "\"";
+      EXPECT_EQ(d.cut, 0) << where << ": " << d.cut << " px of its ink cut off";
+      const struct {
+        const char* edge;
+        bool past;  // the design's box runs past it
+        int clear;  // pixels between the ink and the edge
+      } edges[] = {
+          {"left", d.box.left() < 0, d.whole.left()},
+          {"right", d.box.right() >= w.Width(), w.Width() - 1 - d.whole.right()},
+          {"top", d.box.top() < 0, d.whole.top()},
+          {"bottom", d.box.bottom() >= w.Height(), w.Height() - 1 - d.whole.bottom()},
+      };
+      for (const auto& e : edges)
+        EXPECT_TRUE(e.past || e.clear >= 1)
+            << where << " ends on the window's " << e.edge << " edge, " << e.clear
+            << " px from it, in a window " << w.Width() << " by " << w.Height();
+    }
+  });
+}
+
+// How far a text's lines stand from the nearest pixel of a colour: 0 where they lie on
+// it, up to `most`.
+int DistanceTo(const QImage& map, const std::vector<QRect>& lines, QRgb colour, int most) {
+  for (int d = 0; d < most; ++d)
+    for (const QRect& line : lines) {
+      const QRect r = line.adjusted(-d, -d, d, d);
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if ((y == r.top() || y == r.bottom() || x == r.left() || x == r.right()) &&
+              map.valid(x, y) && (map.pixel(x, y) & 0xFFFFFF) == colour)
+            return d;
+    }
+  return most;
+}
+
+// A place's name stands mostly on its own place's land, as its key colour on the map tells
+// it, wherever the design sets its own text there ("捷克" stood 80% on Poland, at the middle
+// of a box that lies across the Czech-Polish border, on Europe in Chinese); a name longer
+// than the design's may spill further over the sea or a neighbour, as long as it covers as
+// much of its place as the design's text does. Where the design sets its text beside the
+// place, mostly off it (a place too small for its name, a name set over the sea or a
+// neighbour), the name stands beside it too: on it as much as the design's text, or no
+// more than a third of a line (4 pixels) further from it.
+TEST_F(Legibility, EveryNameStandsOnItsOwnPlace) {
+  int checked = 0;
+  ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow& w,
+                      const std::vector<DrawnName>& drawn) {
+    if (!w.Backdrop()) return;
+    const QImage map = w.Backdrop()->image().convertToFormat(QImage::Format_RGB32);
+    for (const auto& c : w.Controls()) {
+      auto* label = dynamic_cast<StaticTextCountry*>(c.get());
+      if (!label || !label->Visible() || label->Text().trimmed().isEmpty()) continue;
+      const int i = label->Index();
+      if (i < 0 || i >= int(TheColors::Country.size())) continue;
+      const QRgb land = TheColors::Country[size_t(i)].Rgb();
+      if (land == fw::kBlack.Rgb()) continue;
+      const auto name = std::find_if(drawn.begin(), drawn.end(),
+                                     [&](const DrawnName& d) { return d.id == IdOf(*label); });
+      if (name == drawn.end()) continue;
+      ++checked;
+      int designCount = 0, count = 0;
+      const auto& lines = name->lines;
+      const double design = ShareOn(map, label->DesignInkLines(), land, &designCount);
+      const double share = ShareOn(map, lines, land, &count);
+      const bool beside = design < 0.5;
+      const int far = beside ? DistanceTo(map, lines, land, 100) : 0;
+      const int designFar = beside ? DistanceTo(map, label->DesignInkLines(), land, 100) : 0;
+      EXPECT_TRUE(share >= std::min(0.5, design) || count >= designCount ||
+                  (beside && far <= designFar + 4))
+          << kLanguageNames[language] << " " << m.window << " (" << shown << "): "
+          << IdOf(*label) << " \"" << label->Text().toStdString() << "\" stands "
+          << int(100 * share) << "% on its place (" << count << " px) and " << far
+          << " px from it, the design's text " << int(100 * design) << "% (" << designCount
+          << " px) and " << designFar << " px";
+    }
+  });
+  EXPECT_GT(checked, 0) << "no place with a key colour: the check saw nothing";
 }
 
 // Where a line of a label may end: at a space, after a hyphen or a middle dot, before

@@ -1,18 +1,24 @@
 // Names kept apart on a small window of their own: two names that run towards each other
 // from the window's sides, as Banjul's and Bamako's do from their bullets on Africa in
 // Japanese ("•バンジュール市", "バマコ市•"), a place's name right on its capital's, as
-// Mauritius' stood on Port Louis' on Africa in Chinese, and two places' names standing as
-// the lines of one, as the Czech Republic's over Slovakia's on Europe in Chinese, with
-// nothing else on the map.
+// Mauritius' stood on Port Louis' on Africa in Chinese, two places' names standing as
+// the lines of one, as the Czech Republic's over Slovakia's on Europe in Chinese, or side
+// by side a pixel apart, as Ghana's and Togo's on Africa in Chinese, and names that only
+// graze each other in English, with nothing else on the map; and a short name on a
+// picture of two places, set at the middle of a box that lies across their border, as
+// the Czech Republic's did on Europe in Chinese.
 
 #include "map_fixture.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/layout.h"
+#include "framework/picture.h"
 #include "map/labels.h"
 #include "map/names_apart.h"
 
@@ -207,6 +213,216 @@ TEST_F(MapTest, TwoNamesStandingAsLinesOfOneArePartedWhereTheyStandApartInEnglis
     EXPECT_EQ(!AsLinesOfOne(*upper, *lower), c.parted) << c.title;
     EXPECT_EQ(upper->Moved() != 0 || lower->Moved() != 0, c.parted) << c.title;
     EXPECT_FALSE(InkMeets(*upper, *lower)) << c.title;
+    w->Close();
+  }
+}
+
+
+// A wider window, over a picture the test paints.
+class MapOfTwoWindow : public fw::Window {
+ public:
+  static constexpr int kWidth = 240, kHeight = 90;
+  static QString StaticClassName() { return "MapOfTwoWindow"; }
+  QString ClassName() const override { return StaticClassName(); }
+
+ protected:
+  void Layout() override {
+    static constexpr fw::LayoutEntry record[] = {fw::I(fw::Prop::Width, kWidth),
+                                                 fw::I(fw::Prop::Height, kHeight),
+                                                 fw::B(fw::Prop::Visible, false)};
+    ApplyWindowRecord(record);
+  }
+};
+
+constexpr fw::Color kOwnLand{200, 120, 120}, kNeighbour{120, 200, 120}, kSea{150, 190, 230};
+
+// How much of a label's lines lies on a colour of its window's picture, from 0 to 1.
+double ShareOn(const fw::StaticText& label, fw::Color colour) {
+  const auto w = label.window();
+  int on = 0, all = 0;
+  for (const QRect& line : label.InkLines())
+    for (int y = line.top(); y <= line.bottom(); ++y)
+      for (int x = line.left(); x <= line.right(); ++x) {
+        ++all;
+        on += w->Backdrop()->Pixel(x, y) == colour;
+      }
+  return all ? double(on) / all : 0;
+}
+
+// A place's name set where its box puts it, less than half of it on its own place's land:
+// a short name at the middle of a box that lies across a border (as "捷克" stood 80% on
+// Poland on Europe in Chinese), a name of one line at the top of a box of two, over the
+// sea, its land below. Given its land's colour, it moves within its box till three
+// quarters of it stand on its land; one already standing there stays, and so does one
+// whose land's colour the map does not give.
+TEST_F(MapTest, APlaceNameMovesWithinItsBoxOntoItsOwnLand) {
+  const struct {
+    const char* title;
+    const char* design;  // the design's text in the box
+    const char* name;    // the name drawn there
+    QRect box;
+    QRect own;           // the place's land; the rest is a neighbour's, or sea below
+    bool seaBelow;       // the rest is the sea
+    bool landGiven;
+    bool moves;
+  } cases[] = {
+      {"a short name across a border", "Czech Republic", "捷克", {20, 30, 200, 16},
+       {150, 0, 90, 90}, false, true, true},
+      {"a line at the top of a box of two, over the sea", "Dominican\rRepublic", "多米尼加",
+       {60, 20, 120, 34}, {0, 40, 240, 50}, true, true, true},
+      {"a name already on its land", "Czech Republic", "捷克", {20, 30, 200, 16},
+       {0, 0, 240, 90}, false, true, false},
+      {"a map without its land's colour", "Czech Republic", "捷克", {20, 30, 200, 16},
+       {150, 0, 90, 90}, false, false, false},
+  };
+  for (const auto& c : cases) {
+    auto w = fw::SingleInstance<MapOfTwoWindow>();
+    auto picture = std::make_shared<fw::Picture>(MapOfTwoWindow::kWidth, MapOfTwoWindow::kHeight);
+    picture->FillRect(0, 0, MapOfTwoWindow::kWidth, MapOfTwoWindow::kHeight,
+                      c.seaBelow ? kSea : kNeighbour);
+    picture->FillRect(c.own.x(), c.own.y(), c.own.width(), c.own.height(), kOwnLand);
+    w->SetBackdrop(fw::Ref<fw::Picture>(picture));
+    auto label = std::make_shared<StaticTextCountry>();
+    w->AddControl(label);
+    label->SetLeft(c.box.x());
+    label->SetTop(c.box.y());
+    label->SetWidth(c.box.width());
+    label->SetHeight(c.box.height());
+    label->SetTextFont("Lucida Grande");
+    label->SetTextSize(12);
+    label->SetMultiline(true);
+    label->SetTextAlign(fw::TextAlign::Center);
+    label->SetProperty(fw::S(fw::Prop::Text, c.design));
+    label->SetText(QString::fromUtf8(c.name));
+    const double before = ShareOn(*label, kOwnLand);
+    names_apart::Lands lands;
+    if (c.landGiven) lands[label.get()] = kOwnLand.Rgb();
+    names_apart::Keep(*w, names_apart::Texts{}, lands);
+    const double after = ShareOn(*label, kOwnLand);
+    EXPECT_EQ(label->Moved() != 0 || label->Lowered() != 0, c.moves)
+        << c.title << ": moved " << label->Moved() << ", lowered " << label->Lowered();
+    if (c.moves) {
+      EXPECT_LT(before, 0.5) << c.title << ": the fixture's name stands off its land";
+      EXPECT_GE(after, 0.75) << c.title << ": " << after << " of it on its land";
+    }
+    for (const QRect& line : label->InkLines())
+      EXPECT_TRUE(c.box.contains(line)) << c.title << ": the name leaves its box";
+    w->Close();
+  }
+}
+
+// How many pixels of one label's ink, as drawn or as another text would be drawn there,
+// meet the other's: lie on or beside a pixel of it that its letters cover more than
+// `above` of 255.
+int Contact(const QImage& a, QPoint at, const QImage& b, QPoint bt, int above) {
+  auto inked = [above](const QImage& image, QPoint topLeft, int x, int y) {
+    const QPoint p(x - topLeft.x(), y - topLeft.y());
+    return image.valid(p) && qAlpha(image.pixel(p)) > above;
+  };
+  int contact = 0;
+  for (int y = bt.y(); y < bt.y() + b.height(); ++y)
+    for (int x = bt.x(); x < bt.x() + b.width(); ++x)
+      if (inked(b, bt, x, y)) {
+        bool meets = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) meets = meets || inked(a, at, x + dx, y + dy);
+        contact += meets;
+      }
+  return contact;
+}
+
+// Two places' names, one over the other, whose names in English meet only as the eye
+// barely sees it, by the tips of a few letters ("Cyprus" over "Nicosia•" on the Middle
+// East, "Ghana" by "Togo" on Africa): in another language they keep a clear pixel between
+// them. Where the English names run into each other for longer, they may meet there too.
+TEST_F(MapTest, NamesThatOnlyGrazeInEnglishStayApart) {
+  const struct {
+    const char* title;
+    int least, most;  // how many pixels of the English names' firm ink meet
+    bool parted;
+  } cases[] = {
+      {"a graze in English", 1, 12, true},
+      {"running into each other in English", 40, 1000, false},
+  };
+  for (const auto& c : cases) {
+    auto w = fw::SingleInstance<TwoNamesWindow>();
+    auto add = [&](int top, const char* text) {
+      auto label = std::make_shared<StaticTextCountry>();
+      w->AddControl(label);
+      label->SetLeft(4);
+      label->SetTop(top);
+      label->SetWidth(88);
+      label->SetHeight(16);
+      label->SetTextFont("Lucida Grande");
+      label->SetTextSize(12);
+      label->SetText(QString::fromUtf8(text));
+      return label;
+    };
+    auto upper = add(4, "塞浦路斯塞浦");
+    auto lower = add(20, "尼科西亚尼科");
+    const QString upperInEnglish = "Gypsy yappy", lowerInEnglish = "THE TEN";
+    // The lower name where the English names meet as the case asks.
+    bool found = false;
+    for (int top = 4; top <= 30 && !found; ++top) {
+      lower->SetTop(top);
+      QPoint at, bt;
+      const QImage a = upper->InkPixelsOf(upperInEnglish, at);
+      const QImage b = lower->InkPixelsOf(lowerInEnglish, bt);
+      const int english = std::max(Contact(a, at, b, bt, 96), Contact(b, bt, a, at, 96));
+      found = english >= c.least && english <= c.most;
+    }
+    ASSERT_TRUE(found) << c.title << ": no spot where the English names meet so";
+    ASSERT_TRUE(InkMeets(*upper, *lower)) << c.title << ": the names drawn meet";
+    names_apart::Keep(*w, {{upper.get(), upperInEnglish}, {lower.get(), lowerInEnglish}});
+    EXPECT_EQ(!InkMeets(*upper, *lower), c.parted) << c.title;
+    w->Close();
+  }
+}
+
+// Two places' names side by side, the right one half a line higher, a pixel apart ("加纳"
+// by "多哥" on Africa in Chinese, read as one name "加纳多哥"), as close as the design's own
+// texts stand: where their names in English keep a word space between them, row by row,
+// one moves till they do too; where they stand as close in English, neither moves.
+TEST_F(MapTest, NamesSideBySideKeepTheWordSpaceTheyKeepInEnglish) {
+  const struct {
+    const char* title;
+    const char* left;  // the left name in English
+    const char* right;
+    bool parted;
+  } cases[] = {
+      {"a word space apart in English", "Gha", "To", true},
+      {"as close in English", "加纳", "多哥", false},
+  };
+  for (const auto& c : cases) {
+    auto w = fw::SingleInstance<TwoNamesWindow>();
+    auto add = [&](int left, int top, fw::TextAlign align, const char* text) {
+      auto label = std::make_shared<StaticTextCountry>();
+      w->AddControl(label);
+      label->SetLeft(left);
+      label->SetTop(top);
+      label->SetWidth(40);
+      label->SetHeight(15);
+      label->SetTextFont("Lucida Grande");
+      label->SetTextSize(12);
+      label->SetTextAlign(align);
+      label->SetProperty(fw::S(fw::Prop::Text, text));
+      return label;
+    };
+    auto left = add(6, 30, fw::TextAlign::Right, "加纳");
+    auto right = add(46, 24, fw::TextAlign::Left, "多哥");
+    // A clear pixel between their ink, no more.
+    right->SetLeft(right->Left() + left->InkLines().front().right() + 3 -
+                   right->InkLines().front().left());
+    ASSERT_EQ(right->InkLines(), right->DesignInkLines()) << c.title;
+    const int before = ClearBetween(*left, *right);
+    ASSERT_LE(before, 3) << c.title;
+    names_apart::Keep(*w, {{left.get(), QString::fromUtf8(c.left)},
+                           {right.get(), QString::fromUtf8(c.right)}});
+    const bool oneAboveTheOther =
+        left->InkLines().front().bottom() < right->InkLines().front().top() ||
+        right->InkLines().front().bottom() < left->InkLines().front().top();
+    EXPECT_EQ(ClearBetween(*left, *right) >= 6 || oneAboveTheOther, c.parted)
+        << c.title << ": " << ClearBetween(*left, *right) << " px apart";
     w->Close();
   }
 }
