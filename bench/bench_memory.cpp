@@ -12,6 +12,13 @@
 // BM_ShowVisitedMap shows maps that were all visited and hidden, one after another,
 // each with its first paint, after a pause in which the hidden maps gave back their
 // pixels. Budget: one 16 ms frame ("slowest_ms" is the slowest showing).
+//
+// BM_ResidentAfterLanguageRounds is a user who leaves the program open all day: round
+// after round, each of the twelve languages chosen in the Preferences window, then every
+// map visited in it, the world map left by a click on a region's name and a region by a
+// click on its neighbour's (which close the map left, to be built anew). It reports the
+// resident memory after each round ("rss_round_N", MB) and how much the last round added
+// to the first ("rss_growth"). Budget: the rounds after the first add nothing that stays.
 // Run each on its own (--benchmark_filter) so that no other benchmark's windows count.
 
 #include <benchmark/benchmark.h>
@@ -23,10 +30,13 @@
 #include <chrono>
 #include <unistd.h>
 
+#include "framework/dispatch.h"
 #include "map/maps.h"
 #include "map/moris_the_map.h"
 #include "map/wally_the_window.h"
+#include "prefs/preferences_window.h"
 #include "started_program.h"
+#include "windows/world.h"
 
 namespace {
 
@@ -63,8 +73,31 @@ struct Program : StartedProgram {
     if (auto* widget = maps::Window(id)->widget()) widget->repaint();
     QApplication::processEvents();
   }
-  // What a moment's pause after a switch does: the hidden maps give back their pixels.
-  static void Settle() { fw::ReleaseHiddenPixels(); }
+  // What a moment's pause after a switch does: the hidden maps give back their pixels,
+  // and the windows closed are gone.
+  static void Settle() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fw::ReleaseHiddenPixels();
+  }
+  // Chooses a language in the Preferences window, as a click on its button does.
+  void ChooseLanguage(int code) {
+    fw::Dispatch([&] { application->ApplePerferences_Action(); });
+    auto prefs = PreferencesWindow::Instance();
+    fw::Dispatch([&] { prefs->LanguageButton(code)->Click(); });
+    fw::Dispatch([&] { prefs->Close(); });
+    QApplication::processEvents();
+  }
+  // A click on a label of the current map that leads to another (closing the one left).
+  void Follow(MapId from, const char* label, int index = fw::kNoIndex) {
+    const auto window = maps::Window(from);
+    const auto link = index == fw::kNoIndex ? window->Find<fw::StaticText>(label)
+                                            : window->Find<fw::StaticText>(label, index);
+    fw::Dispatch([&] {
+      link->Event_MouseDown(1, 1);
+      link->Event_MouseUp(1, 1);
+    });
+    QApplication::processEvents();
+  }
 };
 
 void BM_ResidentAfterEachMap(benchmark::State& state) {
@@ -106,5 +139,30 @@ void BM_ShowVisitedMap(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_ShowVisitedMap)->Unit(benchmark::kMillisecond);
+
+void BM_ResidentAfterLanguageRounds(benchmark::State& state) {
+  const int rounds = int(state.range(0));
+  for (auto _ : state) {
+    Program program;
+    double first = 0, last = 0;
+    for (int round = 1; round <= rounds; ++round) {
+      for (int code = 0; code < 12; ++code) {
+        program.ChooseLanguage(code);
+        for (MapId id : kVisits) {
+          program.Visit(id);
+          Program::Settle();
+        }
+        program.Follow(MapId::World, "StaticText1", 5);  // Africa
+        program.Follow(MapId::Africa, "LinkToMidEast");
+        Program::Settle();
+      }
+      last = ResidentMegabytes();
+      if (round == 1) first = last;
+      state.counters[QStringLiteral("rss_round_%1").arg(round).toStdString()] = last;
+    }
+    state.counters["rss_growth"] = last - first;
+  }
+}
+BENCHMARK(BM_ResidentAfterLanguageRounds)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
