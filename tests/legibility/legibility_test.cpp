@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -320,6 +321,14 @@ class Legibility : public AppFixture {
     AppFixture::SetUp();
     Start();
   }
+  void TearDown() override {
+    for (auto& w : fw::AllWindows()) w->Close();
+    Gone();
+    AppFixture::TearDown();
+  }
+  // The windows closed go with their pixels, as the program's event loop takes them
+  // after a close; kept, every map built anew in every language would stay in memory.
+  static void Gone() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // A map brought up as the menus bring it up.
   std::shared_ptr<WallyTheWindow> Show(const MapInfo& m) {
     auto& moris = *application->Moris;
@@ -375,9 +384,11 @@ class Legibility : public AppFixture {
     for (const bool anew : {true, false})
       for (int language = English; language <= Swedish; ++language) {
         application->Lucy->CheckLanguage(language);
-        if (anew)
+        if (anew) {
           for (const MapInfo& m : maps::All())
             if (auto w = maps::ExistingWindow(m.id)) w->Close();
+          Gone();
+        }
         const char* const shown = anew ? "built anew" : "after the languages before";
         for (const MapInfo& m : maps::All()) {
           auto w = Show(m);
