@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -474,27 +475,34 @@ class Names {
     if (best <= now) return {};
     const double enough = std::min(kOnGround, best);
     Spots spots;
-    for (int dy = moves.top(); dy <= moves.bottom(); ++dy)
-      for (int dx = moves.left(); dx <= moves.right(); ++dx) {
-        const double share = land.Share({dx, dy});
-        const bool onPlace = share >= std::min(kMostlyOnGround, name.designOnLand) ||
-                             land.On({dx, dy}) >= name.designLand;
-        if (share >= enough) spots.most.push_back({dx, dy});
-        if (share >= enough && onPlace) spots.onLand.push_back({dx, dy});
-        else if (share > now && onPlace) spots.onPlace.push_back({dx, dy});
-      }
-    for (auto* tier : {&spots.most, &spots.onLand, &spots.onPlace})
-      std::stable_sort(tier->begin(), tier->end(), [](QPoint a, QPoint b) {
-        return a.manhattanLength() < b.manhattanLength();
-      });
+    for (QPoint by : NearestFirst(moves)) {
+      const double share = land.Share(by);
+      const bool onPlace = share >= std::min(kMostlyOnGround, name.designOnLand) ||
+                           land.On(by) >= name.designLand;
+      if (share >= enough) spots.most.push_back(by);
+      if (share >= enough && onPlace) spots.onLand.push_back(by);
+      else if (share > now && onPlace) spots.onPlace.push_back(by);
+    }
     return spots;
   }
 
-  // Whether name i, drawn as `ink`, comes no closer to any other name than it now does.
-  bool ComesNoCloser(size_t i, const Ink& ink) const {
+  // The moves within a range, the shortest first.
+  static std::vector<QPoint> NearestFirst(const QRect& moves) {
+    std::vector<QPoint> spots;
+    for (int dy = moves.top(); dy <= moves.bottom(); ++dy)
+      for (int dx = moves.left(); dx <= moves.right(); ++dx) spots.push_back({dx, dy});
+    std::stable_sort(spots.begin(), spots.end(), [](QPoint a, QPoint b) {
+      return a.manhattanLength() < b.manhattanLength();
+    });
+    return spots;
+  }
+
+  // Whether name i, drawn as `ink`, comes no closer to any other name (but `except`) than
+  // it now does.
+  bool ComesNoCloser(size_t i, const Ink& ink, size_t except = SIZE_MAX) const {
     const QRect reach = Reach(ink);
     for (size_t k = 0; k < names_.size(); ++k)
-      if (k != i && reach.intersects(Reach(names_[k].ink)) &&
+      if (k != i && k != except && reach.intersects(Reach(names_[k].ink)) &&
           Excess(i, ink, k, names_[k].ink) > Excess(i, names_[i].ink, k, names_[k].ink))
         return false;
     return true;
@@ -764,25 +772,12 @@ class Names {
     for (int squeezed = fromSqueeze; squeezed <= fw::StaticText::kMostSqueezed; ++squeezed) {
       const Ink at = label.InkLines(squeezed);
       if (at.size() != was.size()) continue;
-      const QRect moves = MovesInBox(label, at);
-      std::vector<QPoint> spots;
-      for (int dy = moves.top(); dy <= moves.bottom(); ++dy)
-        for (int dx = moves.left(); dx <= moves.right(); ++dx) spots.push_back({dx, dy});
-      std::stable_sort(spots.begin(), spots.end(), [](QPoint a, QPoint b) {
-        return a.manhattanLength() < b.manhattanLength();
-      });
-      for (QPoint by : spots) {
+      for (QPoint by : NearestFirst(MovesInBox(label, at))) {
         Ink ink = at;
         for (QRect& line : ink) line.translate(by);
         if (Excess(i, ink, j, names_[j].ink) >= excess || !KeepsItsPlace(i, was, ink) ||
-            ground_.Share(ink, names_[i].ground) < keeps)
+            ground_.Share(ink, names_[i].ground) < keeps || !ComesNoCloser(i, ink, j))
           continue;
-        bool closer = false;
-        const QRect reach = Reach(ink);
-        for (size_t k = 0; k < names_.size() && !closer; ++k)
-          closer = k != i && k != j && reach.intersects(Reach(names_[k].ink)) &&
-                   Excess(i, ink, k, names_[k].ink) > Excess(i, k);
-        if (closer) continue;
         label.SetSqueezed(squeezed);
         label.SetMoved(fromX + by.x());
         label.SetLowered(fromY + by.y());
@@ -818,12 +813,7 @@ class Names {
     fw::StaticText& label = *names_[i].label;
     if (!Moves(label)) return false;
     const Ink was = names_[i].ink;
-    auto middle = [](const Ink& ink) {
-      QRect round;
-      for (const QRect& line : ink) round |= line;
-      return round.center().y();
-    };
-    const int away = middle(was) < middle(names_[j].ink) ? -1 : 1;
+    const int away = Round(was).center().y() < Round(names_[j].ink).center().y() ? -1 : 1;
     const double keeps = std::min(kOnGround, ground_.Share(was, names_[i].ground)) * 2 / 3;
     const int from = label.Lowered();
     const int height = label.window() ? label.window()->Height() : 0;
@@ -833,11 +823,7 @@ class Names {
       if (ink.front().top() < 0 || ink.back().bottom() >= height) break;
       if (Meet(i, ink, j, names_[j].ink) || ReadAsOne(i, ink, j, names_[j].ink)) continue;
       if (ground_.Share(ink, names_[i].ground) < keeps) continue;
-      if (!KeepsItsPlace(i, was, ink)) continue;
-      bool closer = false;
-      for (size_t k = 0; k < names_.size() && !closer; ++k)
-        closer = k != i && Excess(i, ink, k, names_[k].ink) > Excess(i, k);
-      if (closer) continue;
+      if (!KeepsItsPlace(i, was, ink) || !ComesNoCloser(i, ink)) continue;
       label.SetLowered(from + away * by);
       names_[i].ink = label.InkLines();
       return true;

@@ -12,14 +12,12 @@ void AskerTimer::Event_Action() {
   auto& a = app();
   auto& tom = *a.Tom;
   if (tom.TerrainTestCurrent) return;
-  const auto& labels = tom.CitiesTestCurrent ? ThePointers::CityText : ThePointers::CountryText;
   auto& areas = tom.AreasToHide;
   auto& flashed = tom.FlashedNames;
   for (auto n = areas.size(); n-- > 0;) {
     const int place = areas[n];
     // An entry left from a larger map names no label of this one: it waits.
-    if (place < 0 || place > a.Moris->CurrentNumber || place >= ThePointers::kSlots) continue;
-    const auto& label = labels[size_t(place)];
+    const auto label = tom.FlashedLabel(place);
     if (!label) continue;
     // A place answered right meanwhile keeps its name shown, and its entry.
     if (label->TextColor() == TheColors::CorrectColor) continue;

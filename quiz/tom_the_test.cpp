@@ -74,17 +74,15 @@ void ShowDetailedReport(const std::vector<int>& correct, const std::vector<int>&
   report->FitColumns();
 }
 
-// The label that the wrong-click flash shows for a place: its capital in a cities test,
-// its name otherwise; nil beyond the current map's places.
-fw::Ref<fw::StaticText> FlashedLabel(const TomTheTest& tom, int place) {
-  if (place < 0 || place > app().Moris->CurrentNumber || place >= ThePointers::kSlots) return {};
-  return tom.CitiesTestCurrent ? ThePointers::CityText[size_t(place)]
-                               : ThePointers::CountryText[size_t(place)];
-}
-
 }  // namespace
 
 TomTheTest::TomTheTest() : random_(std::random_device{}()) {}
+
+fw::Ref<fw::StaticText> TomTheTest::FlashedLabel(int place) const {
+  if (place < 0 || place > app().Moris->CurrentNumber || place >= ThePointers::kSlots) return {};
+  return CitiesTestCurrent ? ThePointers::CityText[size_t(place)]
+                           : ThePointers::CountryText[size_t(place)];
+}
 
 TomTheTest::~TomTheTest() = default;
 
@@ -189,7 +187,7 @@ void TomTheTest::EndTest() {
   // click flashed a moment ago shows as that of a place not missed, and the flash's timer,
   // of a question over now, takes none of them away again.
   for (int place : FlashedNames)
-    if (const auto label = FlashedLabel(*this, place)) label->SetTextColor(TheColors::CorrectColor);
+    if (const auto label = FlashedLabel(place)) label->SetTextColor(TheColors::CorrectColor);
   FlashedNames.clear();
   a.Moris->TestObjectsHide();
   a.Little = false;
@@ -251,7 +249,7 @@ void TomTheTest::Clicked(int place) {
   // A name flashed by a wrong click a moment ago is the right answer now: it shows as one,
   // and the flash's timer leaves it on the map.
   if (std::erase(FlashedNames, place) > 0)
-    if (const auto label = FlashedLabel(*this, place)) label->SetTextColor(TheColors::CorrectColor);
+    if (const auto label = FlashedLabel(place)) label->SetTextColor(TheColors::CorrectColor);
   if (app().customiseVisible && TickAfterClick) CustomiseTest::Instance()->TickArrayBox(place);
   Go();
 }

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "framework/color.h"
+#include "framework/ref.h"
 #include "map/maps.h"
 
 class AskerTimer;
+namespace fw {
+class StaticText;
+}
 
 
 class TomTheTest {
@@ -69,6 +73,9 @@ class TomTheTest {
   // again: the timer hides these and no other, so a missed place revealed in the
   // wrong-answer colour keeps it when a later wrong click lands on it.
   std::vector<int> FlashedNames;
+  // The label that the wrong-click flash shows for a place: its capital in a cities test,
+  // its name otherwise; nil beyond the current map's places.
+  fw::Ref<fw::StaticText> FlashedLabel(int place) const;
 
   // --- Start ---
   // Starts a test of the kind and options already set, on the places of the list (the

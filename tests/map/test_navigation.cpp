@@ -204,8 +204,9 @@ TEST_F(Navigation, AWindowOpensInTheFreePartOfTheMainScreenWhereverItStands) {
     ASSERT_EQ(outer.bottom(), w->Top() + w->OuterHeight() - 1);
     const int centred = c.screen.left() + fw::RealToInt(c.screen.width() / 2.0 - w->Width() / 2.0);
     const int shift = centred - w->Left();
-    if (free.left() <= outer.left() + shift && outer.right() + shift <= free.right())
+    if (free.left() <= outer.left() + shift && outer.right() + shift <= free.right()) {
       EXPECT_EQ(w->Left(), centred);
+    }
     if (outer.height() <= free.height()) {
       EXPECT_TRUE(free.contains(outer)) << "in the free part " << outer.x() << "," << outer.y()
                                         << " " << outer.width() << "x" << outer.height();
