@@ -157,13 +157,19 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
   const QString settingsLine = Line(lines, 0);
   auto fields = SplitSettings(settingsLine);
   s.version = fields[0];
-  if (bytes.contains('\0') || CutShort(bytes)) {
-    s.recognised = false;
-    return s;
-  }
-  if (NumericValue(fields[0]) < 3.3) {
+  // Nothing of an older file's content is read, so a zero byte or a missing last line end
+  // there loses nothing: only its first line, which says it is older, counts. But a
+  // first line of zero bytes alone is what a write lost in a crash leaves of a file this
+  // small, whatever its version was, and the scores below it are still there.
+  const bool lostWrite = !lines.empty() && !lines[0].isEmpty() &&
+                         std::all_of(lines[0].begin(), lines[0].end(), [](char c) { return c == '\0'; });
+  if (!lostWrite && NumericValue(fields[0]) < 3.3) {
     if (HoldsCurrentSettings(lines)) s.recognised = false;
     else s.olderLayout = true;
+    return s;
+  }
+  if (lostWrite || bytes.contains('\0') || CutShort(bytes)) {
+    s.recognised = false;
     return s;
   }
   // Release 3.3.0 wrote a field 11 that its score records do not follow: its files are

@@ -51,16 +51,16 @@ struct ScoreRecord {
 // What the preferences file says.
 struct Settings {
   QString version;           // field 0 as read
-  // Neither layout: a zero byte, which no text file holds (what a write lost in a crash
-  // leaves), a last line without its line end (a file cut short), a settings line of
-  // the current layout anywhere in a file whose field 0 reads below 3.3 (under an older
-  // version, or below an extra first line), which no older version wrote, or a current
-  // file with a line more somewhere (a score line read that holds no number from 0 to
-  // 100, or a line that holds more than blanks after the last one of the layout). Nothing
-  // is taken from it.
+  // Neither layout: a first line of zero bytes alone (what a write lost in a crash
+  // leaves), a settings line of the current layout anywhere in a file whose field 0 reads
+  // below 3.3 (under an older version, or below an extra first line), which no older
+  // version wrote, or a file of the current layout with a zero byte, which no text file
+  // holds, a last line without its line end (a file cut short) or a line more somewhere
+  // (a score line read that holds no number from 0 to 100, or a line that holds more
+  // than blanks after the last one of the layout). Nothing is taken from it.
   bool recognised = true;
-  // Field 0 reads below 3.3 and no line is a settings line of the current layout:
-  // nothing else is taken from it.
+  // Field 0 reads below 3.3 (an empty file's too) and no line is a settings line of the
+  // current layout: nothing else is taken from it.
   bool olderLayout = false;
   bool likeSound = false;
   bool likeToolbar = false;

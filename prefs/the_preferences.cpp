@@ -42,6 +42,14 @@ std::optional<Settings> lastHeld;
 // has its words.
 std::optional<fw::FileError> unreadFile;
 std::optional<QString> unrecognisedFile;
+// Why the file is kept as it is this run: the file, and the system's reason where it
+// could not be read (none: it is of neither layout). Kept for an end from outside, which
+// tells it again where this run has something to save.
+struct KeptBecause {
+  QString path;
+  std::optional<QString> reason;
+};
+std::optional<KeptBecause> keptBecause;
 
 // A file of the preferences folder, by the bytes the system names it with: the folder's
 // name need not be text.
@@ -58,6 +66,7 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
   } catch (const fw::FileError& e) {
     keepFileAsItIs = true;
     if (!unreadFile) unreadFile = e;
+    if (!keptBecause) keptBecause = KeptBecause{e.path(), e.reason()};
     return std::nullopt;
   }
 }
@@ -66,6 +75,17 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
 void KeepUnrecognised(const QByteArray& path) {
   keepFileAsItIs = true;
   if (!unreadFile && !unrecognisedFile) unrecognisedFile = QFile::decodeName(path);
+  if (!keptBecause) keptBecause = KeptBecause{QFile::decodeName(path), std::nullopt};
+}
+
+// Whether an older version's scores file is there, readable or not (OldPrefs tells why
+// it is not).
+bool OldScoresFileThere() {
+  try {
+    return fw::ReadRegularFile(PathOf(kOldScoresFileName), kMaxReadBytes).has_value();
+  } catch (const fw::FileError&) {
+    return true;
+  }
 }
 
 // Tells of the file that could not be read, in the language the start-up switched to.
@@ -146,6 +166,7 @@ void StartValues() {
   saveFailureTold = false;
   unreadFile.reset();
   unrecognisedFile.reset();
+  keptBecause.reset();
   lastHeld.reset();
 }
 
@@ -160,8 +181,10 @@ void ReadPrefs() {
   const QByteArray path = PathOf(kPrefsFileName);
   auto bytes = ReadFile(path);
   // An empty file (a `touch`, or a crash before a first save reached the disk) holds
-  // nothing to keep: it starts as no file does.
-  if (bytes && bytes->isEmpty()) bytes.reset();
+  // nothing to keep: it starts as no file does. Beside an older version's scores file it
+  // is a preferences file of that version, whose first line has no comma, and the scores
+  // are taken over.
+  if (bytes && bytes->isEmpty() && !OldScoresFileThere()) bytes.reset();
   const Settings s = bytes ? ParsePrefsFile(*bytes) : Settings{};
   if (bytes && !s.recognised) KeepUnrecognised(path);
   if (!bytes || !s.recognised) {
@@ -313,9 +336,32 @@ std::optional<Settings> FileNow(const QByteArray& path) {
 // Longer than any save takes; a copy that holds the lock longer is stopped or hung.
 constexpr std::chrono::milliseconds kLockWait{5000};
 
+// Whether this run holds what it has not saved: a setting or a best score changed since
+// the file was read or last saved. Whether names are shown is written but never read
+// back: it is no setting to lose.
+bool HoldsUnsaved() {
+  if (!lastHeld) return false;
+  Settings now = Held();
+  now.countriesVisible = lastHeld->countriesVisible;
+  now.citiesVisible = lastHeld->citiesVisible;
+  now.oceansVisible = lastHeld->oceansVisible;
+  return now != *lastHeld;
+}
+
+void TellNotSaved(const fw::FileError& failed);
+
 bool Save() {
-  // The user heard at start that the file stays as it is.
-  if (keepFileAsItIs) return false;
+  if (keepFileAsItIs) {
+    // The user heard at the start that the file stays as it is. An end from outside, which
+    // no one may see, tells again what this run leaves unsaved.
+    if (app().EndedFromOutside() && HoldsUnsaved()) {
+      using namespace TheConstants;
+      TellNotSaved(fw::FileError(
+          keptBecause->path,
+          keptBecause->reason.value_or(constants.at(Message::NotPreferencesFileNow))));
+    }
+    return false;
+  }
   const QByteArray path = PathOf(kPrefsFileName);
   const Settings now = Held();
   std::optional<fw::FileError> failed;
@@ -333,14 +379,19 @@ bool Save() {
   } catch (const fw::FileError& e) {
     failed = e;
   }
-  // Told once the lock is let go: the other copy's saves do not wait on the user. At an
-  // end asked from outside no one may be at the screen: the reason goes to stderr, even
-  // where the screen told it before, and the exit code says that the settings were not
-  // saved. Otherwise it is told once a run.
+  // Told once the lock is let go: the other copy's saves do not wait on the user.
+  TellNotSaved(*failed);
+  return false;
+}
+
+// At an end asked from outside no one may be at the screen: the reason goes to stderr,
+// even where the screen told it before, and the exit code says that the settings were not
+// saved. Otherwise it is told once a run.
+void TellNotSaved(const fw::FileError& failed) {
   const QString told = TheConstants::constants.at(TheConstants::Message::SettingsNotSaved)
-                           .arg(QDir::toNativeSeparators(failed->path()), failed->reason());
+                           .arg(QDir::toNativeSeparators(failed.path()), failed.reason());
   if (app().EndedFromOutside()) app().SetExitCode(1);
-  else if (saveFailureTold) return false;
+  else if (saveFailureTold) return;
   saveFailureTold = true;
   // The quit's save is the run's last. An end asked from outside while its message is on
   // screen (a kill after Ctrl+Q) takes the message away, maybe unread, and no save
@@ -351,7 +402,6 @@ bool Save() {
     app().SetExitCode(1);
     fw::dialogs().MessageBox(told);
   }
-  return false;
 }
 
 }  // namespace

@@ -495,6 +495,13 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
       olderTakenOver("the older layout, lines of numbers below a first line without a comma",
                      "3.2\n60,30,20\n1\n"),
       olderTakenOver("the older layout, its scores file taken over at the start", "3.2\n"),
+      // Nothing of an older preferences file is read but that it is older: an empty one
+      // (its first line has no comma), one without its last line end or with a zero byte
+      // is one all the same, and its scores file is taken over. They were told as
+      // damaged at every start, and the scores file was never read.
+      olderTakenOver("an empty file beside an older scores file", ""),
+      olderTakenOver("the older layout without a line end at its end", "3.2"),
+      olderTakenOver("the older layout holding a zero byte", QByteArray("3.2\0\n", 5)),
   };
 
   for (const auto& c : cases) {
@@ -1067,9 +1074,12 @@ TEST_F(Safety, AFileThatTurnsUnknownWhileTheProgramRunsIsNeverWrittenOver) {
 
 // A file cut short (a full disk, a copy that failed, a sync tool) ends without its last
 // line end, which the program always writes: it is told once and kept as it is, wherever
-// the cut falls. Every line of the file has two characters or more, so that each is cut
-// in its middle and just before its line end; the settings line, which decides how the
-// rest is read, is cut after each of its characters.
+// the cut falls after the first comma. Every line of the file has two characters or more,
+// so that each is cut in its middle and just before its line end; the settings line,
+// which decides how the rest is read, is cut after each of its characters. Cut before its
+// first comma, nothing of the settings or the scores is left, and what is left is a first
+// line without a comma, which older versions' files have: it is read as theirs and
+// written anew at quit.
 TEST_F(Safety, AFileCutShortIsToldOnceAndKeptAsItIs) {
   QByteArray whole = QByteArray(kAfterATest) + "\n";
   for (int m = 0; m < 29; ++m)
@@ -1095,6 +1105,11 @@ TEST_F(Safety, AFileCutShortIsToldOnceAndKeptAsItIs) {
     StartOn(folder);
     EXPECT_EQ(application->Sophie->AllCountries[0], 0) << "the defaults of a first start";
     QuitNow();
+    if (!cut.contains(',')) {
+      EXPECT_TRUE(fakes.dialogs->messageBoxes.empty());
+      EXPECT_TRUE(QFile(file).size() > cut.size()) << "written anew";
+      continue;
+    }
     EXPECT_EQ(fakes.dialogs->messageBoxes, std::vector<QString>{Damaged(file)});
     ASSERT_EQ(DiskOf(folder), (Disk{{"Geomirra Preferences", Regular(cut)}}));
   }

@@ -310,8 +310,10 @@ TEST_F(Prefs, OlderLayoutTakesOverTheOlderScoresFileOnce) {
       {"no older scores file", olderPrefs, std::nullopt, {}, false},
       {"a first line without a comma is older", QByteArray("3.5\n") + Records(), std::nullopt, {},
        false},
-      {"an empty preferences file is none: the older scores file stays unread", QByteArray(),
-       oldScores({"2", "1", "0", "1"}), kFirstStart, true},
+      // An empty file's first line has no comma: the older layout, its scores file taken
+      // over. Without one beside it, it starts as no file does, with the defaults.
+      {"an empty preferences file is older", QByteArray(), oldScores({"2", "1", "0", "1"}),
+       {.sound = true, .toolbar = true, .speech = true, .language = 2, .records = 16}, false},
       {"version 3 is older", QByteArray("3,1,1,\n") + Records(), std::nullopt, {}, false},
       {"a version beginning with a letter is older", QByteArray("v3.4,1,1,\n") + Records(),
        std::nullopt, {}, false},
@@ -412,7 +414,10 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
     QString told;  // empty: nothing, and a quit writes the file anew
   };
   const Case cases[] = {
-      {"binary garbage, with zero bytes", garbage, true, 0, "", neither},
+      // Its first line is empty: the older layout's, whose content is never read.
+      {"binary garbage under an empty first line", garbage, false, 0, "", ""},
+      {"a first line of zero bytes, as a write lost in a crash leaves it",
+       QByteArray(30, '\0') + "\n" + Records(), true, 0, "", neither},
       {"binary garbage after a current version", "3.3.0," + garbage, true, 0, "", neither},
       {"nothing but line ends", "\n\n\r\n\r", false, 0, "", ""},
       {"a huge first line: a file past a mebibyte is not read", huge, true, 0, "", tooLarge},
