@@ -261,6 +261,29 @@ class Ground {
     return on;
   }
 
+  // How many of a text's inked pixels, moved by `by`, lie on each colour, and how many it
+  // has in all.
+  std::vector<std::pair<QRgb, int>> Counts(const Pixels& pixels, QPoint by, int& all) const {
+    std::vector<std::pair<QRgb, int>> counts;
+    all = 0;
+    const QRect box = pixels.box.translated(by);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (!pixels.At(x - by.x(), y - by.y())) continue;
+        ++all;
+        if (!map_ || !map_->valid(x, y)) continue;
+        const QRgb colour = (map_->depth() == 32
+                                 ? reinterpret_cast<const QRgb*>(map_->constScanLine(y))[x]
+                                 : map_->pixel(x, y)) &
+                            0xFFFFFF;
+        const auto found = std::find_if(counts.begin(), counts.end(),
+                                        [&](const auto& c) { return c.first == colour; });
+        if (found == counts.end()) counts.push_back({colour, 1});
+        else ++found->second;
+      }
+    return counts;
+  }
+
   // How much of a text's lines lies on that colour, from 0 to 1.
   double Share(const Ink& ink, QRgb colour) const {
     int on = 0, all = 0;
@@ -343,6 +366,13 @@ class Coverage {
 // one may lean over a neighbour with most of it still on its own.
 constexpr double kOnGround = 0.75;
 constexpr double kMostlyOnGround = 0.5;
+// A place's name reads as another place's where more of its ink stands on that place's
+// land than on its own. It may do so no more than the name in English does where the
+// design sets it (a small place's name beside it, over a neighbour), give or take a few
+// pixels in a hundred: "多哥", moved off "加纳", stood on Benin rather than on Togo.
+constexpr double kAsInEnglish = 0.03;
+// A name set beside its place still touches it within this many pixels.
+constexpr int kTouching = 2;
 // How far a name moves up or down off another, at most: a third of a line.
 constexpr int kMostLowered = 4;
 // How far from its land a name set beside its place is looked for, at most.
@@ -371,6 +401,8 @@ struct Name {
   double designOnLand;
   int designLand;
   int designFar;  // how far the design's text stands from the land, where it is beside it
+  // A place's name: the colours of the other places' land on the map.
+  std::vector<QRgb> others;
 };
 
 class Names {
@@ -383,6 +415,7 @@ class Names {
     oneInEnglish_.assign(n * n, kUnknown);
     english_.resize(n);
     englishLines_.resize(n);
+    englishCounts_.resize(n);
     std::vector<QRect> reach;
     for (const Name& name : names_) reach.push_back(Reach(name.design));
     for (size_t i = 0; i < n; ++i)
@@ -407,19 +440,21 @@ class Names {
   // within it; a wider or taller one stays over all of it. A name too long to stand on its
   // place so ("Vestsahara" on Africa in Danish) is squeezed, as little as lets it. Where
   // every such spot runs into another name, it takes the first, and is moved off that
-  // name as any name is.
+  // name as any name is. A name that stands on its place as the design sets its text but
+  // reads as another place's ("Berlin" half over Brandenburg) moves, unsqueezed, to a spot
+  // that sets three quarters of it on its land, where its box has one.
   void StandOnTheirLand() {
     for (Name& name : names_) name.ink = name.label->InkLines();
     for (size_t i = 0; i < names_.size(); ++i) {
       fw::StaticText& label = *names_[i].label;
-      if (!names_[i].land || !Moves(label) || names_[i].ink.empty() ||
-          OnItsPlace(i, names_[i].ink))
-        continue;
+      if (!names_[i].land || !Moves(label) || names_[i].ink.empty()) continue;
+      const bool asDesigned = OnItsPlace(i, names_[i].ink);
+      if (asDesigned && !ReadsAsAnothers(i, names_[i].ink)) continue;
+      const int mostSqueezed = asDesigned ? label.Squeezed() : fw::StaticText::kMostSqueezed;
       std::optional<std::pair<int, QPoint>> chosen, first;  // the squeeze and the move
-      for (int squeezed = label.Squeezed();
-           squeezed <= fw::StaticText::kMostSqueezed && !chosen; ++squeezed) {
+      for (int squeezed = label.Squeezed(); squeezed <= mostSqueezed && !chosen; ++squeezed) {
         const Ink ink = label.InkLines(squeezed);
-        const Spots spots = SpotsOnLand(i, ink);
+        const Spots spots = SpotsOnLand(i, ink, asDesigned ? kOnGround : 0);
         if (!first && !spots.most.empty()) first = {squeezed, spots.most.front()};
         for (const auto* tier : {&spots.onLand, &spots.onPlace})
           for (QPoint by : *tier) {
@@ -430,6 +465,51 @@ class Names {
           }
       }
       if (!chosen) chosen = first;
+      if (!chosen) continue;
+      label.SetSqueezed(chosen->first);
+      label.SetMoved(label.Moved() + chosen->second.x());
+      label.SetLowered(label.Lowered() + chosen->second.y());
+      names_[i].ink = label.InkLines();
+    }
+  }
+
+  // Moves each place's name that reads more as another place's than its English name does
+  // (a shorter name standing on a neighbour where English runs on over the sea, "罗得岛" on
+  // Massachusetts) within its box, or squeezes it, to the spot nearest where it stands at
+  // which it reads as its own place's as much as in English, or as nearly as any spot does,
+  // where it keeps as much of it on its land as it has, or as English has (or, a name that
+  // English sets beside its place, still touches its land), stays on its place as the
+  // design sets it if it did, and comes no closer to another name.
+  void StandOffNeighbours() {
+    for (Name& name : names_) name.ink = name.label->InkLines();
+    for (size_t i = 0; i < names_.size(); ++i) {
+      fw::StaticText& label = *names_[i].label;
+      const Ink was = names_[i].ink;
+      if (!Moves(label) || was.empty()) continue;
+      double over = OverNeighbours(i, was);
+      if (over <= 0) continue;
+      const double onLand = std::min(OwnShare(i, was), EnglishOwnShare(i));
+      const bool beside = EnglishOwnShare(i) < kMostlyOnGround;
+      const bool onItsPlace = OnItsPlace(i, was);
+      std::optional<std::pair<int, QPoint>> chosen;
+      for (int squeezed = label.Squeezed(); squeezed <= fw::StaticText::kMostSqueezed && over > 0;
+           ++squeezed) {
+        const Ink ink = label.InkLines(squeezed);
+        if (ink.size() != was.size()) continue;
+        for (QPoint by : NearestFirst(MovesInBox(label, ink))) {
+          Ink moved = ink;
+          for (QRect& line : moved) line.translate(by);
+          const double less = OverNeighbours(i, moved);
+          if (less >= over || (onItsPlace && !OnItsPlace(i, moved)) || !ComesNoCloser(i, moved))
+            continue;
+          if (OwnShare(i, moved) < onLand &&
+              !(beside && ground_.Distance(moved, *names_[i].land, kTouching + 1) <= kTouching))
+            continue;
+          chosen = {squeezed, by};
+          over = less;
+          if (over <= 0) break;
+        }
+      }
       if (!chosen) continue;
       label.SetSqueezed(chosen->first);
       label.SetMoved(label.Moved() + chosen->second.x());
@@ -457,11 +537,11 @@ class Names {
   // Where name i, drawn as `ink`, may stand within its box, nearest first, where that sets
   // more of it on its land than it has: the moves that put three quarters of it there, or
   // as much as any move does; of those, the ones that set it on its place as it must be;
-  // and the other moves that do.
+  // and the other moves that do. None where no move sets `atLeast` of it there.
   struct Spots {
     std::vector<QPoint> most, onLand, onPlace;
   };
-  Spots SpotsOnLand(size_t i, const Ink& ink) const {
+  Spots SpotsOnLand(size_t i, const Ink& ink, double atLeast = 0) const {
     const Name& name = names_[i];
     const fw::StaticText& label = *name.label;
     const QRect moves = MovesInBox(label, ink);
@@ -472,7 +552,7 @@ class Names {
     for (int dy = moves.top(); dy <= moves.bottom(); ++dy)
       for (int dx = moves.left(); dx <= moves.right(); ++dx)
         best = std::max(best, land.Share({dx, dy}));
-    if (best <= now) return {};
+    if (best <= now || best < atLeast) return {};
     const double enough = std::min(kOnGround, best);
     Spots spots;
     for (QPoint by : NearestFirst(moves)) {
@@ -508,15 +588,17 @@ class Names {
     return true;
   }
 
-  // Moves names too close to another along their boxes, or else squeezes them a step,
-  // until no two come closer than the design's own names do, or none can give way
-  // further.
+  // Moves names too close to another along their boxes, or up or down off one that they
+  // meet, or else squeezes them a step, until no two come closer than the design's own
+  // names do, or none can give way further. A pixel or two up or down comes before a
+  // squeeze: "克罗地亚" between "•萨格勒布" and Bosnia's name on Europe in Chinese was
+  // squeezed to the smallest size where two pixels down parted it at its own.
   void KeepApart() {
     // Each round moves some names for good or squeezes some a step: a few rounds settle
     // any map; the bound only guards against names pushing each other about.
     for (int round = 0; round < 8 * fw::StaticText::kLastSqueezed; ++round)
-      if (!Move(kOnGround) && !Squeeze() && !Move(kMostlyOnGround) && !SqueezeHeld() &&
-          !MoveUpOrDown() && !MoveWithinBox())
+      if (!Move(kOnGround) && !MoveUpOrDown() && !Squeeze() && !Move(kMostlyOnGround) &&
+          !SqueezeHeld() && !MoveWithinBox())
         break;
   }
 
@@ -543,11 +625,85 @@ class Names {
   }
   // Whether a move of name i from `was` to `ink` leaves it on its own place, or beside it
   // where the design sets it beside, or, where it was not, on no less of its land.
+  // It never reads more as another place's than English does, or than it did.
   bool KeepsItsPlace(size_t i, const Ink& was, const Ink& ink) const {
     const Name& name = names_[i];
     if (!name.land) return true;
+    if (OverNeighbours(i, ink) > std::max(0.0, OverNeighbours(i, was))) return false;
     if (BesideItsPlace(i, was)) return BesideItsPlace(i, ink);
     return ground_.Share(ink, *name.land) >= ground_.Share(was, *name.land);
+  }
+
+  // Name i, drawn as `ink`, against the places' land: how many of its pixels of ink as the
+  // eye reads it lie on each colour, and how many it has; none where no squeeze draws it so.
+  struct Counted {
+    std::vector<std::pair<QRgb, int>> counts;
+    int all = 0;
+    int On(QRgb colour) const {
+      const auto found = std::find_if(counts.begin(), counts.end(),
+                                      [&](const auto& c) { return c.first == colour; });
+      return found == counts.end() ? 0 : found->second;
+    }
+    double Share(QRgb colour) const { return all ? double(On(colour)) / all : 0; }
+  };
+  std::optional<Counted> CountsOf(size_t i, const Ink& ink) const {
+    QPoint by;
+    const Pixels* firm = FirmPixelsAt(i, ink, by);
+    if (!firm) return std::nullopt;
+    Counted counted;
+    counted.counts = ground_.Counts(*firm, by, counted.all);
+    return counted;
+  }
+  // In English, unmoved.
+  const Counted& EnglishCounts(size_t i) const {
+    if (!englishCounts_[i]) {
+      Counted counted;
+      counted.counts = ground_.Counts(EnglishPixels(i), {}, counted.all);
+      englishCounts_[i] = std::move(counted);
+    }
+    return *englishCounts_[i];
+  }
+  bool IsOthers(size_t i, QRgb colour) const {
+    const auto& others = names_[i].others;
+    return std::find(others.begin(), others.end(), colour) != others.end();
+  }
+
+  // How much more of name i, drawn as `ink`, stands on another place's land than the name
+  // in English does, where more of it stands there than on its own land, as a share of its
+  // ink as the eye reads it: 0 where it reads as its own place's as much as in English.
+  double OverNeighbours(size_t i, const Ink& ink) const {
+    const Name& name = names_[i];
+    if (!name.land || name.others.empty() || ink.empty()) return 0;
+    const auto now = CountsOf(i, ink);
+    if (!now || now->all == 0) return 0;
+    const int own = now->On(*name.land);
+    double over = 0;
+    for (const auto& [colour, count] : now->counts)
+      if (count > own && IsOthers(i, colour))
+        over = std::max(over, double(count) / now->all - EnglishCounts(i).Share(colour) -
+                                  kAsInEnglish);
+    return over;
+  }
+  // Whether name i, drawn as `ink`, reads as another place's: more of its ink as the eye
+  // reads it stands on another place's land than on its own, a quarter of it or more.
+  bool ReadsAsAnothers(size_t i, const Ink& ink) const {
+    const Name& name = names_[i];
+    if (!name.land || name.others.empty() || ink.empty()) return false;
+    const auto now = CountsOf(i, ink);
+    if (!now) return false;
+    const int own = now->On(*name.land);
+    for (const auto& [colour, count] : now->counts)
+      if (count > own && 4 * count >= now->all && IsOthers(i, colour)) return true;
+    return false;
+  }
+  // How much of name i, drawn as `ink`, stands on its own land, as a share of its ink as
+  // the eye reads it; in English, unmoved.
+  double OwnShare(size_t i, const Ink& ink) const {
+    const auto now = CountsOf(i, ink);
+    return now && names_[i].land ? now->Share(*names_[i].land) : 0;
+  }
+  double EnglishOwnShare(size_t i) const {
+    return names_[i].land ? EnglishCounts(i).Share(*names_[i].land) : 0;
   }
 
   // How much closer names i and j come, drawn as `a` and `b`, than the design allows
@@ -674,6 +830,30 @@ class Names {
     }
     return nullptr;
   }
+  // Name i's ink as the eye reads it where its lines are `ink`, found as PixelsAt finds it.
+  const Pixels* FirmPixelsAt(size_t i, const Ink& ink, QPoint& by) const {
+    const fw::StaticText& label = *names_[i].label;
+    constexpr int kSqueezes = fw::StaticText::kLastSqueezed + 1;
+    // Most often as drawn now.
+    for (int step = 0; step < kSqueezes; ++step) {
+      const int squeezed = (label.Squeezed() + step) % kSqueezes;
+      const Ink lines = label.InkLines(squeezed);
+      if (lines.size() != ink.size() || lines.empty()) continue;
+      by = ink.front().topLeft() - lines.front().topLeft();
+      bool same = true;
+      for (size_t k = 0; k < lines.size() && same; ++k) same = lines[k].translated(by) == ink[k];
+      if (!same) continue;
+      const auto key = std::make_tuple(i, squeezed, label.Moved(), label.Lowered());
+      auto found = firm_.find(key);
+      if (found == firm_.end()) {
+        QPoint topLeft;
+        const QImage image = label.InkPixels(squeezed, topLeft);
+        found = firm_.emplace(key, PixelsOf(image, topLeft, kStrong)).first;
+      }
+      return &found->second;
+    }
+    return nullptr;
+  }
   int Excess(size_t i, size_t j) const { return Excess(i, names_[i].ink, j, names_[j].ink); }
 
   // The pairs of names too close, with by how much.
@@ -793,13 +973,13 @@ class Names {
     return false;
   }
 
-  // As a last resort, where names still meet that stand apart in English, one above the
-  // other ("毛里求斯" on "路易港•" on Africa in Chinese, the capital held at its bullet),
-  // or stand as lines of one name, moves a place's name up or down off the other, as
-  // little as parts them and up to a third of a line, where it then comes no closer to any
-  // other name, stays in the window and keeps two thirds of what it had on its ground (a
-  // small place's name stands half off it already, and a pixel or two up or down takes
-  // little more); whether any moved.
+  // Where names meet that stand apart in English, one above the other ("毛里求斯" on
+  // "路易港•" on Africa in Chinese, the capital held at its bullet), or stand as lines of
+  // one name, moves a place's name up or down off the other, as little as parts them and
+  // up to a third of a line, where it then comes no closer to any other name, stays in the
+  // window and keeps two thirds of what it had on its ground (a small place's name stands
+  // half off it already, and a pixel or two up or down takes little more), and a name on
+  // its place none of its land, short of three quarters; whether any moved.
   bool MoveUpOrDown() {
     bool moved = false;
     for (const Crossing& c : Crossings())
@@ -824,6 +1004,11 @@ class Names {
       if (Meet(i, ink, j, names_[j].ink) || ReadAsOne(i, ink, j, names_[j].ink)) continue;
       if (ground_.Share(ink, names_[i].ground) < keeps) continue;
       if (!KeepsItsPlace(i, was, ink) || !ComesNoCloser(i, ink)) continue;
+      // A name on its place loses none of its land to it, short of three quarters.
+      if (names_[i].land && OnItsPlace(i, was) &&
+          ground_.Share(ink, *names_[i].land) <
+              std::min(ground_.Share(was, *names_[i].land), kOnGround))
+        continue;
       label.SetLowered(from + away * by);
       names_[i].ink = label.InkLines();
       return true;
@@ -906,8 +1091,11 @@ class Names {
   mutable std::vector<std::optional<Pixels>> english_;  // by name: its ink in English
   mutable std::vector<int8_t> oneInEnglish_;             // by pair: 1 read as one there
   mutable std::vector<std::optional<Ink>> englishLines_;  // by name: its lines in English
-  // Each name's ink pixel by pixel, by name, squeeze, and how far it is moved.
+  // Each name's ink pixel by pixel, by name, squeeze, and how far it is moved; and its ink
+  // as the eye reads it.
   mutable std::map<std::tuple<size_t, int, int, int>, Pixels> pixels_;
+  mutable std::map<std::tuple<size_t, int, int, int>, Pixels> firm_;
+  mutable std::vector<std::optional<Counted>> englishCounts_;  // by name: its ink in English
 };
 
 // What a window's names were last set from and set to: every label's text, box, font and
@@ -968,10 +1156,15 @@ void KeepAnew(fw::Window& window, const Texts& english, const Lands& lands) {
                      own ? ground.Share(design, *own) : 0, own ? ground.Count(design, *own) : 0,
                      own && ground.Share(design, *own) < kMostlyOnGround
                          ? ground.Distance(design, *own, kFarFromLand)
-                         : 0});
+                         : 0,
+                     {}});
+    if (own)
+      for (const auto& [other, colour] : lands)
+        if ((colour & 0xFFFFFF) != *own) names.back().others.push_back(colour & 0xFFFFFF);
   }
   Names placed(std::move(names), ground);
   placed.StandOnTheirLand();
+  placed.StandOffNeighbours();
   placed.KeepApart();
 }
 

@@ -13,6 +13,7 @@
 #include "map/map_neighbours.h"
 #include "map/the_pointers.h"
 #include "map/moris_the_map.h"
+#include "map/names_elsewhere.h"
 #include "map/the_values.h"
 #include "prefs/the_preferences.h"
 #include "quiz/tom_the_test.h"
@@ -29,6 +30,7 @@ void WallyTheWindow::Layout() {
 
 void WallyTheWindow::CreateControls() {
   CreateControlsFrom(Info().layout->controls);
+  names_elsewhere::Apply(*this, Info().id);
   // The question label is laid out visible inside its hidden box: it starts hidden with
   // it, and the map controller shows and hides the two together.
   for (const auto& control : Controls()) {

@@ -38,6 +38,9 @@
 #include "map/moris_the_map.h"
 #include "map/wally_the_window.h"
 #include "places/word_breaks.h"
+#include "prefs/the_preferences.h"
+#include "quiz/flags_window.h"
+#include "real_input.h"
 
 namespace {
 
@@ -723,6 +726,363 @@ TEST_F(Legibility, NamesBreakOnlyBetweenWords) {
       }
     }
   });
+}
+
+
+// Where a place's name stands: how much of its ink as the eye reads it stands on its own
+// place's land and on each other place's, read from the key picture, and on which other
+// place most stands.
+struct Reading {
+  std::string english;  // the name in English
+  double own = 0;
+  std::map<int, double> others;  // by place
+  int most = -1;
+};
+
+// The map's places by the key colour of their land: those of its place labels.
+std::map<QRgb, int> PlacesByColour(WallyTheWindow& w) {
+  std::map<QRgb, int> places;
+  for (const auto& c : w.Controls())
+    if (auto* label = dynamic_cast<StaticTextCountry*>(c.get())) {
+      const int i = label->Index();
+      if (i >= 0 && i < int(TheColors::Country.size()) &&
+          TheColors::Country[size_t(i)] != fw::kBlack)
+        places[TheColors::Country[size_t(i)].Rgb() & 0xFFFFFF] = i;
+    }
+  return places;
+}
+
+Reading ReadingOf(const QImage& map, const std::map<QRgb, int>& places, int place,
+                  const InkMask& ink) {
+  Reading r;
+  int all = 0, own = 0;
+  std::map<int, int> on;
+  for (int y = ink.box.top(); y <= ink.box.bottom(); ++y)
+    for (int x = ink.box.left(); x <= ink.box.right(); ++x) {
+      if (!ink.At(x, y)) continue;
+      ++all;
+      if (!map.valid(x, y)) continue;
+      const auto found = places.find(map.pixel(x, y) & 0xFFFFFF);
+      if (found == places.end()) continue;
+      if (found->second == place) ++own;
+      else ++on[found->second];
+    }
+  if (all == 0) return r;
+  r.own = double(own) / all;
+  for (const auto& [other, count] : on) {
+    r.others[other] = double(count) / all;
+    if (r.most < 0 || count > on[r.most]) r.most = other;
+  }
+  return r;
+}
+
+// A name reads as another place's where more of it stands on that place's land than on
+// its own, a quarter of it or more, and 5 pixels in a hundred more than on its own (a name
+// across a border, as much on either side, reads as its own).
+bool ReadsAsAnothers(const Reading& r) {
+  return r.most >= 0 && r.others.at(r.most) >= 0.25 && r.others.at(r.most) > r.own + 0.05;
+}
+
+// Whether a spot within `reach` pixels of where a text's lines stand, clear of the other
+// names' lines, sets three quarters of them on a colour: a place with room for its name.
+bool CanHold(const QImage& map, QRgb colour, const std::vector<QRect>& lines, int reach,
+             const std::vector<QRect>& otherNames) {
+  QRect around;
+  for (const QRect& line : lines) around |= line.adjusted(-reach, -reach, reach, reach);
+  around &= map.rect();
+  // The colour's pixels summed over the rectangles from `around`'s top left corner.
+  const int w = around.width(), h = around.height();
+  std::vector<int> sums(size_t(w + 1) * size_t(h + 1), 0);
+  auto sum = [&](int x, int y) -> int& { return sums[size_t(y) * size_t(w + 1) + size_t(x)]; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      sum(x + 1, y + 1) = sum(x, y + 1) + sum(x + 1, y) - sum(x, y) +
+                          ((map.pixel(around.left() + x, around.top() + y) & 0xFFFFFF) == colour);
+  int all = 0;
+  for (const QRect& line : lines) all += line.width() * line.height();
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx) {
+      bool clear = true;
+      for (const QRect& line : lines)
+        for (const QRect& other : otherNames)
+          clear = clear && !line.translated(dx, dy).adjusted(-1, -1, 1, 1).intersects(other);
+      if (!clear) continue;
+      int on = 0;
+      for (const QRect& line : lines) {
+        const QRect r = line.translated(dx, dy) & around;
+        if (r.isEmpty()) continue;
+        const int x0 = r.left() - around.left(), y0 = r.top() - around.top();
+        on += sum(x0 + r.width(), y0 + r.height()) - sum(x0, y0 + r.height()) -
+              sum(x0 + r.width(), y0) + sum(x0, y0);
+      }
+      if (4 * on >= 3 * all) return true;
+    }
+  return false;
+}
+
+// The names that read as a neighbour's by need, in every language, by map and English
+// name: small places with a neighbour's land all round, or on every side with room for
+// the name. Each stands on its own land at least as much as given.
+struct Need {
+  double onItsLand;
+  const char* why;
+};
+const std::map<std::pair<std::string, std::string>, Need> kByNeed = {
+    {{"Africa", "Burundi"},
+     {0, "some 12 px across between Rwanda and Tanzania: set over the Congo beside it"}},
+    {{"Africa", "Rwanda"}, {0, "some 12 px across: set over the Congo beside it"}},
+    {{"Africa", "Togo"},
+     {0, "a strip some 8 px wide between Ghana and Benin: its name is set across it"}},
+    {{"Africa", "Malawi"},
+     {0, "a strip some 10 px wide along its lake: set across it and over Mozambique"}},
+    {{"Africa", "Lesotho"}, {0, "some 15 px across, South Africa all round: set beside it"}},
+    {{"Europe", "Montenegro"},
+     {0, "some 20 px across between Serbia, Bosnia and Albania: set across it and over Serbia"}},
+    {{"Europe", "Moldova"},
+     {0, "some 25 px across between Ukraine and Romania: set across it, as much over Ukraine"}},
+    {{"Mideast", "Armenia"},
+     {0.1, "some 25 px across, Yerevan's name over its west: set across its south-west, under "
+           "the capital, over Turkey and Nakhchivan"}},
+    {{"Asia", "Bhutan"},
+     {0, "some 15 px across, Thimphu's name on it, between China and India: set over China"}},
+    {{"Asia", "North Korea"},
+     {0, "its name, longer than the country is wide, is set across it and over China"}},
+    {{"Asia", "Bangladesh"},
+     {0, "its name, twice as long as the country is wide, is set across it and over India"}},
+    {{"GermanyWindow", "Berlin"},
+     {0, "a city in Brandenburg, Potsdam's name under it: set across it and over Brandenburg"}},
+    {{"GermanyWindow", "Hamburg"},
+     {0, "a city between Schleswig-Holstein and Lower Saxony: set across it"}},
+    {{"GermanyWindow", "Bremen"}, {0, "a city some 10 px across in Lower Saxony: set beside it"}},
+    {{"AustraliaWindow", "Australian Capital Territory"},
+     {0, "some 8 px across in New South Wales: set beside it"}},
+    {{"ChinaWindow", "Beijing"},
+     {0, "a city in Hebei, Tianjin beside it: set across it and over Hebei"}},
+    {{"NorwayWindow", "Vestfold"},
+     {0, "a strip of coast some 12 px wide: set across it and over Telemark"}},
+    {{"SwitzerlandWindow", "Outer Rhodes"},
+     {0, "some 40 px across, Inner Rhodes' name beside it: set over its west and St. Gall"}},
+};
+
+// The names that stand on a neighbour more than in English, where more of them stands
+// there than on their own land, by map, English name and language.
+const std::map<std::tuple<std::string, std::string, std::string>, const char*> kUnlikeEnglish = {
+    {{"SpainWindow", "Madrid", "French"},
+     "\"Communauté de Madrid\", three times as long as \"Madrid\", stands on the region as much "
+     "as the design's text does, and over Castile-Leon and Castile-La Mancha on either side"},
+    {{"USA", "Rhode Island", "Chinese"},
+     "\"罗得岛\", on a state some 10 px across, stands on its shore where it keeps clear of "
+     "Connecticut's name, a few pixels more on Massachusetts' coast than \"Rhode Island\""},
+};
+
+// Every place's name reads as its own place's, in every language, as the key picture and
+// the ink the eye reads tell it:
+// - A name reads as another place's only by need, as the tables above say: "La Rioja"
+//   stood 70% on Navarre, "Armenia" wholly on Turkey west of the country, "Cyprus" on
+//   Turkey's coast, "Azerbaijan" more on Dagestan than on itself.
+// - Where its place has room for three quarters of it within 40 pixels of where it stands,
+//   clear of the other names, it does not read as another place's (La Rioja, Azerbaijan).
+// - No name stands on another place's land more than the same name does in English, by
+//   more than 5 pixels in a hundred, where more of it stands there than on its own land:
+//   "多哥" stood 56% on Benin and 17% on Togo, where "Togo" stands 48% and 30%.
+TEST_F(Legibility, EveryNameReadsAsItsOwnPlaces) {
+  std::map<std::pair<std::string, int>, Reading> inEnglish;  // by map and place
+  int checked = 0;
+  ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow& w,
+                      const std::vector<DrawnName>& drawn) {
+    if (!w.Backdrop()) return;
+    const QImage map = w.Backdrop()->image().convertToFormat(QImage::Format_RGB32);
+    const auto places = PlacesByColour(w);
+    std::map<int, std::string> names;
+    struct Placed {
+      const DrawnName* name;
+      QRgb land;
+      Reading reading;
+    };
+    std::map<int, Placed> placed;
+    for (const auto& c : w.Controls()) {
+      auto* label = dynamic_cast<StaticTextCountry*>(c.get());
+      if (!label) continue;
+      const int i = label->Index();
+      names[i] = label->Text().toStdString();
+      if (!label->Visible() || label->Text().trimmed().isEmpty()) continue;
+      const auto name = std::find_if(drawn.begin(), drawn.end(),
+                                     [&](const DrawnName& d) { return d.id == IdOf(*label); });
+      const auto land = std::find_if(places.begin(), places.end(),
+                                     [&](const auto& p) { return p.second == i; });
+      if (name == drawn.end() || land == places.end()) continue;
+      placed[i] = {&*name, land->first, ReadingOf(map, places, i, name->strong)};
+      if (language == English) {
+        placed[i].reading.english = name->text;
+        inEnglish[{m.window, i}] = placed[i].reading;
+      }
+    }
+    auto english = [&](int place) -> const Reading& { return inEnglish.at({m.window, place}); };
+    for (const auto& [i, p] : placed) {
+      ++checked;
+      const Reading& r = p.reading;
+      const std::string where = std::string(kLanguageNames[language]) + " " + m.window + " (" +
+                                shown + "): \"" + p.name->text + "\" stands " +
+                                std::to_string(int(100 * r.own)) + "% on " + english(i).english;
+      const bool unlikeEnglish =
+          kUnlikeEnglish.count({m.window, english(i).english, kLanguageNames[language]}) > 0;
+      if (ReadsAsAnothers(r)) {
+        const std::string on = std::to_string(int(100 * r.others.at(r.most))) + "% on " +
+                               english(r.most).english;
+        const auto need = kByNeed.find({m.window, english(i).english});
+        EXPECT_TRUE(need != kByNeed.end() || unlikeEnglish)
+            << where << " and " << on << ": it reads as " << names[r.most] << "'s";
+        if (need != kByNeed.end())
+          EXPECT_GE(r.own, need->second.onItsLand) << where << " and " << on;
+        std::vector<QRect> otherNames;
+        for (const DrawnName& other : drawn)
+          if (&other != p.name)
+            otherNames.insert(otherNames.end(), other.lines.begin(), other.lines.end());
+        EXPECT_FALSE(CanHold(map, p.land, p.name->lines, 40, otherNames))
+            << where << " and " << on << ", where its land has room for three quarters of it";
+      }
+      for (const auto& [other, share] : r.others) {
+        const auto there = english(i).others.find(other);
+        const double inEnglishThere = there == english(i).others.end() ? 0 : there->second;
+        EXPECT_TRUE(share <= r.own || share <= inEnglishThere + 0.05 || unlikeEnglish)
+            << where << " and " << int(100 * share) << "% on " << english(other).english
+            << ", where \"" << english(i).english << "\" stands " << int(100 * english(i).own)
+            << "% and " << int(100 * inEnglishThere) << "%";
+      }
+    }
+  });
+  EXPECT_GT(checked, 0) << "no place with a key colour: the check saw nothing";
+}
+
+// A name that meets another above or below it moves a pixel or two off it before it is
+// drawn smaller: "克罗地亚" between "•萨格勒布" and Bosnia's name on Europe in Chinese was
+// squeezed to 9 pixels, where two pixels down part it at 12.
+TEST_F(Legibility, ANameMovesUpOrDownBeforeItIsDrawnSmaller) {
+  const struct {
+    int language;
+    const char* window;
+    const char* name;  // in English
+    int size;          // pixels, at least
+  } cases[] = {{Chinese, "Europe", "Croatia", 12}};
+  for (const auto& c : cases) {
+    application->Lucy->CheckLanguage(c.language);
+    const auto m = std::find_if(maps::All().begin(), maps::All().end(),
+                                [&](const MapInfo& m) { return std::string(m.window) == c.window; });
+    ASSERT_NE(m, maps::All().end()) << c.window;
+    auto w = Show(*m);
+    bool found = false;
+    for (const auto& control : w->Controls()) {
+      auto* label = dynamic_cast<StaticTextCountry*>(control.get());
+      if (!label || label->DesignText() != c.name) continue;
+      found = true;
+      EXPECT_GE(label->DrawnFont().pixelSize(), c.size)
+          << kLanguageNames[c.language] << " " << c.window << " \""
+          << label->Text().toStdString() << "\", squeezed " << label->Squeezed();
+    }
+    EXPECT_TRUE(found) << c.window << " has no name " << c.name;
+  }
+}
+
+// The middle of a place's land: the pixel of its colour that lies deepest inside it, the
+// most pixels from any other colour (steps to a side or corner to corner).
+QPoint MiddleOf(const QImage& map, QRgb colour) {
+  const int w = map.width(), h = map.height();
+  std::vector<int> depth(size_t(w) * size_t(h), 0);
+  std::vector<QPoint> edge;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((map.pixel(x, y) & 0xFFFFFF) != colour) edge.push_back({x, y});
+  // Breadth first from every pixel of another colour, and from the picture's edge.
+  std::vector<int>& d = depth;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) d[size_t(y) * size_t(w) + size_t(x)] = -1;
+  for (const QPoint& p : edge) d[size_t(p.y()) * size_t(w) + size_t(p.x())] = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && d[size_t(y) * size_t(w) + size_t(x)] < 0) {
+        d[size_t(y) * size_t(w) + size_t(x)] = 1;
+        edge.push_back({x, y});
+      }
+  QPoint deepest(-1, -1);
+  int most = 0;
+  for (size_t next = 0; next < edge.size(); ++next) {
+    const QPoint p = edge[next];
+    const int here = d[size_t(p.y()) * size_t(w) + size_t(p.x())];
+    if (here > most) {
+      most = here;
+      deepest = p;
+    }
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint q(p.x() + dx, p.y() + dy);
+        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) continue;
+        int& there = d[size_t(q.y()) * size_t(w) + size_t(q.x())];
+        if (there < 0) {
+          there = here + 1;
+          edge.push_back(q);
+        }
+      }
+  }
+  return deepest;
+}
+
+// Places whose middle lies under a neighbour's capital's name, set by its bullet, by map
+// and English name, and why.
+const std::map<std::pair<std::string, std::string>, const char*> kMiddleUnderAName = {
+    {{"Centralamerica", "Nicaragua"},
+     "\"•San Salvador\" runs east from its bullet across Honduras and Nicaragua's west, where "
+     "Nicaragua, drawn at its true size, has its middle"},
+    {{"SouthAmerica", "Venezuela"}, "\"Georgetown•\" runs west from its bullet over Venezuela"},
+    {{"Africa", "Democratic Republic of the Congo"},
+     "\"Burundi\", set over the Congo beside the small country"},
+    {{"Africa", "Ghana"}, "\"Lome•\" runs west from its bullet over Ghana's east"},
+    {{"USA", "Georgia"}, "\"•Montgomery\" runs east from its bullet to Georgia's middle"},
+    {{"ItalyWindow", "Apulia"}, "\"•Campobasso\" runs east from its bullet over Apulia"},
+    {{"NorwayWindow", "Østfold"}, "\"•Tønsberg\" runs east from its bullet across the fjord"},
+    {{"BrazilWindow", "Maranhão"}, "\"Teresina•\" runs west from its bullet over Maranhão"},
+};
+
+// A click at the middle of every keyed place's land (the point deepest inside it) shows
+// that place's flag, in English, with the Flags window wanted: no other place's name lies
+// over it and takes the click, but where the table above says why.
+TEST_F(Legibility, AClickAtThePlacesMiddleShowsItsFlag) {
+  ThePreferences::LikeFlags = true;
+  int clicked = 0;
+  for (const MapInfo& m : maps::All()) {
+    auto w = Show(m);
+    if (!w->Backdrop() || m.IsPhysical()) continue;
+    const QImage map = w->Backdrop()->image().convertToFormat(QImage::Format_RGB32);
+    const auto places = PlacesByColour(*w);
+    std::map<int, std::string> names;
+    for (const auto& c : w->Controls())
+      if (auto* label = dynamic_cast<StaticTextCountry*>(c.get()))
+        names[label->Index()] = label->Text().toStdString();
+    for (const auto& [colour, place] : places) {
+      const QPoint middle = MiddleOf(map, colour);
+      if (middle.x() < 0) continue;
+      ++clicked;
+      // A click on a link country's name has opened its own map: back to this one.
+      w = Show(m);
+      real_input::Click(*w, middle);
+      const auto flags = FlagsWindow::Instance();
+      const std::string shown = flags->Visible() ? flags->Title().toStdString() : "no flag";
+      if (kMiddleUnderAName.count({m.window, names[place]})) continue;
+      std::string over;
+      for (const auto& c : w->Controls())
+        if (auto* label = dynamic_cast<fw::StaticText*>(c.get());
+            label && label->Visible() && label->Under(middle.x(), middle.y()))
+          over += " \"" + label->Text().toStdString() + "\" (" +
+                  std::to_string(label->TextBounds().left()) + "-" +
+                  std::to_string(label->TextBounds().right()) + ", " +
+                  std::to_string(label->TextBounds().top()) + "-" +
+                  std::to_string(label->TextBounds().bottom()) + ")";
+      EXPECT_EQ(shown, names[place]) << m.window << ": a click at (" << middle.x() << ", "
+                                     << middle.y() << "), the middle of " << names[place]
+                                     << ", under" << over;
+    }
+  }
+  ThePreferences::LikeFlags = false;
+  EXPECT_GT(clicked, 0) << "no keyed place: the check saw nothing";
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ TEST_F(MapTest, APlaceNameMovesUpOffACapitalItStandsApartFromInEnglish) {
                            {capital.get(), QString::fromUtf8(c.capital)}});
     EXPECT_EQ(!InkMeets(*place, *capital), c.apart) << c.title;
     EXPECT_EQ(place->Lowered() < 0, c.apart) << c.title << ": lowered " << place->Lowered();
+    // A pixel up parts them: the name keeps its size.
+    if (c.apart) EXPECT_EQ(place->Squeezed(), 0) << c.title;
     EXPECT_EQ(capital->Lowered(), 0) << c.title;
     EXPECT_EQ(capital->InkLines().front().top(), bullet) << c.title;
     w->Close();
@@ -423,6 +425,70 @@ TEST_F(MapTest, NamesSideBySideKeepTheWordSpaceTheyKeepInEnglish) {
         right->InkLines().front().bottom() < left->InkLines().front().top();
     EXPECT_EQ(ClearBetween(*left, *right) >= 6 || oneAboveTheOther, c.parted)
         << c.title << ": " << ClearBetween(*left, *right) << " px apart";
+    w->Close();
+  }
+}
+
+// A place's name in another language, shorter than in English, at the middle of its box
+// on a neighbour's narrow land, beside its own narrower land: the name in English runs on
+// over the sea either side, but this one stands mostly on the neighbour, more than on its
+// own land and more than the name in English does ("罗得岛" on Massachusetts, where "Rhode
+// Island" runs on over the sea). It moves along its box till it stands on the neighbour no
+// more than the name in English does, touching its own land still. A name that stands on
+// the neighbour as much in English stays.
+TEST_F(MapTest, ANameReadsAsAnotherPlacesNoMoreThanInEnglish) {
+  const struct {
+    const char* title;
+    const char* english;
+    bool moves;
+  } cases[] = {
+      {"a longer name in English, over the sea", "Rhode Island", true},
+      {"as short in English", "罗得岛", false},
+  };
+  const QRect neighbour(72, 0, 24, MapOfTwoWindow::kHeight),
+      own(96, 0, 8, MapOfTwoWindow::kHeight);
+  for (const auto& c : cases) {
+    auto w = fw::SingleInstance<MapOfTwoWindow>();
+    auto picture = std::make_shared<fw::Picture>(MapOfTwoWindow::kWidth, MapOfTwoWindow::kHeight);
+    picture->FillRect(0, 0, MapOfTwoWindow::kWidth, MapOfTwoWindow::kHeight, kSea);
+    picture->FillRect(neighbour.x(), 0, neighbour.width(), neighbour.height(), kNeighbour);
+    picture->FillRect(own.x(), 0, own.width(), own.height(), kOwnLand);
+    w->SetBackdrop(fw::Ref<fw::Picture>(picture));
+    auto add = [&](QRect box, const char* text) {
+      auto label = std::make_shared<StaticTextCountry>();
+      w->AddControl(label);
+      label->SetLeft(box.x());
+      label->SetTop(box.y());
+      label->SetWidth(box.width());
+      label->SetHeight(box.height());
+      label->SetTextFont("Lucida Grande");
+      label->SetTextSize(12);
+      label->SetProperty(fw::S(fw::Prop::Text, "Rhode Island"));
+      label->SetText(QString::fromUtf8(text));
+      return label;
+    };
+    auto name = add({40, 30, 100, 18}, "罗得岛");
+    // Its middle on the middle of the neighbour's land.
+    name->SetLeft(name->Left() + neighbour.center().x() - name->InkLines().front().center().x());
+    auto neighbours = add({150, 70, 80, 18}, "Mass.");
+    auto share = [&](const std::vector<QRect>& lines, const QRect& land) {
+      int on = 0, all = 0;
+      for (const QRect& line : lines) {
+        all += line.width() * line.height();
+        on += (line & land).width() * (line & land).height();
+      }
+      return double(on) / all;
+    };
+    const double inEnglish = share(name->InkLinesOf(QString::fromUtf8(c.english)), neighbour);
+    ASSERT_GT(share(name->InkLines(), neighbour), share(name->InkLines(), own)) << c.title;
+    names_apart::Keep(*w,
+                      {{name.get(), QString::fromUtf8(c.english)}, {neighbours.get(), "Mass."}},
+                      {{name.get(), kOwnLand.Rgb()}, {neighbours.get(), kNeighbour.Rgb()}});
+    EXPECT_EQ(name->Moved() != 0, c.moves) << c.title << ": moved " << name->Moved();
+    if (c.moves) {
+      EXPECT_LE(share(name->InkLines(), neighbour), inEnglish + 0.05) << c.title;
+      EXPECT_LE(name->InkLines().front().left(), own.right() + 3) << c.title << ": it left its land";
+    }
     w->Close();
   }
 }

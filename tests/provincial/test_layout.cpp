@@ -7,6 +7,7 @@
 
 #include "framework/controls.h"
 #include "map/labels.h"
+#include "map/names_elsewhere.h"
 #include "drawn_land.h"
 #include "provincial.h"
 #include "windows/layouts/layouts.h"
@@ -66,8 +67,12 @@ TEST_P(ProvincialLayout, BuildsEveryControlOfItsDesignInOrder) {
     // Found by its name in any letter case, as the map controller asks for it.
     EXPECT_EQ(w->Find(QString::fromStdString(name).toUpper(), c.Index()).get(), &c);
     if (r.kind != fw::ControlKind::Toolbar) {
-      EXPECT_EQ(c.Left(), IntOf(r.record, Prop::Left));
-      EXPECT_EQ(c.Top(), IntOf(r.record, Prop::Top));
+      // A few place names stand elsewhere than the design's box, on their own land.
+      const auto* elsewhere = dynamic_cast<const StaticTextCountry*>(&c)
+                                  ? names_elsewhere::BoxOf(GetParam().map, c.Index())
+                                  : nullptr;
+      EXPECT_EQ(c.Left(), elsewhere ? elsewhere->left : IntOf(r.record, Prop::Left));
+      EXPECT_EQ(c.Top(), elsewhere ? elsewhere->top : IntOf(r.record, Prop::Top));
       EXPECT_EQ(c.Width(), IntOf(r.record, Prop::Width));
       EXPECT_EQ(c.Height(), IntOf(r.record, Prop::Height));
     }
