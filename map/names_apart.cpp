@@ -646,13 +646,20 @@ class Names {
     }
     double Share(QRgb colour) const { return all ? double(On(colour)) / all : 0; }
   };
-  std::optional<Counted> CountsOf(size_t i, const Ink& ink) const {
+  const std::optional<Counted>& CountsOf(size_t i, const Ink& ink) const {
+    // A name is tried at the same spots again and again as others move off it.
+    std::vector<int> key = {int(i)};
+    for (const QRect& line : ink)
+      key.insert(key.end(), {line.x(), line.y(), line.width(), line.height()});
+    const auto [at, added] = counted_.try_emplace(std::move(key));
+    if (!added) return at->second;
     QPoint by;
-    const Pixels* firm = FirmPixelsAt(i, ink, by);
-    if (!firm) return std::nullopt;
-    Counted counted;
-    counted.counts = ground_.Counts(*firm, by, counted.all);
-    return counted;
+    if (const Pixels* firm = FirmPixelsAt(i, ink, by)) {
+      Counted counted;
+      counted.counts = ground_.Counts(*firm, by, counted.all);
+      at->second = std::move(counted);
+    }
+    return at->second;
   }
   // In English, unmoved.
   const Counted& EnglishCounts(size_t i) const {
@@ -674,7 +681,7 @@ class Names {
   double OverNeighbours(size_t i, const Ink& ink) const {
     const Name& name = names_[i];
     if (!name.land || name.others.empty() || ink.empty()) return 0;
-    const auto now = CountsOf(i, ink);
+    const auto& now = CountsOf(i, ink);
     if (!now || now->all == 0) return 0;
     const int own = now->On(*name.land);
     double over = 0;
@@ -689,7 +696,7 @@ class Names {
   bool ReadsAsAnothers(size_t i, const Ink& ink) const {
     const Name& name = names_[i];
     if (!name.land || name.others.empty() || ink.empty()) return false;
-    const auto now = CountsOf(i, ink);
+    const auto& now = CountsOf(i, ink);
     if (!now) return false;
     const int own = now->On(*name.land);
     for (const auto& [colour, count] : now->counts)
@@ -699,7 +706,7 @@ class Names {
   // How much of name i, drawn as `ink`, stands on its own land, as a share of its ink as
   // the eye reads it; in English, unmoved.
   double OwnShare(size_t i, const Ink& ink) const {
-    const auto now = CountsOf(i, ink);
+    const auto& now = CountsOf(i, ink);
     return now && names_[i].land ? now->Share(*names_[i].land) : 0;
   }
   double EnglishOwnShare(size_t i) const {
@@ -1096,6 +1103,8 @@ class Names {
   mutable std::map<std::tuple<size_t, int, int, int>, Pixels> pixels_;
   mutable std::map<std::tuple<size_t, int, int, int>, Pixels> firm_;
   mutable std::vector<std::optional<Counted>> englishCounts_;  // by name: its ink in English
+  // By name and lines: how its ink drawn so lies on the places' land.
+  mutable std::map<std::vector<int>, std::optional<Counted>> counted_;
 };
 
 // What a window's names were last set from and set to: every label's text, box, font and

@@ -966,9 +966,8 @@ TEST_F(Legibility, ANameMovesUpOrDownBeforeItIsDrawnSmaller) {
   } cases[] = {{Chinese, "Europe", "Croatia", 12}};
   for (const auto& c : cases) {
     application->Lucy->CheckLanguage(c.language);
-    const auto m = std::find_if(maps::All().begin(), maps::All().end(),
-                                [&](const MapInfo& m) { return std::string(m.window) == c.window; });
-    ASSERT_NE(m, maps::All().end()) << c.window;
+    const MapInfo* m = maps::ByWindow(c.window);
+    ASSERT_TRUE(m) << c.window;
     auto w = Show(*m);
     bool found = false;
     for (const auto& control : w->Controls()) {
@@ -987,40 +986,37 @@ TEST_F(Legibility, ANameMovesUpOrDownBeforeItIsDrawnSmaller) {
 // most pixels from any other colour (steps to a side or corner to corner).
 QPoint MiddleOf(const QImage& map, QRgb colour) {
   const int w = map.width(), h = map.height();
-  std::vector<int> depth(size_t(w) * size_t(h), 0);
-  std::vector<QPoint> edge;
+  // Steps from the nearest pixel of another colour, or from outside the picture; filled
+  // breadth first from those.
+  std::vector<int> depth(size_t(w) * size_t(h), -1);
+  auto at = [&](QPoint p) -> int& { return depth[size_t(p.y()) * size_t(w) + size_t(p.x())]; };
+  std::vector<QPoint> next;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if ((map.pixel(x, y) & 0xFFFFFF) != colour) edge.push_back({x, y});
-  // Breadth first from every pixel of another colour, and from the picture's edge.
-  std::vector<int>& d = depth;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) d[size_t(y) * size_t(w) + size_t(x)] = -1;
-  for (const QPoint& p : edge) d[size_t(p.y()) * size_t(w) + size_t(p.x())] = 0;
+      if ((map.pixel(x, y) & 0xFFFFFF) != colour) {
+        at({x, y}) = 0;
+        next.push_back({x, y});
+      }
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && d[size_t(y) * size_t(w) + size_t(x)] < 0) {
-        d[size_t(y) * size_t(w) + size_t(x)] = 1;
-        edge.push_back({x, y});
+      if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && at({x, y}) < 0) {
+        at({x, y}) = 1;
+        next.push_back({x, y});
       }
   QPoint deepest(-1, -1);
   int most = 0;
-  for (size_t next = 0; next < edge.size(); ++next) {
-    const QPoint p = edge[next];
-    const int here = d[size_t(p.y()) * size_t(w) + size_t(p.x())];
-    if (here > most) {
-      most = here;
+  for (size_t k = 0; k < next.size(); ++k) {
+    const QPoint p = next[k];
+    if (at(p) > most) {
+      most = at(p);
       deepest = p;
     }
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         const QPoint q(p.x() + dx, p.y() + dy);
-        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) continue;
-        int& there = d[size_t(q.y()) * size_t(w) + size_t(q.x())];
-        if (there < 0) {
-          there = here + 1;
-          edge.push_back(q);
-        }
+        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || at(q) >= 0) continue;
+        at(q) = at(p) + 1;
+        next.push_back(q);
       }
   }
   return deepest;
