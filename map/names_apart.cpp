@@ -654,7 +654,7 @@ class Names {
     const auto [at, added] = counted_.try_emplace(std::move(key));
     if (!added) return at->second;
     QPoint by;
-    if (const Pixels* firm = FirmPixelsAt(i, ink, by)) {
+    if (const Pixels* firm = PixelsAt(i, ink, by, kStrong)) {
       Counted counted;
       counted.counts = ground_.Counts(*firm, by, counted.all);
       at->second = std::move(counted);
@@ -810,14 +810,16 @@ class Names {
     return *english_[i];
   }
   // Name i's ink pixel by pixel where its lines are `ink` (as drawn now, in another
-  // squeeze, or moved from there by `by`); nullptr where no squeeze draws lines so.
-  const Pixels* PixelsAt(size_t i, const Ink& ink, QPoint& by) const {
+  // squeeze, or moved from there by `by`), every pixel its letters cover, or with `above`
+  // at kStrong its ink as the eye reads it; nullptr where no squeeze draws lines so.
+  const Pixels* PixelsAt(size_t i, const Ink& ink, QPoint& by, int above = kFaint) const {
     const fw::StaticText& label = *names_[i].label;
     // Most often as drawn now, else squeezed as far as a name is asked to be.
     std::vector<int> squeezes = {label.Squeezed(), fw::StaticText::kMostSqueezed,
                                  fw::StaticText::kLastSqueezed};
     for (int squeezed = 0; squeezed <= fw::StaticText::kLastSqueezed; ++squeezed)
       squeezes.push_back(squeezed);
+    auto& pixels = above == kStrong ? firm_ : pixels_;
     for (int squeezed : squeezes) {
       const Ink lines = label.InkLines(squeezed);
       if (lines.size() != ink.size() || lines.empty()) continue;
@@ -827,35 +829,11 @@ class Names {
         same = lines[k].translated(by) == ink[k];
       if (!same) continue;
       const auto key = std::make_tuple(i, squeezed, label.Moved(), label.Lowered());
-      auto found = pixels_.find(key);
-      if (found == pixels_.end()) {
+      auto found = pixels.find(key);
+      if (found == pixels.end()) {
         QPoint topLeft;
         const QImage image = label.InkPixels(squeezed, topLeft);
-        found = pixels_.emplace(key, PixelsOf(image, topLeft)).first;
-      }
-      return &found->second;
-    }
-    return nullptr;
-  }
-  // Name i's ink as the eye reads it where its lines are `ink`, found as PixelsAt finds it.
-  const Pixels* FirmPixelsAt(size_t i, const Ink& ink, QPoint& by) const {
-    const fw::StaticText& label = *names_[i].label;
-    constexpr int kSqueezes = fw::StaticText::kLastSqueezed + 1;
-    // Most often as drawn now.
-    for (int step = 0; step < kSqueezes; ++step) {
-      const int squeezed = (label.Squeezed() + step) % kSqueezes;
-      const Ink lines = label.InkLines(squeezed);
-      if (lines.size() != ink.size() || lines.empty()) continue;
-      by = ink.front().topLeft() - lines.front().topLeft();
-      bool same = true;
-      for (size_t k = 0; k < lines.size() && same; ++k) same = lines[k].translated(by) == ink[k];
-      if (!same) continue;
-      const auto key = std::make_tuple(i, squeezed, label.Moved(), label.Lowered());
-      auto found = firm_.find(key);
-      if (found == firm_.end()) {
-        QPoint topLeft;
-        const QImage image = label.InkPixels(squeezed, topLeft);
-        found = firm_.emplace(key, PixelsOf(image, topLeft, kStrong)).first;
+        found = pixels.emplace(key, PixelsOf(image, topLeft, above)).first;
       }
       return &found->second;
     }

@@ -49,39 +49,13 @@ e2e_ends "the program went on after SIGTERM"
 ! grep -qF "could not be saved" "$out/stderr.txt" || e2e_fail "a run that changed nothing told the error output"
 kept "a run that changed nothing"
 
-# A run with a new best score. The Flags window's title names the place asked, and is
-# written down by xprop as it changes.
+# A run with a new best score. The Flags window's title names the place asked.
 start
 north=$(e2e_bring ctrl+1 "North America")
 e2e_key ctrl+f
 flags=$(e2e_window Flags)
 xdotool windowmove "$flags" 0 0
-titles=$out/titles.txt
-: >"$titles"
-xprop -id "$flags" -spy _NET_WM_NAME >>"$titles" &
-spy=$!
-read_title() {
-  title=
-  while IFS= read -r line; do
-    title=${line#*= \"}
-    title=${title%\"}
-  done <"$titles"
-}
-# Waits until the title is $2; or, with "is_not", until it is anything but $2 or the map
-# has lost the keyboard to the end-of-test dialog.
-title() {
-  for _ in $(seq 1 300); do
-    read_title
-    if [ "$2" = is_not ]; then
-      if [ -n "$title" ] && [ "$title" != "$3" ]; then return 0; fi
-      e2e_has_focus "$north" || return 0
-    elif [ "$title" = "$3" ]; then
-      return 0
-    fi
-    sleep 0.05
-  done
-  e2e_fail "$1"
-}
+e2e_spy_title "$flags"
 # Quick tests, their questions skipped with Space but for the places whose land lies at
 # a known point, which are clicked, until a test has had one of them.
 right=0
@@ -91,9 +65,9 @@ while [ $right = 0 ]; do
   [ $tests -le 30 ] || e2e_fail "in 30 quick tests of North America none asked a place clicked here"
   # Outside a test View > Flags titles the window "Flags".
   [ $tests = 1 ] || xdotool key ctrl+f
-  title "the Flags window is titled Flags" is Flags
+  e2e_title "the Flags window is titled Flags" is Flags
   xdotool key ctrl+shift+t
-  title "North America asks its first question" is_not Flags
+  e2e_title "North America asks its first question" is_not Flags "$north"
   while e2e_has_focus "$north"; do
     asked=$title
     case $asked in
@@ -110,7 +84,7 @@ while [ $right = 0 ]; do
     else
       xdotool key space
     fi
-    title "the next question follows $asked" is_not "$asked"
+    e2e_title "the next question follows $asked" is_not "$asked" "$north"
   done
   e2e_shot root "end-of-test-$tests"
   xdotool key Return

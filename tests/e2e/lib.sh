@@ -382,3 +382,37 @@ e2e_same_in() {
   crop="$3x$4+$1+$2"
   [ "$(compare -metric AE "$out/$a.png[$crop]" "$out/$b.png[$crop]" null: 2>&1 || true)" = 0 ]
 }
+
+# The title of a window ($1: the Flags window, which names the place asked), written down
+# by xprop in $out/titles.txt as it changes: a scenario that waits on many questions reads
+# it without starting a program for each look. $spy is the writer, for the scenario's trap.
+e2e_spy_title() {
+  titles=$out/titles.txt
+  : >"$titles"
+  xprop -id "$1" -spy _NET_WM_NAME >>"$titles" &
+  spy=$!
+}
+
+# Sets $title to the title written down last.
+e2e_read_title() {
+  title=
+  while IFS= read -r line; do
+    title=${line#*= \"}
+    title=${title%\"}
+  done <"$titles"
+}
+
+# Waits until the title is written down as $3 ($2 "is") or as anything but $3 ("is_not"),
+# or, with a window as $4, until that window has lost the keyboard; fails with $1.
+e2e_title() {
+  for _ in $(seq 1 200); do
+    e2e_read_title
+    if [ -n "$title" ]; then
+      if [ "$2" = is ] && [ "$title" = "$3" ]; then return 0; fi
+      if [ "$2" = is_not ] && [ "$title" != "$3" ]; then return 0; fi
+    fi
+    if [ -n "${4:-}" ] && e2e_has_not_focus "$4"; then return 0; fi
+    sleep 0.05
+  done
+  e2e_fail "$1"
+}

@@ -34,40 +34,15 @@ flags=$(e2e_window Flags)
 # Out of the way of both maps, which stand in the middle of the screen.
 xdotool windowmove "$flags" 0 0
 
-# The Flags window's title, written down by xprop as it changes: the scenario waits on
-# hundreds of questions, and reads the title without starting a program each time.
-titles=$out/titles.txt
-: >"$titles"
-xprop -id "$flags" -spy _NET_WM_NAME >>"$titles" &
-spy=$!
-# Sets $title to the title written down last.
-read_title() {
-  title=
-  while IFS= read -r line; do
-    title=${line#*= \"}
-    title=${title%\"}
-  done <"$titles"
-}
-# Waits until the title is written down as $2 (is) or as anything but $2 (is_not).
-title() {
-  what=$1
-  for _ in $(seq 1 200); do
-    read_title
-    if [ -n "$title" ]; then
-      if [ "$2" = is ] && [ "$title" = "$3" ]; then return 0; fi
-      if [ "$2" = is_not ] && [ "$title" != "$3" ]; then return 0; fi
-    fi
-    sleep 0.05
-  done
-  e2e_fail "$what"
-}
+# The Flags window's title, written down as it changes.
+e2e_spy_title "$flags"
 
 # A full world test of countries, as the sheet sets it up: Full World Test is its key 8.
 e2e_key ctrl+t
 e2e_until "the test sheet takes the keyboard" e2e_has_not_focus "$north"
 e2e_key 8 Return
 e2e_until "North America has the keyboard" e2e_has_focus "$north"
-title "North America asks a question" is_not Flags
+e2e_title "North America asks a question" is_not Flags
 xdotool key ctrl+shift+t  # stops it
 
 guatemala='' honduras='' salvador='' bermuda=''
@@ -78,13 +53,13 @@ while [ -z "$guatemala" ] || [ -z "$honduras" ] || [ -z "$salvador" ]; do
   # Outside a test View > Flags titles the window "Flags": the test started then is seen
   # to ask its first question, and each Space the next.
   xdotool key ctrl+f
-  title "the Flags window is titled Flags" is Flags
+  e2e_title "the Flags window is titled Flags" is Flags
   xdotool key ctrl+shift+t
-  title "North America asks its first question" is_not Flags
+  e2e_title "North America asks its first question" is_not Flags
   for _ in 1 2 3; do
     skipped=$title
     xdotool key space
-    title "the next question follows $skipped" is_not "$skipped"
+    e2e_title "the next question follows $skipped" is_not "$skipped"
   done
   last=$title
   case $last in
@@ -104,7 +79,7 @@ while [ -z "$guatemala" ] || [ -z "$honduras" ] || [ -z "$salvador" ]; do
   e2e_until "the end-of-test dialog opens after $last" e2e_has_not_focus "$north"
   xdotool key Return  # Continue to Next Map...
   central=$(e2e_focused_window "Central America")
-  title "Central America asks a question" is_not "$last"
+  e2e_title "Central America asks a question" is_not "$last"
   asked=$title
   # The map as it comes up; drawn a moment late on a loaded machine, it is looked at again
   # once it has settled.
