@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMainWindow>
 #include <QProcess>
 #include <QWidget>
@@ -15,6 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/window.h"
@@ -125,13 +129,46 @@ void Type(const QStringList& keys) {
   QProcess::execute("xdotool", QStringList{"key", "--delay", "0"} + keys);
 }
 
-// Lets the program handle what it has been sent, well within the time a window manager
-// is given to answer a request.
-void Settle() {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+// Lets the program finish what it put off while handling what it was sent: events posted
+// are handled in order, so once one posted now is handled, so are those before it.
+bool HandlePosted() {
+  auto handled = std::make_shared<bool>(false);
+  QMetaObject::invokeMethod(qApp, [handled] { *handled = true; }, Qt::QueuedConnection);
+  return WaitFor([&] { return *handled; });
 }
+
+// How long a map put away waits for the manager's answer to its request for the keyboard.
+constexpr qint64 kAnswerWaitMs = 500;
+
+// How long the program kept each of its windows on screen, by their titles: from its
+// first show to its first hide while watched.
+class Stays : public QObject {
+ public:
+  Stays() {
+    clock_.start();
+    qApp->installEventFilter(this);
+  }
+  std::optional<qint64> Of(const QString& title) const {
+    const auto shown = shown_.find(title), hidden = hidden_.find(title);
+    if (shown == shown_.end() || hidden == hidden_.end()) return std::nullopt;
+    return hidden->second - shown->second;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool show = event->type() == QEvent::Show, hide = event->type() == QEvent::Hide;
+    if ((show || hide) && watched->isWidgetType()) {
+      const auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow())
+        (show ? shown_ : hidden_).try_emplace(widget->windowTitle(), clock_.elapsed());
+    }
+    return false;
+  }
+
+ private:
+  QElapsedTimer clock_;
+  std::map<QString, qint64> shown_, hidden_;
+};
 
 using LateKeyboard = QuizFixture;
 
@@ -155,16 +192,22 @@ TEST_F(LateKeyboard, AMapLeftBeforeTheWindowManagerAnsweredItStaysUntilItHas) {
 
   // Two more read at once with the keyboard's coming: Asia is shown and left again, North
   // America asks after it.
+  Stays stays;
   Type({"Right", "Right"});
   ASSERT_TRUE(WaitFor([&] { return IdOf("North America") != 0; }));
   const xcb_window_t northAmerica = IdOf("North America");
-  Settle();
+  // The program heard that the Middle East has the keyboard before the keys came, and
+  // looks at what it may take off once it has handled them.
+  ASSERT_TRUE(HandlePosted());
   std::vector<xcb_window_t> asked = manager.Asked();
   auto asia = std::find_if(asked.begin(), asked.end(),
                            [](xcb_window_t id) { return TitleOf(id) == "Asia"; });
   ASSERT_NE(asia, asked.end()) << "Asia never asked for the keyboard";
-  EXPECT_TRUE(manager.OnScreen(*asia))
-      << "Asia went before the window manager gave it the keyboard";
+  // Asia asked as it came on screen; on a busy machine its half second may run out before
+  // the test looks, and then it goes, but no sooner.
+  EXPECT_TRUE(manager.OnScreen(*asia) || stays.Of("Asia") >= kAnswerWaitMs)
+      << "Asia went after " << stays.Of("Asia").value_or(-1)
+      << " ms on screen, before the window manager gave it the keyboard";
 
   // The manager answers, in order; a key typed while Asia has the keyboard counts.
   while (!manager.Asked().empty() && manager.Focus() != *asia) manager.AnswerOne();
