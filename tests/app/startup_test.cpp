@@ -1,9 +1,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 #include <chrono>
 #include <thread>
 
@@ -44,6 +46,25 @@ class Startup : public AppFixture {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       QThread::msleep(5);
     }
+  }
+  // Lets the event loop run until the world map has been drawn on screen, then handles
+  // what the program put off till the drawing was there; false when it is never drawn.
+  static bool RunUntilTheWorldIsDrawn() {
+    struct Paints : QObject {
+      const QWidget* world = World::Instance()->widget();
+      bool seen = false;
+      bool eventFilter(QObject* watched, QEvent* event) override {
+        seen = seen || (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                        static_cast<QWidget*>(watched)->window() == world);
+        return false;
+      }
+    } paints;
+    qApp->installEventFilter(&paints);
+    QElapsedTimer t;
+    t.start();
+    while (!paints.seen && t.elapsed() < 20000) Run(10ms);
+    QCoreApplication::sendPostedEvents();
+    return paints.seen;
   }
 };
 
@@ -226,7 +247,7 @@ TEST_F(Startup, TheSpeechEngineOpensOnceTheWorldMapIsOnScreenWhenSpeechIsOn) {
   Start();
   ASSERT_TRUE(ThePreferences::likeSpeech);
   EXPECT_EQ(fakes.speech->openedAhead, 0) << "opened before the world map was drawn";
-  Run(200ms);
+  ASSERT_TRUE(RunUntilTheWorldIsDrawn()) << "the world map is never drawn";
   EXPECT_EQ(fakes.speech->openedAhead, 1);
   EXPECT_TRUE(fakes.speech->spoken.empty());
 }
@@ -234,7 +255,7 @@ TEST_F(Startup, TheSpeechEngineOpensOnceTheWorldMapIsOnScreenWhenSpeechIsOn) {
 TEST_F(Startup, TheSpeechEngineStaysClosedWhenSpeechIsOff) {
   SaveSettings(false);
   Start();
-  Run(200ms);
+  ASSERT_TRUE(RunUntilTheWorldIsDrawn()) << "the world map is never drawn";
   EXPECT_EQ(fakes.speech->openedAhead, 0);
 }
 
