@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -267,17 +266,19 @@ TEST_F(ExportMap, UnwritablePlaceIsToldPlainlyAndTheProgramGoesOn) {
 }
 
 // Answers a modal window of Qt's own of kind W from inside the event loop that shows it:
-// `answer` runs once, on the first such window that is up, within five seconds.
+// `answer` runs once, on the first such window that is up, however late it comes. Any
+// such window up after that is closed unanswered: none is left waiting for input.
 template <class W>
 class WhenUp {
  public:
   explicit WhenUp(std::function<void(W&)> answer) {
-    clock_.start();
     QObject::connect(&poll_, &QTimer::timeout, [this, answer] {
-      if (clock_.elapsed() > 5000) poll_.stop();
       auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
       if (!w || !w->isVisible()) return;
-      poll_.stop();
+      if (answered_) {
+        w->reject();
+        return;
+      }
       answered_ = true;
       answer(*w);
     });
@@ -287,7 +288,6 @@ class WhenUp {
 
  private:
   QTimer poll_;
-  QElapsedTimer clock_;
   bool answered_ = false;
 };
 
