@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -199,24 +198,36 @@ TEST_F(LateKeyboard, AMapLeftBeforeTheWindowManagerAnsweredItStaysUntilItHas) {
   // The program heard that the Middle East has the keyboard before the keys came, and
   // looks at what it may take off once it has handled them.
   ASSERT_TRUE(HandlePosted());
-  std::vector<xcb_window_t> asked = manager.Asked();
-  auto asia = std::find_if(asked.begin(), asked.end(),
-                           [](xcb_window_t id) { return TitleOf(id) == "Asia"; });
-  ASSERT_NE(asia, asked.end()) << "Asia never asked for the keyboard";
+  // Its request reaches the manager through a server as busy as the machine.
+  xcb_window_t asia = 0;
+  ASSERT_TRUE(WaitFor([&] {
+    for (xcb_window_t id : manager.Asked())
+      if (TitleOf(id) == "Asia") asia = id;
+    return asia != 0;
+  })) << "Asia never asked for the keyboard";
   // Asia asked as it came on screen; on a busy machine its half second may run out before
   // the test looks, and then it goes, but no sooner.
-  EXPECT_TRUE(manager.OnScreen(*asia) || stays.Of("Asia") >= kAnswerWaitMs)
+  EXPECT_TRUE(manager.OnScreen(asia) || stays.Of("Asia") >= kAnswerWaitMs)
       << "Asia went after " << stays.Of("Asia").value_or(-1)
       << " ms on screen, before the window manager gave it the keyboard";
 
   // The manager answers, in order; a key typed while Asia has the keyboard counts.
-  while (!manager.Asked().empty() && manager.Focus() != *asia) manager.AnswerOne();
+  while (!manager.Asked().empty() && manager.Focus() != asia) manager.AnswerOne();
   Type({"Right"});
   ASSERT_TRUE(WaitFor([&] { return IdOf("Europe") != 0; })) << "the last Right was lost";
-  while (WaitFor([&] { return !manager.Asked().empty(); })) manager.AnswerOne();
+  // The manager answers what the program asks until Europe has the keyboard and the maps
+  // left have gone (North America once its own half second is up), then whatever the
+  // program asked on the way there.
+  WaitFor([&] {
+    while (!manager.Asked().empty()) manager.AnswerOne();
+    return TitleOf(manager.Focus()) == "Europe" && !manager.OnScreen(northAmerica) &&
+           !manager.OnScreen(asia);
+  });
+  ASSERT_TRUE(HandlePosted());
+  while (!manager.Asked().empty()) manager.AnswerOne();
   EXPECT_EQ(TitleOf(manager.Focus()), "Europe");
   EXPECT_FALSE(manager.OnScreen(northAmerica));
-  EXPECT_FALSE(manager.OnScreen(*asia));
+  EXPECT_FALSE(manager.OnScreen(asia));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(UnderAWindowManager, EveryMapKeepsItsBottomEdgeOnTheScreenAfterASwitchToJ
     };
     for (const QString& item : items) {
       OpenMap(item);
-      check();
+      ASSERT_NO_FATAL_FAILURE(check());
     }
     application->ToolbarClicked("Back to World");
     check();
@@ -98,7 +98,7 @@ TEST_F(UnderAWindowManager, EveryMapKeepsItsBottomEdgeOnTheScreenAfterASwitchToJ
     check();
     EXPECT_EQ(seen.size(), 31u);
   };
-  visitEveryMap("English");
+  ASSERT_NO_FATAL_FAILURE(visitEveryMap("English"));
   OpenMap("ApplePerferences");
   auto prefs = PreferencesWindow::Instance();
   prefs->LanguageButton(4)->Click();

@@ -6,7 +6,8 @@ config=$(mktemp -d)
 XDG_CONFIG_HOME=$config openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true; rm -rf "$config"' EXIT
-for _ in $(seq 1 200); do
+# Up to a minute for openbox to come up on a busy machine: the tests skip where none runs.
+for _ in $(seq 1 600); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then break; fi
   sleep 0.1
 done
