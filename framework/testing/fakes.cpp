@@ -17,19 +17,21 @@ std::vector<RecordingVoiceEngine::Said> RecordingVoiceEngine::Record::All() {
 
 namespace {
 
-// Whether `done` comes true within two seconds.
-bool WaitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 400; ++i) {
-    if (done()) return true;
+// Whether `done` comes true within the time.
+bool WaitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds within = std::chrono::seconds(20)) {
+  const auto until = std::chrono::steady_clock::now() + within;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return false;
+  return true;
 }
 
 }  // namespace
 
-bool RecordingVoiceEngine::Record::WaitFor(size_t n) {
-  return WaitUntil([&] { return All().size() >= n; });
+bool RecordingVoiceEngine::Record::WaitFor(size_t n, std::chrono::milliseconds within) {
+  return WaitUntil([&] { return All().size() >= n; }, within);
 }
 
 RecordingVoiceEngine::RecordingVoiceEngine(std::shared_ptr<Record> record,

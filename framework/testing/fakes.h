@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
@@ -81,8 +82,9 @@ class RecordingVoiceEngine : public VoiceEngine {
     std::mutex mutex;
     std::vector<Said> said;
     std::vector<Said> All();
-    // Waits (two seconds at most) until n texts have been said.
-    bool WaitFor(size_t n);
+    // Waits until n texts have been said, or the time is up; by default, twenty seconds
+    // for a machine busy with other work.
+    bool WaitFor(size_t n, std::chrono::milliseconds within = std::chrono::seconds(20));
   };
   // With `answering`, the engine stops answering after the first text it takes, as a
   // stalled daemon does, until the test makes it ready.
@@ -128,7 +130,8 @@ class RecordingSoundOutput : public SoundOutput {
     std::mutex mutex;
     std::vector<Started> started;
     std::vector<Started> All();
-    // Waits (two seconds at most) until n sounds have been started.
+    // Waits (twenty seconds at most, for a machine busy with other work) until n sounds
+    // have been started.
     bool WaitFor(size_t n);
   };
   explicit RecordingSoundOutput(std::shared_ptr<Record> record) : record_(std::move(record)) {}

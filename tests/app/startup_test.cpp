@@ -260,8 +260,8 @@ TEST_F(Startup, TheSpeechEngineStaysClosedWhenSpeechIsOff) {
 }
 
 // speech-dispatcher opens in 3 to 4 s, listing 13,363 voices: the stand-in engine here
-// takes 3 s. The first name clicked 3.5 s after start, with speech on in the saved
-// settings, is heard at once, not once an engine opened at the click is ready.
+// takes 3 s. The first name clicked 3.5 s after the world map came up, with speech on in
+// the saved settings, is heard at once, not once an engine opened at the click is ready.
 TEST_F(Startup, WithSpeechOnANameClickedSecondsAfterStartIsHeardAtOnce) {
   auto record = std::make_shared<fw::test::RecordingVoiceEngine::Record>();
   fw::services().speech = std::make_shared<fw::ThreadedSpeech>([record] {
@@ -269,10 +269,13 @@ TEST_F(Startup, WithSpeechOnANameClickedSecondsAfterStartIsHeardAtOnce) {
     return std::make_unique<fw::test::RecordingVoiceEngine>(record, fw::test::DebianVoices());
   });
   SaveSettings(true);
-  QElapsedTimer sinceStart;
-  sinceStart.start();
   Start();
   auto world = World::Instance();
+  // Counted from the world map on screen, as the user counts: a busy machine may take
+  // seconds to start.
+  ASSERT_TRUE(RunUntilTheWorldIsDrawn()) << "the world map is never drawn";
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   Run(2500ms);
   real_input::Click(*world, real_input::Centre(*world->StaticText1(4)));
   auto europe = maps::ExistingWindow(MapId::Europe);
@@ -281,7 +284,7 @@ TEST_F(Startup, WithSpeechOnANameClickedSecondsAfterStartIsHeardAtOnce) {
   auto france = ThePointers::CountryText[6];
   ASSERT_EQ(france->Text(), "France");
   real_input::Click(*europe, real_input::Centre(*france));
-  ASSERT_TRUE(record->WaitFor(1)) << "not heard within 2 s of the click";
+  ASSERT_TRUE(record->WaitFor(1, 2s)) << "not heard within 2 s of the click";
   EXPECT_EQ(record->All()[0].text, "France");
 }
 

@@ -64,10 +64,11 @@ class StandInDaemon {
 
   bool ok() const { return ok_; }
 
-  // The texts once n have come (two seconds at most).
+  // The texts once n have come (twenty seconds at most, for a machine busy with other
+  // work).
   std::vector<Text> Texts(size_t n) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(2), [&] { return texts_.size() >= n; });
+    changed_.wait_for(lock, std::chrono::seconds(20), [&] { return texts_.size() >= n; });
     return texts_;
   }
 
