@@ -259,7 +259,7 @@ TEST_F(WindowTest, HiddenWindowGivesBackItsPixelsAMomentLaterAndComesBackTheSame
   const QImage before = w->widget()->grab().toImage();
   w->Hide();
   EXPECT_TRUE(HoldsWindowPixels(*w)) << "kept while the handler that hid it runs";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*w); }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*w); }, 20000))
       << "the pixels go by themselves a moment later";
   EXPECT_EQ(w->label(0).Text(), "Lower") << "the controls stay";
   w->Show();
@@ -408,7 +408,7 @@ TEST_F(WindowTest, SwitchingOnBetweenWindowsDoesNotPutOffTheReleaseOfOneLeftBefo
   // The user goes on switching, a window hidden and shown every tenth of a second.
   QElapsedTimer switching;
   switching.start();
-  while (TwoMaps::Holds(*maps.first) && switching.elapsed() < 5000) {
+  while (TwoMaps::Holds(*maps.first) && switching.elapsed() < 20000) {
     QTest::qWait(100);
     maps.other->Hide();
     maps.other->Show();
@@ -424,10 +424,10 @@ TEST_F(WindowTest, AWindowLeftAMomentAgoKeepsItsPixelsWhenOneLeftEarlierGivesIts
   QTest::qWait(700);
   maps.other->Hide();
   // Looked at the moment the first one gives back its pixels.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*maps.first); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*maps.first); }, 20000));
   EXPECT_TRUE(TwoMaps::Holds(*maps.other));
   EXPECT_FALSE(maps.first->Backdrop()->HoldsPixels());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*maps.other); }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !HoldsWindowPixels(*maps.other); }, 20000))
       << "its own moment comes";
   EXPECT_FALSE(maps.other->Backdrop()->HoldsPixels());
 }

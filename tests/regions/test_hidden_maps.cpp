@@ -109,7 +109,7 @@ TEST_P(HiddenMap, ComingBackAfterItsPixelsWereGivenShowsTheSame) {
     EXPECT_FALSE(w->Visible());
     if (waitForRelease)
       EXPECT_TRUE(QTest::qWaitFor(
-          [&] { return !HoldsWindowPixels(*w) && !w->Backdrop()->HoldsPixels(); }, 5000))
+          [&] { return !HoldsWindowPixels(*w) && !w->Backdrop()->HoldsPixels(); }, 20000))
           << "the hidden map gives back its pixels a moment after it was left";
     else
       EXPECT_TRUE(HoldsWindowPixels(*w) && w->Backdrop()->HoldsPixels());

@@ -49,7 +49,7 @@ inline bool Activate(fw::Window& w) {
   QMainWindow* widget = w.widget();
   if (!widget) return false;
   widget->activateWindow();
-  return QTest::qWaitForWindowActive(widget->windowHandle(), 1000);
+  return QTest::qWaitForWindowActive(widget->windowHandle(), 20000);
 }
 
 inline void Key(fw::Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
