@@ -139,13 +139,13 @@ e2e_fail() {
   exit 1
 }
 
-# Runs a check up to 100 times a tenth of a second apart; fails with the description
+# Runs a check up to 300 times a tenth of a second apart; fails with the description
 # when it never passes. The limits here only end a failing run: a machine busy with other
 # work (a parallel build, strace) may take seconds where a user's takes a frame.
 e2e_until() {
   what=$1
   shift
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     if "$@"; then return 0; fi
     sleep 0.1
   done
@@ -232,7 +232,7 @@ e2e_shot_matching() { e2e_shot "$1" "$3" && e2e_same "$2" "$3"; }
 # A screenshot taken once the window has stopped changing: two in a row the same.
 e2e_settled_shot() {
   e2e_shot "$1" "$2"
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 300); do
     sleep 0.1
     e2e_shot "$1" "$2-next"
     if e2e_same "$2" "$2-next"; then return 0; fi
@@ -247,18 +247,18 @@ e2e_quit() {
   e2e_ends_cleanly "the program did not quit on Ctrl+Q"
 }
 
-# Waits up to twenty seconds for the program to end, which it must do with exit code 0;
-# fails with the description when it goes on.
+# Waits up to a minute for the program to end, which it must do with exit code 0; fails
+# with the description when it goes on.
 e2e_ends_cleanly() {
   e2e_ends "$1"
   [ $code -eq 0 ] || e2e_fail "the program ended with exit code $code"
 }
 
-# Waits up to twenty seconds for the program ($pid, or the one given second) to end and
-# sets $code to its exit code; fails with the description when it goes on.
+# Waits up to a minute for the program ($pid, or the one given second) to end and sets
+# $code to its exit code; fails with the description when it goes on.
 e2e_ends() {
   ending=${2:-$pid}
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     kill -0 "$ending" 2>/dev/null || break
     sleep 0.1
   done

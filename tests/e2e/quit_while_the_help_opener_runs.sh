@@ -8,7 +8,7 @@ set -eu
 . "$(dirname "$0")/lib.sh"
 standIn=$2/bin
 mkdir -p "$standIn"
-printf '#!/bin/sh\necho $$ >"%s/opener.pid"\nexec sleep 60\n' "$2" >"$standIn/xdg-open"
+printf '#!/bin/sh\necho $$ >"%s/opener.pid"\nexec sleep 600\n' "$2" >"$standIn/xdg-open"
 chmod +x "$standIn/xdg-open"
 rm -f "$2/opener.pid"
 E2E_WRAPPER="env PATH=$standIn:$PATH"
