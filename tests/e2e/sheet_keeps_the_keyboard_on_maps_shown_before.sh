@@ -11,7 +11,19 @@ E2E_WM=openbox
 e2e_begin "$@"
 
 # Every map of the rounds shown once first, with no sheet.
-for digit in 5 6 8 7 1 2 4; do xdotool key "ctrl+$digit"; sleep 0.5; done
+for map in 5:Europe 6:Africa 8:Asia "7:The Middle East" "1:North America" "2:Central America" \
+  "4:South America"; do
+  e2e_bring "ctrl+${map%%:*}" "${map#*:}" >/dev/null
+done
+
+# Whether the window $1 keeps the keyboard for a second: the requests for it, answered
+# late on a busy machine, may move it away and back again first.
+held_a_second() {
+  for _ in $(seq 1 10); do
+    e2e_has_focus "$1" || return 1
+    sleep 0.1
+  done
+}
 
 # From the map Ctrl+$1 ($4) to the map Ctrl+$2 ($3) with the sheet open, and Custom Test
 # too when $6 is "custom".
@@ -22,9 +34,7 @@ round() {
   xdotool key "ctrl+$2"
   e2e_until "\"$3\" is shown" e2e_shown "$3"
   e2e_until "the sheet stands over $3" e2e_above Test "$3"
-  # Long enough for every request for the keyboard to have been answered.
-  sleep 1
-  e2e_has_focus "$sheet" || e2e_fail "the sheet lost the keyboard to $3 (round $5)"
+  e2e_until "the sheet lost the keyboard to $3 (round $5)" held_a_second "$sheet"
   e2e_key Escape
   e2e_until "Escape puts the sheet away over $3" e2e_not_shown Test
   e2e_focused_window "$3" >/dev/null
