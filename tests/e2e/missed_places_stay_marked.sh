@@ -93,8 +93,12 @@ done
 # has gone by then).
 point=
 for _ in $(seq 1 30); do
+  # Outside a test View > Flags titles the window "Flags": the test started then is seen
+  # to ask its first question.
+  e2e_key ctrl+f
+  e2e_until "the Flags window is titled Flags" e2e_titled "$flags" Flags
   e2e_key ctrl+shift+t
-  sleep 0.5
+  e2e_until "the test asks its first question" e2e_not_titled "$flags" Flags
   asked=$(e2e_title "$flags")
   for land in $lands; do
     if [ "${land%%:*}" = "$asked" ]; then

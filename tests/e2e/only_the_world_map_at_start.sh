@@ -8,9 +8,10 @@ set -eu
 E2E_WM=${E2E_WM:-mutter}
 . "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-# Longer than a window put away waits for the keyboard to move on.
+# Longer than a window put away waits for the keyboard to move on; on a busy machine it
+# may go later, and is waited for.
 sleep 3
+alone() { [ "$(e2e_stacking)" = Geomirra ]; }
+alone || e2e_until "the windows on screen at start are: $(e2e_stacking | tr '\n' ',')" alone
 e2e_shot root start
-[ "$(e2e_stacking)" = Geomirra ] ||
-  e2e_fail "the windows on screen at start are: $(e2e_stacking | tr '\n' ',')"
 e2e_quit

@@ -26,11 +26,15 @@ xdotool keydown Return
 sleep 1.5
 xdotool keyup Return
 e2e_until "Return answers the end-of-test dialog" e2e_has_not_focus "$results"
+# The repeats are handled by then; the message, made late on a busy machine, is waited for.
 sleep 0.5
+message_up() {
+  message=$(xdotool search --onlyvisible --name "^Geomirra\$" 2>/dev/null | head -n1 || true)
+  [ -n "$message" ] && e2e_has_focus "$message"
+}
+e2e_until "the held Return put the world test's message away, or left it without the keyboard" \
+  message_up
 e2e_shot root after-return-held
-message=$(xdotool search --onlyvisible --name "^Geomirra\$" 2>/dev/null | head -n1 || true)
-[ -n "$message" ] || e2e_fail "the held Return put the world test's message away"
-e2e_has_focus "$message" || e2e_fail "the world test's message does not have the keyboard"
 e2e_key Return
 e2e_until "Return answers the message" e2e_has_focus "$map"
 e2e_quit
