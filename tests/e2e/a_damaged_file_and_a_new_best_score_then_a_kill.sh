@@ -65,9 +65,9 @@ while [ $right = 0 ]; do
   [ $tests -le 30 ] || e2e_fail "in 30 quick tests of North America none asked a place clicked here"
   # Outside a test View > Flags titles the window "Flags".
   [ $tests = 1 ] || xdotool key ctrl+f
-  e2e_title "the Flags window is titled Flags" is Flags
+  e2e_until_title "the Flags window is titled Flags" is Flags
   xdotool key ctrl+shift+t
-  e2e_title "North America asks its first question" is_not Flags "$north"
+  e2e_until_title "North America asks its first question" is_not Flags "$north"
   while e2e_has_focus "$north"; do
     asked=$title
     case $asked in
@@ -84,7 +84,7 @@ while [ $right = 0 ]; do
     else
       xdotool key space
     fi
-    e2e_title "the next question follows $asked" is_not "$asked" "$north"
+    e2e_until_title "the next question follows $asked" is_not "$asked" "$north"
   done
   e2e_shot root "end-of-test-$tests"
   xdotool key Return

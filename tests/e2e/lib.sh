@@ -403,8 +403,9 @@ e2e_read_title() {
 }
 
 # Waits until the title is written down as $3 ($2 "is") or as anything but $3 ("is_not"),
-# or, with a window as $4, until that window has lost the keyboard; fails with $1.
-e2e_title() {
+# or, with a window as $4, until that window has lost the keyboard; fails with $1. (Not
+# e2e_title, which reads a window's title for e2e_titled and e2e_stacking.)
+e2e_until_title() {
   for _ in $(seq 1 200); do
     e2e_read_title
     if [ -n "$title" ]; then

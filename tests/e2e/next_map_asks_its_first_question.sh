@@ -42,7 +42,7 @@ e2e_key ctrl+t
 e2e_until "the test sheet takes the keyboard" e2e_has_not_focus "$north"
 e2e_key 8 Return
 e2e_until "North America has the keyboard" e2e_has_focus "$north"
-e2e_title "North America asks a question" is_not Flags
+e2e_until_title "North America asks a question" is_not Flags
 xdotool key ctrl+shift+t  # stops it
 
 guatemala='' honduras='' salvador='' bermuda=''
@@ -53,13 +53,13 @@ while [ -z "$guatemala" ] || [ -z "$honduras" ] || [ -z "$salvador" ]; do
   # Outside a test View > Flags titles the window "Flags": the test started then is seen
   # to ask its first question, and each Space the next.
   xdotool key ctrl+f
-  e2e_title "the Flags window is titled Flags" is Flags
+  e2e_until_title "the Flags window is titled Flags" is Flags
   xdotool key ctrl+shift+t
-  e2e_title "North America asks its first question" is_not Flags
+  e2e_until_title "North America asks its first question" is_not Flags
   for _ in 1 2 3; do
     skipped=$title
     xdotool key space
-    e2e_title "the next question follows $skipped" is_not "$skipped"
+    e2e_until_title "the next question follows $skipped" is_not "$skipped"
   done
   last=$title
   case $last in
@@ -79,7 +79,7 @@ while [ -z "$guatemala" ] || [ -z "$honduras" ] || [ -z "$salvador" ]; do
   e2e_until "the end-of-test dialog opens after $last" e2e_has_not_focus "$north"
   xdotool key Return  # Continue to Next Map...
   central=$(e2e_focused_window "Central America")
-  e2e_title "Central America asks a question" is_not "$last"
+  e2e_until_title "Central America asks a question" is_not "$last"
   asked=$title
   # The map as it comes up; drawn a moment late on a loaded machine, it is looked at again
   # once it has settled.
