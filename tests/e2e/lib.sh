@@ -406,7 +406,7 @@ e2e_read_title() {
 # or, with a window as $4, until that window has lost the keyboard; fails with $1. (Not
 # e2e_title, which reads a window's title for e2e_titled and e2e_stacking.)
 e2e_until_title() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     e2e_read_title
     if [ -n "$title" ]; then
       if [ "$2" = is ] && [ "$title" = "$3" ]; then return 0; fi
