@@ -20,9 +20,12 @@ constexpr std::array kBoxes{
     // over Turkey and Nakhchivan as well; the design set it wholly over Turkey, west of
     // the country (190, 246).
     Box{MapId::Mideast, 2, 230, 243, fw::TextAlign::Right},
-    // Over the sea south-west of the island, under Nicosia's name, running west; the
-    // design set it on Turkey's coast (60, 298).
-    Box{MapId::Mideast, 5, 26, 319, fw::TextAlign::Right},
+    // Over the sea south-west of the island, under Nicosia's name; the design set it on
+    // Turkey's coast (60, 298).
+    Box{MapId::Mideast, 5, 39, 319, fw::TextAlign::Left},
+    // Nearer its coast, over the sea still, leaving Cyprus's name a word space and more in
+    // every language (85, 325).
+    Box{MapId::Mideast, 7, 93, 325, fw::TextAlign::Left},
 };
 
 }  // namespace
