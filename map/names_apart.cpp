@@ -208,6 +208,28 @@ int Covered(const Ink& a, const Ink& b) {
   return covered;
 }
 
+// How many pixels of a text lie on each colour of the map, and how many it has in all
+// (those off the map on none). A text lies on a few colours: a short list counts them
+// quicker than a map.
+struct Tally {
+  std::vector<std::pair<QRgb, int>> counts;
+  int all = 0;
+  void Add(QRgb colour) {
+    for (auto& [c, n] : counts)
+      if (c == colour) {
+        ++n;
+        return;
+      }
+    counts.push_back({colour, 1});
+  }
+  int On(QRgb colour) const {
+    for (const auto& [c, n] : counts)
+      if (c == colour) return n;
+    return 0;
+  }
+  double Share(QRgb colour) const { return all ? double(On(colour)) / all : 0; }
+};
+
 // The map under the names. A name stands on its own ground: the colour under most of
 // the design's text.
 class Ground {
@@ -215,26 +237,16 @@ class Ground {
   explicit Ground(const QImage* map) : map_(map) {}
 
   QRgb Under(const Ink& ink) const {
-    // A text lies on a few colours: a short list counts them quicker than a map.
-    std::vector<std::pair<QRgb, int>> counts;
-    ForEachPixel(ink, [&](QRgb colour) {
-      const auto found = std::find_if(counts.begin(), counts.end(),
-                                      [&](const auto& c) { return c.first == colour; });
-      if (found == counts.end()) counts.push_back({colour, 1});
-      else ++found->second;
-    });
+    Tally tally;
+    ForEachPixel(ink, [&](QRgb colour) { tally.Add(colour); });
     const auto fewer = [](const auto& a, const auto& b) { return a.second < b.second; };
-    const auto most = std::max_element(counts.begin(), counts.end(), fewer);
-    return most == counts.end() ? 0 : most->first;
+    const auto most = std::max_element(tally.counts.begin(), tally.counts.end(), fewer);
+    return most == tally.counts.end() ? 0 : most->first;
   }
 
   // Whether a pixel of the map has that colour; pixels off the map have none.
   bool Is(int x, int y, QRgb colour) const {
-    if (!map_ || !map_->valid(x, y)) return false;
-    const QRgb pixel = map_->depth() == 32
-                           ? reinterpret_cast<const QRgb*>(map_->constScanLine(y))[x]
-                           : map_->pixel(x, y);
-    return (pixel & 0xFFFFFF) == colour;
+    return map_ && map_->valid(x, y) && ColourAt(x, y) == colour;
   }
   QRect Rect() const { return map_ ? map_->rect() : QRect(); }
 
@@ -261,27 +273,17 @@ class Ground {
     return on;
   }
 
-  // How many of a text's inked pixels, moved by `by`, lie on each colour, and how many it
-  // has in all.
-  std::vector<std::pair<QRgb, int>> Counts(const Pixels& pixels, QPoint by, int& all) const {
-    std::vector<std::pair<QRgb, int>> counts;
-    all = 0;
+  // How a text's inked pixels, moved by `by`, lie on the map's colours.
+  Tally Counts(const Pixels& pixels, QPoint by) const {
+    Tally tally;
     const QRect box = pixels.box.translated(by);
     for (int y = box.top(); y <= box.bottom(); ++y)
       for (int x = box.left(); x <= box.right(); ++x) {
         if (!pixels.At(x - by.x(), y - by.y())) continue;
-        ++all;
-        if (!map_ || !map_->valid(x, y)) continue;
-        const QRgb colour = (map_->depth() == 32
-                                 ? reinterpret_cast<const QRgb*>(map_->constScanLine(y))[x]
-                                 : map_->pixel(x, y)) &
-                            0xFFFFFF;
-        const auto found = std::find_if(counts.begin(), counts.end(),
-                                        [&](const auto& c) { return c.first == colour; });
-        if (found == counts.end()) counts.push_back({colour, 1});
-        else ++found->second;
+        ++tally.all;
+        if (map_ && map_->valid(x, y)) tally.Add(ColourAt(x, y));
       }
-    return counts;
+    return tally;
   }
 
   // How much of a text's lines lies on that colour, from 0 to 1.
@@ -295,6 +297,14 @@ class Ground {
   }
 
  private:
+  // The colour of a pixel on the map, without its alpha.
+  QRgb ColourAt(int x, int y) const {
+    const QRgb pixel = map_->depth() == 32
+                           ? reinterpret_cast<const QRgb*>(map_->constScanLine(y))[x]
+                           : map_->pixel(x, y);
+    return pixel & 0xFFFFFF;
+  }
+
   template <class F>
   void ForEachPixel(const Ink& ink, F&& f) const {
     if (!map_) return;
@@ -636,17 +646,7 @@ class Names {
 
   // Name i, drawn as `ink`, against the places' land: how many of its pixels of ink as the
   // eye reads it lie on each colour, and how many it has; none where no squeeze draws it so.
-  struct Counted {
-    std::vector<std::pair<QRgb, int>> counts;
-    int all = 0;
-    int On(QRgb colour) const {
-      const auto found = std::find_if(counts.begin(), counts.end(),
-                                      [&](const auto& c) { return c.first == colour; });
-      return found == counts.end() ? 0 : found->second;
-    }
-    double Share(QRgb colour) const { return all ? double(On(colour)) / all : 0; }
-  };
-  const std::optional<Counted>& CountsOf(size_t i, const Ink& ink) const {
+  const std::optional<Tally>& CountsOf(size_t i, const Ink& ink) const {
     // A name is tried at the same spots again and again as others move off it.
     std::vector<int> key = {int(i)};
     for (const QRect& line : ink)
@@ -654,20 +654,13 @@ class Names {
     const auto [at, added] = counted_.try_emplace(std::move(key));
     if (!added) return at->second;
     QPoint by;
-    if (const Pixels* firm = PixelsAt(i, ink, by, kStrong)) {
-      Counted counted;
-      counted.counts = ground_.Counts(*firm, by, counted.all);
-      at->second = std::move(counted);
-    }
+    if (const Pixels* firm = PixelsAt(i, ink, by, kStrong))
+      at->second = ground_.Counts(*firm, by);
     return at->second;
   }
   // In English, unmoved.
-  const Counted& EnglishCounts(size_t i) const {
-    if (!englishCounts_[i]) {
-      Counted counted;
-      counted.counts = ground_.Counts(EnglishPixels(i), {}, counted.all);
-      englishCounts_[i] = std::move(counted);
-    }
+  const Tally& EnglishCounts(size_t i) const {
+    if (!englishCounts_[i]) englishCounts_[i] = ground_.Counts(EnglishPixels(i), {});
     return *englishCounts_[i];
   }
   bool IsOthers(size_t i, QRgb colour) const {
@@ -1080,9 +1073,9 @@ class Names {
   // as the eye reads it.
   mutable std::map<std::tuple<size_t, int, int, int>, Pixels> pixels_;
   mutable std::map<std::tuple<size_t, int, int, int>, Pixels> firm_;
-  mutable std::vector<std::optional<Counted>> englishCounts_;  // by name: its ink in English
+  mutable std::vector<std::optional<Tally>> englishCounts_;  // by name: its ink in English
   // By name and lines: how its ink drawn so lies on the places' land.
-  mutable std::map<std::vector<int>, std::optional<Counted>> counted_;
+  mutable std::map<std::vector<int>, std::optional<Tally>> counted_;
 };
 
 // What a window's names were last set from and set to: every label's text, box, font and
