@@ -161,8 +161,9 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
   // there loses nothing: only its first line, which says it is older, counts. But a
   // first line of zero bytes alone is what a write lost in a crash leaves of a file this
   // small, whatever its version was, and the scores below it are still there.
+  const auto zero = [](char c) { return c == '\0'; };
   const bool lostWrite = !lines.empty() && !lines[0].isEmpty() &&
-                         std::all_of(lines[0].begin(), lines[0].end(), [](char c) { return c == '\0'; });
+                         std::all_of(lines[0].begin(), lines[0].end(), zero);
   if (!lostWrite && NumericValue(fields[0]) < 3.3) {
     if (HoldsCurrentSettings(lines)) s.recognised = false;
     else s.olderLayout = true;

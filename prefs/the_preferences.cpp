@@ -31,8 +31,6 @@ QString version;
 
 namespace {
 
-// The file could not be read: this run never replaces it, whatever changes.
-bool keepFileAsItIs = false;
 // A failed save has been told; later failures of this run are not told again.
 bool saveFailureTold = false;
 // What this run held when it last read or saved the file: a value that has not changed
@@ -42,9 +40,10 @@ std::optional<Settings> lastHeld;
 // has its words.
 std::optional<fw::FileError> unreadFile;
 std::optional<QString> unrecognisedFile;
-// Why the file is kept as it is this run: the file, and the system's reason where it
-// could not be read (none: it is of neither layout). Kept for an end from outside, which
-// tells it again where this run has something to save.
+// The file could not be read, or is not a preferences file: this run never replaces it,
+// whatever changes. Why: the file, and the system's reason where it could not be read
+// (none: it is of neither layout), for an end from outside, which tells it again where
+// this run has something to save.
 struct KeptBecause {
   QString path;
   std::optional<QString> reason;
@@ -64,7 +63,6 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
   try {
     return fw::ReadRegularFile(path, kMaxReadBytes);
   } catch (const fw::FileError& e) {
-    keepFileAsItIs = true;
     if (!unreadFile) unreadFile = e;
     if (!keptBecause) keptBecause = KeptBecause{e.path(), e.reason()};
     return std::nullopt;
@@ -73,7 +71,6 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
 
 // A preferences file of neither layout is kept as it is too, and told once.
 void KeepUnrecognised(const QByteArray& path) {
-  keepFileAsItIs = true;
   if (!unreadFile && !unrecognisedFile) unrecognisedFile = QFile::decodeName(path);
   if (!keptBecause) keptBecause = KeptBecause{QFile::decodeName(path), std::nullopt};
 }
@@ -162,7 +159,6 @@ void StartValues() {
   SetSpeech(false);
   preferIsrael = preferBurma = preferJapanSea = false;
   version.clear();
-  keepFileAsItIs = false;
   saveFailureTold = false;
   unreadFile.reset();
   unrecognisedFile.reset();
@@ -351,7 +347,7 @@ bool HoldsUnsaved() {
 void TellNotSaved(const fw::FileError& failed);
 
 bool Save() {
-  if (keepFileAsItIs) {
+  if (keptBecause) {
     // The user heard at the start that the file stays as it is. An end from outside, which
     // no one may see, tells again what this run leaves unsaved.
     if (app().EndedFromOutside() && HoldsUnsaved()) {
