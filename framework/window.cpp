@@ -1302,8 +1302,13 @@ void ContentWidget::paintEvent(QPaintEvent* event) {
     intoPixels = store && painter.paintEngine() &&
                  painter.paintEngine()->paintDevice() == store->paintDevice();
     QRegion region = event->region();
-    if (auto* pixels = intoPixels ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr)
+    if (auto* pixels = intoPixels ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr) {
       region = frame->PutBackDrawing(*pixels, region);
+      // Qt clips the painter to what it asked for, the whole content at a show: a control
+      // drawn whole over the kept drawing, its text unchanged, would be drawn over itself
+      // and its letters' soft edges darkened, as if bold.
+      if (region != event->region()) painter.setClipRegion(region);
+    }
     if (!region.isEmpty()) w->PaintContent(painter, region, true);
   });
   if (!intoPixels) return;
