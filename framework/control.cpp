@@ -254,6 +254,12 @@ QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool itali
   } else {
     font.setFamilies(WithFallbacks(font.family()));
   }
+  // Qt keeps one font engine for a font asked for, made with the fallback families of the
+  // first asking: Chinese names, their fallbacks in another order, would be drawn in the
+  // Japanese shapes (and measured so) once Japanese had been shown. Asked for as a
+  // proportional font (which every one it finds is), the Chinese order has engines of
+  // its own, and a language's names look the same whatever language came before.
+  if (QLocale().language() == QLocale::Chinese) font.setFixedPitch(false);
   if (pixelSize > 0) font.setPixelSize(qMax(1, qRound(pixelSize)));
   font.setBold(bold);
   font.setItalic(italic);
@@ -421,7 +427,10 @@ LineInk DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
 // a pixel at a time, and on every language switch.
 LineInk InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
   static QHash<QString, LineInk> known;
-  const QString key = font.key() + QChar(0) + QString::number(narrowed) + QChar(0) + line;
+  // The key names the fallbacks too: the shapes of a Chinese or a Japanese name depend on
+  // their order.
+  const QString key = font.key() + QChar(0) + font.families().join(QChar(',')) + QChar(0) +
+                      QString::number(narrowed) + QChar(0) + line;
   if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
   if (known.size() > 4096) known.clear();  // a bound; the names in use come back at once
   return *known.insert(key, DrawnInkOfLine(font, narrowed, line));
