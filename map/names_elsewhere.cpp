@@ -20,12 +20,14 @@ constexpr std::array kBoxes{
     // over Turkey and Nakhchivan as well; the design set it wholly over Turkey, west of
     // the country (190, 246).
     Box{MapId::Mideast, 2, 230, 243, fw::TextAlign::Right},
-    // Over the sea south-west of the island, under Nicosia's name; the design set it on
-    // Turkey's coast (60, 298).
-    Box{MapId::Mideast, 5, 39, 319, fw::TextAlign::Left},
-    // Nearer its coast, over the sea still, leaving Cyprus's name a word space and more in
-    // every language (85, 325).
-    Box{MapId::Mideast, 7, 93, 325, fw::TextAlign::Left},
+    // Over the sea west of the island, under Nicosia's name and ending at the island's
+    // west tip, whatever its length: the name nearest the island. The design set it on
+    // Turkey's coast (60, 298, left).
+    Box{MapId::Mideast, 5, 44, 320, fw::TextAlign::Right},
+    // At its coast, ending on its land, between the island and Beirut's name, and further
+    // from the island than Cyprus's name: the design set it right under the island
+    // (85, 325, left), the name nearest the island.
+    Box{MapId::Mideast, 7, 96, 328, fw::TextAlign::Right},
 };
 
 }  // namespace

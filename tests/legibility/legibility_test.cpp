@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
@@ -270,8 +271,7 @@ bool Touch(const DrawnName& a, const DrawnName& b) { return Contact(a.ink, b.ink
 
 // Two names meet to the eye where the ink of each, as the eye reads it, runs into the
 // other's for more than a stroke's end or two: a descender, a bullet or a corner that
-// touches the other name ("Cyprus" over "Nicosia•", "Ghana" beside "Togo" on their maps in
-// English, 1 to 10 pixels) leaves two names the eye reads apart.
+// touches the other name ("Ghana" beside "Togo" on Africa in English, 1 to 10 pixels) leaves two names the eye reads apart.
 constexpr int kGraze = 12;
 bool MeetToTheEye(const DrawnName& a, const DrawnName& b) {
   return std::max(Contact(a.strong, b.strong), Contact(b.strong, a.strong)) > kGraze;
@@ -451,14 +451,13 @@ TEST_F(Legibility, NoTwoNamesRunTogetherThatTheDesignKeepsApart) {
 // lines ("…シャンパーニュ市" ran into "ロレーヌ地域圏" beside and below it on France in
 // Japanese, "毛里求斯", "路易港•" and "圣但尼•" stood one on the next on Africa in Chinese).
 // English is judged by what the eye reads there, not by the letters' faintest fringe:
-// "Ghana" and "Togo" meet there by a corner, "Cyprus" and "Nicosia•" by the tips of two
-// descenders, and still read as two names, where "ガーナ" ran into "トーゴ" on Africa in
-// Japanese and "塞浦路斯" stood on "尼科西亚•" on the Middle East in Chinese. Nor does one
-// place's name stand under another's as the next line of one name, or beside it with
-// fewer clear pixels between them, row by row, than the word space they keep in English
-// ("加纳" a pixel from "多哥", half a line higher, read "加纳多哥" on Africa in Chinese).
-// Two names drawn just as in English, same texts in the same places, read as they do
-// there.
+// "Ghana" and "Togo" meet there by a corner and still read as two names, where "ガーナ"
+// ran into "トーゴ" on Africa in Japanese and "塞浦路斯" stood on "尼科西亚•" on the Middle
+// East in Chinese. Nor does one place's name stand under another's as the next line of
+// one name, or beside it with fewer clear pixels between them, row by row, than the word
+// space they keep in English ("加纳" a pixel from "多哥", half a line higher, read
+// "加纳多哥" on Africa in Chinese). Two names drawn just as in English, same texts in the
+// same places, read as they do there.
 TEST_F(Legibility, NamesApartInEnglishStayApartInEveryLanguage) {
   std::map<MapId, std::vector<DrawnName>> english;
   ForEachMapShown([&](int language, const MapInfo& m, const char* shown, WallyTheWindow&,
@@ -1020,6 +1019,106 @@ QPoint MiddleOf(const QImage& map, QRgb colour) {
       }
   }
   return deepest;
+}
+
+// The least distance, in pixels, from a name's ink as the eye reads it to a pixel of a
+// colour on the map, or to another name's ink.
+double DistanceTo(const InkMask& ink, const std::vector<QPoint>& points) {
+  double least = 1e9;
+  for (int y = ink.box.top(); y <= ink.box.bottom(); ++y)
+    for (int x = ink.box.left(); x <= ink.box.right(); ++x)
+      if (ink.At(x, y))
+        for (const QPoint& p : points) least = std::min(least, std::hypot(p.x() - x, p.y() - y));
+  return least;
+}
+std::vector<QPoint> PixelsOf(const QImage& map, QRgb colour) {
+  std::vector<QPoint> pixels;
+  for (int y = 0; y < map.height(); ++y)
+    for (int x = 0; x < map.width(); ++x)
+      if ((map.pixel(x, y) & 0xFFFFFF) == colour) pixels.emplace_back(x, y);
+  return pixels;
+}
+std::vector<QPoint> PixelsOf(const InkMask& ink) {
+  std::vector<QPoint> pixels;
+  for (int y = ink.box.top(); y <= ink.box.bottom(); ++y)
+    for (int x = ink.box.left(); x <= ink.box.right(); ++x)
+      if (ink.At(x, y)) pixels.emplace_back(x, y);
+  return pixels;
+}
+
+// Two places facing each other across a narrow sea, an island and a coast, whose names
+// stand between them, with the names round them (each a label's id).
+struct Facing {
+  MapId map;
+  int island, coast;  // place indexes
+  std::vector<std::string> around;
+};
+const Facing kFacing[] = {
+    // Cyprus and Lebanon, Nicosia's, Beirut's and Israel's names round them.
+    {MapId::Mideast, 5, 7, {"StaticText2(5)", "StaticText2(7)", "StaticText1(8)"}},
+};
+
+// In every language, each of two facing places' names stands nearer its own land than the
+// other's, and nearer it than the other's name does: "Lebanon", set right under Cyprus,
+// stood 1 px from the island, the name nearest it, where "Кипр" stood 30 px west of it.
+// Both keep clear of the names round them, and a click on either name, or on the hot-spot
+// over either place, shows that place's flag.
+TEST_F(Legibility, NamesOfFacingPlacesStandNearestTheirOwnLand) {
+  ThePreferences::LikeFlags = true;
+  for (const Facing& f : kFacing)
+    for (int language = English; language <= Swedish; ++language) {
+      application->Lucy->CheckLanguage(language);
+      auto w = Show(maps::Info(f.map));
+      ASSERT_TRUE(w && w->Backdrop());
+      const QImage map = w->Backdrop()->image().convertToFormat(QImage::Format_RGB32);
+      const std::vector<DrawnName> drawn = Drawn(*w);
+      auto named = [&](const std::string& id) -> const DrawnName* {
+        const auto found = std::find_if(drawn.begin(), drawn.end(),
+                                        [&](const DrawnName& d) { return d.id == id; });
+        return found == drawn.end() ? nullptr : &*found;
+      };
+      const int places[] = {f.island, f.coast};
+      const DrawnName* names[2];
+      std::vector<QPoint> lands[2];
+      for (int k = 0; k < 2; ++k) {
+        names[k] = named("StaticText1(" + std::to_string(places[k]) + ")");
+        ASSERT_TRUE(names[k]) << kLanguageNames[language] << ": place " << places[k] << " unnamed";
+        lands[k] = PixelsOf(map, TheColors::Country[size_t(places[k])].Rgb() & 0xFFFFFF);
+        ASSERT_FALSE(lands[k].empty());
+      }
+      for (int k = 0; k < 2; ++k) {
+        const int other = 1 - k;
+        const double own = DistanceTo(names[k]->strong, lands[k]);
+        const std::string where = std::string(kLanguageNames[language]) + " " +
+                                  maps::Info(f.map).window + ": \"" + names[k]->text + "\" stands " +
+                                  std::to_string(int(own)) + " px from its land";
+        EXPECT_LT(own, DistanceTo(names[k]->strong, lands[other]))
+            << where << ", nearer \"" << names[other]->text << "\"'s";
+        EXPECT_LT(own, DistanceTo(names[other]->strong, lands[k]))
+            << where << ", further than \"" << names[other]->text << "\"";
+        for (const std::string& id : f.around) {
+          const DrawnName* near = named(id);
+          ASSERT_TRUE(near) << id;
+          EXPECT_GE(DistanceTo(names[k]->strong, PixelsOf(near->strong)), 2)
+              << where << ", touching \"" << near->text << "\"";
+        }
+        EXPECT_GE(DistanceTo(names[k]->strong, PixelsOf(names[other]->strong)), 2)
+            << where << ", touching \"" << names[other]->text << "\"";
+      }
+      // The clicks, on the name's middle and on the hot-spot's.
+      for (int k = 0; k < 2; ++k) {
+        const auto flags = FlagsWindow::Instance();
+        std::vector<QPoint> points = {names[k]->strong.box.center()};
+        if (auto spot = w->Find("SmallCountry", places[k])) points.push_back(real_input::Centre(*spot));
+        for (const QPoint& p : points) {
+          w = Show(maps::Info(f.map));
+          real_input::Click(*w, p);
+          EXPECT_EQ(flags->Visible() ? flags->Title().toStdString() : "no flag", names[k]->text)
+              << kLanguageNames[language] << ": a click at (" << p.x() << ", " << p.y() << ")";
+        }
+      }
+    }
+  ThePreferences::LikeFlags = false;
 }
 
 // Places whose middle lies under a neighbour's capital's name, set by its bullet, by map

@@ -334,9 +334,9 @@ int Contact(const QImage& a, QPoint at, const QImage& b, QPoint bt, int above) {
 }
 
 // Two places' names, one over the other, whose names in English meet only as the eye
-// barely sees it, by the tips of a few letters ("Cyprus" over "Nicosia•" on the Middle
-// East, "Ghana" by "Togo" on Africa): in another language they keep a clear pixel between
-// them. Where the English names run into each other for longer, they may meet there too.
+// barely sees it, by the tips of a few letters ("Ghana" by "Togo" on Africa): in another
+// language they keep a clear pixel between them. Where the English names run into each
+// other for longer, they may meet there too.
 TEST_F(MapTest, NamesThatOnlyGrazeInEnglishStayApart) {
   const struct {
     const char* title;
