@@ -50,15 +50,6 @@ class LanguageOrder : public AppFixture {
     Start();
   }
 
-  std::shared_ptr<WallyTheWindow> Show(const MapInfo& m) {
-    auto& moris = *application->Moris;
-    moris.HideOtherMaps();
-    application->PhysicalView = m.IsPhysical();
-    moris.*m.flag = true;
-    moris.GoInto(false);
-    return maps::ExistingWindow(m.id);
-  }
-
   static void CloseMaps() {
     for (const MapInfo& m : maps::All())
       if (auto w = maps::ExistingWindow(m.id)) w->Close();
@@ -66,7 +57,7 @@ class LanguageOrder : public AppFixture {
   }
 
   Drawn DrawnNow(const MapInfo& m) {
-    auto w = Show(m);
+    auto w = ShowMap(m);
     Drawn drawn;
     int index = 0;
     for (const auto& c : w->Controls()) {

@@ -333,14 +333,7 @@ class Legibility : public AppFixture {
   // after a close; kept, every map built anew in every language would stay in memory.
   static void Gone() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // A map brought up as the menus bring it up.
-  std::shared_ptr<WallyTheWindow> Show(const MapInfo& m) {
-    auto& moris = *application->Moris;
-    moris.HideOtherMaps();
-    application->PhysicalView = m.IsPhysical();
-    moris.*m.flag = true;
-    moris.GoInto(false);
-    return maps::ExistingWindow(m.id);
-  }
+  std::shared_ptr<WallyTheWindow> Show(const MapInfo& m) { return ShowMap(m); }
   // Every label of every map in every language, each map brought up as above.
   template <typename Visit>
   void ForEachLabel(Visit visit) {

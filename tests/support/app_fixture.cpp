@@ -3,6 +3,8 @@
 #include "framework/dispatch.h"
 #include "framework/picture.h"
 #include "framework/window.h"
+#include "map/moris_the_map.h"
+#include "map/wally_the_window.h"
 #include "windows/world.h"
 
 void AppFixture::SetUp() {
@@ -25,6 +27,15 @@ void AppFixture::RecordUnhandled() {
 void AppFixture::Start() {
   fw::Dispatch([] { World::Instance(); });
   fw::Dispatch([this] { application->Event_Open(); });
+}
+
+std::shared_ptr<WallyTheWindow> AppFixture::ShowMap(const MapInfo& m) {
+  auto& moris = *application->Moris;
+  moris.HideOtherMaps();
+  application->PhysicalView = m.IsPhysical();
+  moris.*m.flag = true;
+  moris.GoInto(false);
+  return maps::ExistingWindow(m.id);
 }
 
 void AppFixture::TearDown() {

@@ -9,6 +9,9 @@
 
 #include "app/app.h"
 #include "framework/testing/fakes.h"
+#include "map/maps.h"
+
+class WallyTheWindow;
 
 class AppFixture : public ::testing::Test {
  protected:
@@ -20,6 +23,8 @@ class AppFixture : public ::testing::Test {
   // Records the exceptions that reach the application instead of reporting them; a new
   // application object takes them over, so a test that makes one calls this again.
   void RecordUnhandled();
+  // A map brought up as the menus bring it up; its window.
+  std::shared_ptr<WallyTheWindow> ShowMap(const MapInfo& m);
 
   fw::test::Fakes fakes;
   std::unique_ptr<App> application;
