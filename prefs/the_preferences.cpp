@@ -176,12 +176,13 @@ void ReadPrefs() {
   bool switched = false;
   const QByteArray path = PathOf(kPrefsFileName);
   auto bytes = ReadFile(path);
+  const bool oldScoresFileBeside = bytes && OldScoresFileThere();
   // An empty file (a `touch`, or a crash before a first save reached the disk) holds
   // nothing to keep: it starts as no file does. Beside an older version's scores file it
   // is a preferences file of that version, whose first line has no comma, and the scores
   // are taken over.
-  if (bytes && bytes->isEmpty() && !OldScoresFileThere()) bytes.reset();
-  const Settings s = bytes ? ParsePrefsFile(*bytes) : Settings{};
+  if (bytes && bytes->isEmpty() && !oldScoresFileBeside) bytes.reset();
+  const Settings s = bytes ? ParsePrefsFile(*bytes, oldScoresFileBeside) : Settings{};
   if (bytes && !s.recognised) KeepUnrecognised(path);
   if (!bytes || !s.recognised) {
     likeSound = true;
@@ -321,7 +322,7 @@ Settings Merged(const Settings& now, const Settings& before, const Settings& fil
 std::optional<Settings> FileNow(const QByteArray& path) {
   const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
   if (!bytes) return std::nullopt;
-  Settings s = ParsePrefsFile(*bytes);
+  Settings s = ParsePrefsFile(*bytes, OldScoresFileThere());
   if (!s.recognised)
     throw fw::FileError(QFile::decodeName(path),
                         TheConstants::constants.at(TheConstants::Message::NotPreferencesFileNow));

@@ -339,6 +339,27 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
                 Disk{{kFile, Regular(TakenOver(kAfterATest)
                                          .replace("\n61\n30\n20\n", "\n100\n30\n20\n"))}}};
   };
+  // A file of neither layout: told, and kept as it is, with the older scores file
+  // beside it if there is one.
+  auto keptDamaged = [&](const char* what, const QByteArray& damaged, bool olderScoresBeside = false) {
+    Disk kept{{kFile, Regular(damaged)}};
+    if (olderScoresBeside) kept["Geomirra Scores"] = Regular(OlderScores());
+    return Case{what,
+                [&, damaged, olderScoresBeside](const QString& f) {
+                  write(f + "/" + kFile, damaged);
+                  if (olderScoresBeside) write(f + "/Geomirra Scores", OlderScores());
+                  return f;
+                },
+                0, 0, [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+                std::nullopt, kept};
+  };
+  // onDisk with its first line replaced, or its first bytes zero (a write lost in a crash).
+  const QByteArray scoreLines = onDisk.mid(onDisk.indexOf('\n'));
+  auto zeroFirst = [&](qsizetype bytes) {
+    QByteArray zeroed = onDisk;
+    std::fill(zeroed.begin(), zeroed.begin() + bytes, '\0');
+    return zeroed;
+  };
   const Case cases[] = {
       {"an ordinary file",
        [&](const QString& f) { write(f + "/" + kFile, onDisk); return f; }, 0, 50,
@@ -502,6 +523,18 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
       olderTakenOver("an empty file beside an older scores file", ""),
       olderTakenOver("the older layout without a line end at its end", "3.2"),
       olderTakenOver("the older layout holding a zero byte", QByteArray("3.2\0\n", 5)),
+      // The scores intact under a first line that is no whole settings line, which no
+      // version wrote: read as an older file's, or with a comma lost as a settings line
+      // whose field 11 is empty, and the quit wrote 0 over all or all but three of them.
+      keptDamaged("the first line replaced by \"xyz\"", "xyz" + scoreLines),
+      keptDamaged("the first line replaced by an empty line", scoreLines),
+      keptDamaged("the first line replaced by \"3.5\"", "3.5" + scoreLines),
+      keptDamaged("a comma lost after the language",
+                  PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}},
+                            "3.3.1,,,,1,1,0,30,0,0,28,,,1,1,1,0,3,0,0,0,")),
+      keptDamaged("the first 10 bytes zero", zeroFirst(10)),
+      keptDamaged("the first 40 bytes zero", zeroFirst(40)),
+      keptDamaged("the first 10 bytes zero, beside an older scores file", zeroFirst(10), true),
   };
 
   for (const auto& c : cases) {
