@@ -345,6 +345,18 @@ bool HoldsUnsaved() {
   return now != *lastHeld;
 }
 
+// The preferences folder, made where it is missing: the start made it, or tried to.
+// Throws FileError naming the file, with the reason the folder cannot be made, which is
+// why the file cannot be saved: the save itself would say only that the folder is not
+// there.
+void MakeFolderOf(const QByteArray& path) {
+  try {
+    fw::MakeFolders(fw::folders().Preferences());
+  } catch (const fw::FileError& e) {
+    throw fw::FileError(QFile::decodeName(path), e.reason());
+  }
+}
+
 void TellNotSaved(const fw::FileError& failed);
 
 bool Save() {
@@ -363,6 +375,7 @@ bool Save() {
   const Settings now = Held();
   std::optional<fw::FileError> failed;
   try {
+    MakeFolderOf(path);
     // Another copy's save coming between the read and the rename would be undone by the
     // rename: the saves take turns, and one that another came between merges again.
     fw::SaveFileMerged(path, kLockWait, [&] {

@@ -409,6 +409,19 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
          return std::vector<QString>{unsaved(g + "/" + kFile, "Permission denied")};
        },
        std::nullopt, Disk{{kFile, Regular(onDisk)}}},
+      // The folder cannot be made where it goes (the start tried too): the save says why,
+      // where it said only that the folder is not there ("No such file or directory").
+      {"a home folder the user cannot write, its .config not there",
+       [&](const QString& f) {
+         QDir(f).mkdir("home");
+         QFile::setPermissions(f + "/home", QFile::ReadOwner | QFile::ExeOwner);
+         return f + "/home/.config";
+       },
+       0, 0,
+       [&](const QString& g) {
+         return std::vector<QString>{unsaved(g + "/" + kFile, "Permission denied")};
+       },
+       std::nullopt, Disk{{"home", "<folder>"}}},
       {"the preferences folder is a file",
        [&](const QString& f) { write(f + "/config", "not a folder"); return f + "/config"; }, 0,
        0,
