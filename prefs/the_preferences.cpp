@@ -145,9 +145,12 @@ void SetSpeech(bool on) {
   MenuItemNamed("FileSpeakQuestion").SetChecked(on);
 }
 
+// Whether a save is the quit's, the run's last, or one right after a change.
+enum class SaveAt { Change, Quit };
+
 // Writes the file anew from memory; false when it was not written (the file is kept as
 // it is this run, or the save failed, which is told once).
-bool Save();
+bool Save(SaveAt at);
 
 // The settings and best scores in memory, in the terms of the file.
 Settings Held();
@@ -242,11 +245,13 @@ bool OldPrefs() {
   // What was taken over is on the disk in the current layout before the older file goes:
   // a kill or a power cut in between finds the scores in one file or the other. When
   // the save fails the older file stays, to be taken over at the next start.
-  if (Save()) fw::RemoveFile(path);
+  if (Save(SaveAt::Change)) fw::RemoveFile(path);
   return true;
 }
 
-void WritePrefs() { Save(); }
+void WritePrefs() { Save(SaveAt::Quit); }
+
+void SaveChange() { Save(SaveAt::Change); }
 
 namespace {
 
@@ -314,18 +319,33 @@ Settings Merged(const Settings& now, const Settings& before, const Settings& fil
   return out;
 }
 
+// The file has become one that this run may not write over since it read or saved it.
+// Every save that meets it tells so, whatever this run holds: the user learns that the
+// file changed.
+class FileChangedSinceRead : public fw::FileError {
+ public:
+  using fw::FileError::FileError;
+};
+
 // The file as another copy may have left it; nothing when it is not there or is of the
 // older layout: the save then writes what this run holds. What it has become since the
 // start is not this run's to write over when it cannot be read whole or is of neither
 // layout (a sync or a pull of a dotfiles repository brought a merge conflict, a comment
-// was put on top): throws FileError, and the save fails with the file kept as it is.
+// was put on top): throws FileChangedSinceRead, and the save fails with the file kept as
+// it is.
 std::optional<Settings> FileNow(const QByteArray& path) {
-  const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
+  std::optional<QByteArray> bytes;
+  try {
+    bytes = fw::ReadRegularFile(path, kMaxReadBytes);
+  } catch (const fw::FileError& e) {
+    throw FileChangedSinceRead(e.path(), e.reason());
+  }
   if (!bytes) return std::nullopt;
   Settings s = ParsePrefsFile(*bytes, OldScoresFileThere());
   if (!s.recognised)
-    throw fw::FileError(QFile::decodeName(path),
-                        TheConstants::constants.at(TheConstants::Message::NotPreferencesFileNow));
+    throw FileChangedSinceRead(
+        QFile::decodeName(path),
+        TheConstants::constants.at(TheConstants::Message::NotPreferencesFileNow));
   if (s.olderLayout) return std::nullopt;
   return s;
 }
@@ -359,7 +379,7 @@ void MakeFolderOf(const QByteArray& path) {
 
 void TellNotSaved(const fw::FileError& failed);
 
-bool Save() {
+bool Save(SaveAt at) {
   if (keptBecause) {
     // The user heard at the start that the file stays as it is. An end from outside, which
     // no one may see, tells again what this run leaves unsaved.
@@ -374,6 +394,11 @@ bool Save() {
   const QByteArray path = PathOf(kPrefsFileName);
   const Settings now = Held();
   std::optional<fw::FileError> failed;
+  // A run that has changed nothing since the file was read or last saved, nor failed to
+  // save before, ends with nothing to lose when the system refuses the quit's save (a
+  // read-only folder): the file holds what it holds. A save asked while the program runs
+  // (Reset Scores) is told all the same.
+  bool nothingToLose = at == SaveAt::Quit && lastHeld && !HoldsUnsaved() && !saveFailureTold;
   try {
     MakeFolderOf(path);
     // Another copy's save coming between the read and the rename would be undone by the
@@ -386,9 +411,13 @@ bool Save() {
     });
     lastHeld = now;
     return true;
+  } catch (const FileChangedSinceRead& e) {
+    failed = e;
+    nothingToLose = false;
   } catch (const fw::FileError& e) {
     failed = e;
   }
+  if (nothingToLose) return false;
   // Told once the lock is let go: the other copy's saves do not wait on the user.
   TellNotSaved(*failed);
   return false;

@@ -593,6 +593,55 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
   }
 }
 
+// A run that changes nothing has nothing to lose where the system refuses its save: the
+// quit tells nothing, and the folder stays as it was. (The table above earns a best score
+// in the same folders, and is told.)
+TEST_F(Safety, ARunThatChangesNothingQuitsSilentlyWhereItCannotSave) {
+  const QByteArray onDisk = PrefsFile({{kEurope, "77"}});
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+  const struct {
+    const char* what;
+    // Lays out the folder; returns the folder the program is given.
+    std::function<QString(const QString& folder)> layOut;
+  } cases[] = {
+      {"a read-only folder",
+       [&](const QString& f) {
+         QFile file(f + "/Geomirra Preferences");
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(onDisk);
+         QFile::setPermissions(f, readOnly);
+         return f;
+       }},
+      {"a read-only folder without a file",
+       [&](const QString& f) {
+         QFile::setPermissions(f, readOnly);
+         return f;
+       }},
+      {"a home folder the user cannot write, its .config not there",
+       [&](const QString& f) {
+         QDir(f).mkdir("home");
+         QFile::setPermissions(f + "/home", readOnly);
+         return f + "/home/.config";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Scratch(QString("changes nothing, ") + c.what);
+    const QString given = c.layOut(folder);
+    const Disk laidOut = DiskOf(folder);
+    {
+      AsOrdinaryUser user;
+      StartOn(given);
+      QuitNow();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fakes.dialogs->messageBoxes, std::vector<QString>{});
+    EXPECT_EQ(DiskOf(folder), laidOut);
+    EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
+    unhandled.clear();
+  }
+}
+
 TEST_F(Safety, TheOlderLayoutSurvivesAKillRightAfterTheStart) {
   const QString folder = Scratch("older, killed");
   {
