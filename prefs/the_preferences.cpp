@@ -40,13 +40,13 @@ std::optional<Settings> lastHeld;
 // has its words.
 std::optional<fw::FileError> unreadFile;
 std::optional<QString> unrecognisedFile;
-// The file could not be read, or is not a preferences file: this run never replaces it,
-// whatever changes. Why: the file, and the system's reason where it could not be read
-// (none: it is of neither layout), for an end from outside, which tells it again where
-// this run has something to save.
+// The file could not be read, is not a preferences file, or is an older version's whose
+// scores file could not be read (written in the current layout, it would never take those
+// scores over): this run never replaces it, whatever changes. Why, for an end from
+// outside, which tells it again where this run has something to save: the file that could
+// not be read, and the system's reason (none: the file is of neither layout).
 struct KeptBecause {
-  QString path;
-  std::optional<QString> reason;
+  std::optional<fw::FileError> unread;
 };
 std::optional<KeptBecause> keptBecause;
 
@@ -64,7 +64,7 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
     return fw::ReadRegularFile(path, kMaxReadBytes);
   } catch (const fw::FileError& e) {
     if (!unreadFile) unreadFile = e;
-    if (!keptBecause) keptBecause = KeptBecause{e.path(), e.reason()};
+    if (!keptBecause) keptBecause = KeptBecause{e};
     return std::nullopt;
   }
 }
@@ -72,7 +72,7 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
 // A preferences file of neither layout is kept as it is too, and told once.
 void KeepUnrecognised(const QByteArray& path) {
   if (!unreadFile && !unrecognisedFile) unrecognisedFile = QFile::decodeName(path);
-  if (!keptBecause) keptBecause = KeptBecause{QFile::decodeName(path), std::nullopt};
+  if (!keptBecause) keptBecause = KeptBecause{};
 }
 
 // Whether an older version's scores file is there, readable or not (OldPrefs tells why
@@ -365,6 +365,16 @@ bool HoldsUnsaved() {
   return now != *lastHeld;
 }
 
+// Why the file is kept as it is, as a save tells it, in the interface's words of now.
+QString WhyKept(const KeptBecause& kept) {
+  using namespace TheConstants;
+  if (!kept.unread) return constants.at(Message::NotPreferencesFileNow);
+  if (kept.unread->path() != QFile::decodeName(PathOf(kPrefsFileName)))
+    return constants.at(Message::OlderScoresNotRead)
+        .arg(QDir::toNativeSeparators(kept.unread->path()), kept.unread->reason());
+  return kept.unread->reason();
+}
+
 // The preferences folder, made where it is missing: the start made it, or tried to.
 // Throws FileError naming the file, with the reason the folder cannot be made, which is
 // why the file cannot be saved: the save itself would say only that the folder is not
@@ -380,18 +390,14 @@ void MakeFolderOf(const QByteArray& path) {
 void TellNotSaved(const fw::FileError& failed);
 
 bool Save(SaveAt at) {
+  const QByteArray path = PathOf(kPrefsFileName);
   if (keptBecause) {
     // The user heard at the start that the file stays as it is. An end from outside, which
     // no one may see, tells again what this run leaves unsaved.
-    if (app().EndedFromOutside() && HoldsUnsaved()) {
-      using namespace TheConstants;
-      TellNotSaved(fw::FileError(
-          keptBecause->path,
-          keptBecause->reason.value_or(constants.at(Message::NotPreferencesFileNow))));
-    }
+    if (app().EndedFromOutside() && HoldsUnsaved())
+      TellNotSaved(fw::FileError(QFile::decodeName(path), WhyKept(*keptBecause)));
     return false;
   }
-  const QByteArray path = PathOf(kPrefsFileName);
   const Settings now = Held();
   std::optional<fw::FileError> failed;
   // A run that has changed nothing since the file was read or last saved, nor failed to
