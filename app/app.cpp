@@ -342,7 +342,12 @@ int Main(int argc, char** argv) {
   // Two copies on one preferences folder would each save over the other's best scores:
   // a second start brings the first copy forward and ends.
   const QByteArray folder = fw::DesktopPreferencesFolder();
-  fw::MakeFolders(folder);
+  try {
+    fw::MakeFolders(folder);
+  } catch (const fw::FileError&) {
+    // The run goes on without it: no file is read, and a save that has something to keep
+    // tries again and tells why it cannot.
+  }
   const auto oneCopy = fw::OneCopy::Claim(fw::CanonicalPath(folder));
   if (!oneCopy) return 0;
   fw::InstallQtServices();

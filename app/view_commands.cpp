@@ -96,7 +96,7 @@ bool App::ScoresResetScores_Action() {
   sophie.CorrectFlags = 0;
   sophie.CorrectStateCapitals = 0;
   sophie.CorrectStates = 0;
-  ThePreferences::WritePrefs();
+  ThePreferences::SaveChange();
   if (sophie.ScoresVisible) sophie.AssignArray();
   return false;
 }

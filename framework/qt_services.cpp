@@ -369,7 +369,11 @@ class QtFolders : public Folders {
 
   QByteArray Preferences() const override {
     const QByteArray dir = DesktopPreferencesFolder();
-    MakeFolders(dir);
+    try {
+      MakeFolders(dir);
+    } catch (const FileError&) {
+      // Told by the save that needs it, which tries again.
+    }
     return dir;
   }
   QString Resources() const override {

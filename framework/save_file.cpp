@@ -391,10 +391,19 @@ std::vector<QByteArray> UnfinishedSavesOf(const QByteArray& path) {
 bool RemoveFile(const QByteArray& path) { return ::unlink(path.constData()) == 0; }
 
 void MakeFolders(const QByteArray& path) {
-  // Each folder from the top down; one that is there already is no failure.
+  // Each folder from the top down; one that is there already is no failure. The first
+  // that cannot be made is why the folders below it are missing too.
+  int failure = 0;
+  const auto make = [&](const QByteArray& folder) {
+    if (::mkdir(folder.constData(), 0777) != 0 && errno != EEXIST && !failure) failure = errno;
+  };
   qsizetype slash = 0;
-  while ((slash = path.indexOf('/', slash + 1)) > 0) ::mkdir(path.left(slash).constData(), 0777);
-  if (!path.isEmpty()) ::mkdir(path.constData(), 0777);
+  while ((slash = path.indexOf('/', slash + 1)) > 0) make(path.left(slash));
+  if (path.isEmpty()) return;
+  make(path);
+  struct stat st {};
+  if (::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return;
+  throw FileError(QFile::decodeName(path), SystemReason(failure ? failure : ENOTDIR));
 }
 
 QByteArray CanonicalPath(const QByteArray& path) {

@@ -107,8 +107,8 @@ std::vector<QByteArray> UnfinishedSavesOf(const QByteArray& path);
 // Removes a file; false when the system refuses.
 bool RemoveFile(const QByteArray& path);
 
-// Makes a folder and the folders above it that are missing. Where one cannot be made,
-// nothing is told here: the save that follows fails and tells why.
+// Makes a folder and the folders above it that are missing. Throws FileError, naming the
+// folder, with the system's reason where one cannot be made.
 void MakeFolders(const QByteArray& path);
 
 // `path` with every link and every "." and ".." resolved; `path` itself when it is not

@@ -31,6 +31,9 @@ inline constexpr int NotPreferencesFile = 161;  // %1 the file
 // The reason a save gives (%2 of SettingsNotSaved) when the file has become one of neither
 // layout since the start.
 inline constexpr int NotPreferencesFileNow = 162;
+// The reason a save gives (%2 of SettingsNotSaved) when the file is an older version's
+// whose scores file could not be read: %1 that file, %2 the system's reason.
+inline constexpr int OlderScoresNotRead = 163;
 }  // namespace Message
 
 // Creates the table at its final size, every word empty.

@@ -24,7 +24,7 @@ constexpr int kLanguages = 12;
 void Change(bool& setting, bool value) {
   if (setting == value) return;
   setting = value;
-  ThePreferences::WritePrefs();
+  ThePreferences::SaveChange();
 }
 
 // The explanation above the name choices. Its design box suits a narrower system font
@@ -136,7 +136,7 @@ void PreferencesWindow::Event_Open() {
 void PreferencesWindow::LanguageButton_Action(int code) {
   if (++HappyNumber <= 1) return;
   app().Lucy->CheckLanguage(code);
-  ThePreferences::WritePrefs();
+  ThePreferences::SaveChange();
   app().Lucy->SetWordsForWindow(8);
   Show();
 }

@@ -76,6 +76,28 @@ bool IsScore(QByteArrayView line) {
   return value >= 0 && value <= 100;
 }
 
+// A settings line as the versions of the current layout write it: 22 fields or more, each
+// followed by a comma, and nothing but blanks after the last. A line without its final
+// comma alone still has every field in its place but the last, which reads empty. A comma
+// lost anywhere else shifts every field after it, the highest map number (field 11) among
+// them, and text after the last comma is a line end lost, the first score line joined to it.
+bool IsWholeSettingsLine(QByteArrayView line) {
+  const auto commas = std::count(line.begin(), line.end(), ',');
+  const auto lastComma = std::find(line.rbegin(), line.rend(), ',');
+  const bool blankAfter = std::all_of(line.rbegin(), lastComma, IsBlank);
+  return (commas >= kSettingsFields && blankAfter) || (commas == kSettingsFields - 1 && !blankAfter);
+}
+
+// Every line below the first holds a score, and there is one: the current layout's score
+// records. No older version wrote one there (their scores are in a file of their own), so
+// under a first line that reads as theirs, or as a settings line cut short, they are a
+// current file whose settings line was damaged: a hand edit, a crash's zero bytes, a flip.
+bool ScoreLinesBelow(const std::vector<QByteArrayView>& lines) {
+  const size_t held = LinesHeld(lines);
+  if (held < 2) return false;
+  return std::all_of(lines.begin() + 1, lines.begin() + qsizetype(held), IsScore);
+}
+
 }  // namespace
 
 double NumericValue(const QString& text) {
@@ -151,22 +173,31 @@ std::array<QString, kFieldCount> SplitSettings(const QString& line) {
   return fields;
 }
 
-Settings ParsePrefsFile(const QByteArray& bytes) {
+Settings ParsePrefsFile(const QByteArray& bytes, bool oldScoresFileBeside) {
   Settings s;
   const auto lines = SplitLines(bytes);
   const QString settingsLine = Line(lines, 0);
   auto fields = SplitSettings(settingsLine);
   s.version = fields[0];
-  // Nothing of an older file's content is read, so a zero byte or a missing last line end
-  // there loses nothing: only its first line, which says it is older, counts. But a
-  // first line of zero bytes alone is what a write lost in a crash leaves of a file this
-  // small, whatever its version was, and the scores below it are still there.
+  if (!lines.empty() && !IsWholeSettingsLine(lines[0]) && ScoreLinesBelow(lines)) {
+    s.recognised = false;
+    return s;
+  }
+  // Nothing of an older file's content is read, so a missing last line end there loses
+  // nothing: only its first line, which says it is older, counts. A zero byte, which no
+  // text file holds, is what a write lost in a crash leaves over the start of a file: over
+  // a current file's version and first commas, it leaves a first line that reads older.
+  // Beside an older version's scores file it is an older file all the same, whose scores
+  // are taken over; alone it is told, not written over. A first line of zero bytes alone
+  // is such a write over a file this small, whatever its version was.
   const auto zero = [](char c) { return c == '\0'; };
   const bool lostWrite = !lines.empty() && !lines[0].isEmpty() &&
                          std::all_of(lines[0].begin(), lines[0].end(), zero);
   if (!lostWrite && NumericValue(fields[0]) < 3.3) {
-    if (HoldsCurrentSettings(lines)) s.recognised = false;
-    else s.olderLayout = true;
+    if (HoldsCurrentSettings(lines) || (bytes.contains('\0') && !oldScoresFileBeside))
+      s.recognised = false;
+    else
+      s.olderLayout = true;
     return s;
   }
   if (lostWrite || bytes.contains('\0') || CutShort(bytes)) {
@@ -195,6 +226,15 @@ Settings ParsePrefsFile(const QByteArray& bytes) {
   }
   const double lastLine = std::max(1.0 + 3 * kScoreRecords, 1 + 3 * (std::floor(lastRecord) + 1));
   if (!release330 && double(held) > lastLine) {
+    s.recognised = false;
+    return s;
+  }
+  // Every writer ends the file with the last record its field 11 names. A score line
+  // after it is a record that field 11 no longer counts (a digit of it changed): the next
+  // save would write 0 over it.
+  const size_t afterRecords = 1 + records * 3;
+  if (!release330 && records < size_t(kScoreRecords) && afterRecords < held &&
+      IsScore(lines[afterRecords])) {
     s.recognised = false;
     return s;
   }

@@ -51,16 +51,22 @@ struct ScoreRecord {
 // What the preferences file says.
 struct Settings {
   QString version;           // field 0 as read
-  // Neither layout: a first line of zero bytes alone (what a write lost in a crash
-  // leaves), a settings line of the current layout anywhere in a file whose field 0 reads
-  // below 3.3 (under an older version, or below an extra first line), which no older
-  // version wrote, or a file of the current layout with a zero byte, which no text file
-  // holds, a last line without its line end (a file cut short) or a line more somewhere
-  // (a score line read that holds no number from 0 to 100, or a line that holds more
-  // than blanks after the last one of the layout). Nothing is taken from it.
+  // Neither layout, and nothing is taken from it:
+  // - score lines of the current layout under a first line that is no whole settings
+  //   line (a version text alone, a comma lost, any other text), which no version wrote;
+  // - a first line of zero bytes alone, what a write lost in a crash leaves;
+  // - a settings line of the current layout anywhere in a file whose field 0 reads below
+  //   3.3 (under an older version, or below an extra first line), which no older version
+  //   wrote;
+  // - a zero byte, which no text file holds, in a file whose field 0 reads below 3.3 with
+  //   no older scores file beside it, or in a file of the current layout;
+  // - a file of the current layout whose last line has no line end (a file cut short), or
+  //   with a line more somewhere (a score line read that holds no number from 0 to 100, a
+  //   line that holds more than blanks after the last one of the layout, or a score line
+  //   after the last record that field 11 names).
   bool recognised = true;
-  // Field 0 reads below 3.3 (an empty file's too) and no line is a settings line of the
-  // current layout: nothing else is taken from it.
+  // Field 0 reads below 3.3 (an empty file's too), no line is a settings line of the
+  // current layout and no score lines follow the first: nothing else is taken from it.
   bool olderLayout = false;
   bool likeSound = false;
   bool likeToolbar = false;
@@ -86,8 +92,10 @@ struct Settings {
 // The fields of the current layout's settings line, each followed by a comma.
 inline constexpr int kSettingsFields = 22;
 
-// Reads a preferences file of any content; never fails.
-Settings ParsePrefsFile(const QByteArray& bytes);
+// Reads a preferences file of any content; never fails. `oldScoresFileBeside`: an older
+// version's scores file is beside it, which makes a file with a zero byte under a first
+// line that reads older an older file (see Settings::recognised).
+Settings ParsePrefsFile(const QByteArray& bytes, bool oldScoresFileBeside);
 // The file's bytes for settings and the 29 score records (missing ones are 0). The
 // version text loses any comma or line break, which would shift the fields after it.
 QByteArray FormatPrefsFile(const Settings& settings);

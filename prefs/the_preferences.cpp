@@ -40,13 +40,13 @@ std::optional<Settings> lastHeld;
 // has its words.
 std::optional<fw::FileError> unreadFile;
 std::optional<QString> unrecognisedFile;
-// The file could not be read, or is not a preferences file: this run never replaces it,
-// whatever changes. Why: the file, and the system's reason where it could not be read
-// (none: it is of neither layout), for an end from outside, which tells it again where
-// this run has something to save.
+// The file could not be read, is not a preferences file, or is an older version's whose
+// scores file could not be read (written in the current layout, it would never take those
+// scores over): this run never replaces it, whatever changes. Why, for an end from
+// outside, which tells it again where this run has something to save: the file that could
+// not be read, and the system's reason (none: the file is of neither layout).
 struct KeptBecause {
-  QString path;
-  std::optional<QString> reason;
+  std::optional<fw::FileError> unread;
 };
 std::optional<KeptBecause> keptBecause;
 
@@ -64,7 +64,7 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
     return fw::ReadRegularFile(path, kMaxReadBytes);
   } catch (const fw::FileError& e) {
     if (!unreadFile) unreadFile = e;
-    if (!keptBecause) keptBecause = KeptBecause{e.path(), e.reason()};
+    if (!keptBecause) keptBecause = KeptBecause{e};
     return std::nullopt;
   }
 }
@@ -72,7 +72,7 @@ std::optional<QByteArray> ReadFile(const QByteArray& path) {
 // A preferences file of neither layout is kept as it is too, and told once.
 void KeepUnrecognised(const QByteArray& path) {
   if (!unreadFile && !unrecognisedFile) unrecognisedFile = QFile::decodeName(path);
-  if (!keptBecause) keptBecause = KeptBecause{QFile::decodeName(path), std::nullopt};
+  if (!keptBecause) keptBecause = KeptBecause{};
 }
 
 // Whether an older version's scores file is there, readable or not (OldPrefs tells why
@@ -145,9 +145,12 @@ void SetSpeech(bool on) {
   MenuItemNamed("FileSpeakQuestion").SetChecked(on);
 }
 
+// Whether a save is the quit's, the run's last, or one right after a change.
+enum class SaveAt { Change, Quit };
+
 // Writes the file anew from memory; false when it was not written (the file is kept as
 // it is this run, or the save failed, which is told once).
-bool Save();
+bool Save(SaveAt at);
 
 // The settings and best scores in memory, in the terms of the file.
 Settings Held();
@@ -176,12 +179,13 @@ void ReadPrefs() {
   bool switched = false;
   const QByteArray path = PathOf(kPrefsFileName);
   auto bytes = ReadFile(path);
+  const bool oldScoresFileBeside = bytes && OldScoresFileThere();
   // An empty file (a `touch`, or a crash before a first save reached the disk) holds
   // nothing to keep: it starts as no file does. Beside an older version's scores file it
   // is a preferences file of that version, whose first line has no comma, and the scores
   // are taken over.
-  if (bytes && bytes->isEmpty() && !OldScoresFileThere()) bytes.reset();
-  const Settings s = bytes ? ParsePrefsFile(*bytes) : Settings{};
+  if (bytes && bytes->isEmpty() && !oldScoresFileBeside) bytes.reset();
+  const Settings s = bytes ? ParsePrefsFile(*bytes, oldScoresFileBeside) : Settings{};
   if (bytes && !s.recognised) KeepUnrecognised(path);
   if (!bytes || !s.recognised) {
     likeSound = true;
@@ -241,11 +245,13 @@ bool OldPrefs() {
   // What was taken over is on the disk in the current layout before the older file goes:
   // a kill or a power cut in between finds the scores in one file or the other. When
   // the save fails the older file stays, to be taken over at the next start.
-  if (Save()) fw::RemoveFile(path);
+  if (Save(SaveAt::Change)) fw::RemoveFile(path);
   return true;
 }
 
-void WritePrefs() { Save(); }
+void WritePrefs() { Save(SaveAt::Quit); }
+
+void SaveChange() { Save(SaveAt::Change); }
 
 namespace {
 
@@ -313,18 +319,33 @@ Settings Merged(const Settings& now, const Settings& before, const Settings& fil
   return out;
 }
 
+// The file has become one that this run may not write over since it read or saved it.
+// Every save that meets it tells so, whatever this run holds: the user learns that the
+// file changed.
+class FileChangedSinceRead : public fw::FileError {
+ public:
+  using fw::FileError::FileError;
+};
+
 // The file as another copy may have left it; nothing when it is not there or is of the
 // older layout: the save then writes what this run holds. What it has become since the
 // start is not this run's to write over when it cannot be read whole or is of neither
 // layout (a sync or a pull of a dotfiles repository brought a merge conflict, a comment
-// was put on top): throws FileError, and the save fails with the file kept as it is.
+// was put on top): throws FileChangedSinceRead, and the save fails with the file kept as
+// it is.
 std::optional<Settings> FileNow(const QByteArray& path) {
-  const auto bytes = fw::ReadRegularFile(path, kMaxReadBytes);
+  std::optional<QByteArray> bytes;
+  try {
+    bytes = fw::ReadRegularFile(path, kMaxReadBytes);
+  } catch (const fw::FileError& e) {
+    throw FileChangedSinceRead(e.path(), e.reason());
+  }
   if (!bytes) return std::nullopt;
-  Settings s = ParsePrefsFile(*bytes);
+  Settings s = ParsePrefsFile(*bytes, OldScoresFileThere());
   if (!s.recognised)
-    throw fw::FileError(QFile::decodeName(path),
-                        TheConstants::constants.at(TheConstants::Message::NotPreferencesFileNow));
+    throw FileChangedSinceRead(
+        QFile::decodeName(path),
+        TheConstants::constants.at(TheConstants::Message::NotPreferencesFileNow));
   if (s.olderLayout) return std::nullopt;
   return s;
 }
@@ -344,24 +365,48 @@ bool HoldsUnsaved() {
   return now != *lastHeld;
 }
 
+// Why the file is kept as it is, as a save tells it, in the interface's words of now.
+QString WhyKept(const KeptBecause& kept) {
+  using namespace TheConstants;
+  if (!kept.unread) return constants.at(Message::NotPreferencesFileNow);
+  if (kept.unread->path() != QFile::decodeName(PathOf(kPrefsFileName)))
+    return constants.at(Message::OlderScoresNotRead)
+        .arg(QDir::toNativeSeparators(kept.unread->path()), kept.unread->reason());
+  return kept.unread->reason();
+}
+
+// The preferences folder, made where it is missing: the start made it, or tried to.
+// Throws FileError naming the file, with the reason the folder cannot be made, which is
+// why the file cannot be saved: the save itself would say only that the folder is not
+// there.
+void MakeFolderOf(const QByteArray& path) {
+  try {
+    fw::MakeFolders(fw::folders().Preferences());
+  } catch (const fw::FileError& e) {
+    throw fw::FileError(QFile::decodeName(path), e.reason());
+  }
+}
+
 void TellNotSaved(const fw::FileError& failed);
 
-bool Save() {
+bool Save(SaveAt at) {
+  const QByteArray path = PathOf(kPrefsFileName);
   if (keptBecause) {
     // The user heard at the start that the file stays as it is. An end from outside, which
     // no one may see, tells again what this run leaves unsaved.
-    if (app().EndedFromOutside() && HoldsUnsaved()) {
-      using namespace TheConstants;
-      TellNotSaved(fw::FileError(
-          keptBecause->path,
-          keptBecause->reason.value_or(constants.at(Message::NotPreferencesFileNow))));
-    }
+    if (app().EndedFromOutside() && HoldsUnsaved())
+      TellNotSaved(fw::FileError(QFile::decodeName(path), WhyKept(*keptBecause)));
     return false;
   }
-  const QByteArray path = PathOf(kPrefsFileName);
   const Settings now = Held();
   std::optional<fw::FileError> failed;
+  // A run that has changed nothing since the file was read or last saved, nor failed to
+  // save before, ends with nothing to lose when the system refuses the quit's save (a
+  // read-only folder): the file holds what it holds. A save asked while the program runs
+  // (Reset Scores) is told all the same.
+  bool nothingToLose = at == SaveAt::Quit && lastHeld && !HoldsUnsaved() && !saveFailureTold;
   try {
+    MakeFolderOf(path);
     // Another copy's save coming between the read and the rename would be undone by the
     // rename: the saves take turns, and one that another came between merges again.
     fw::SaveFileMerged(path, kLockWait, [&] {
@@ -372,9 +417,13 @@ bool Save() {
     });
     lastHeld = now;
     return true;
+  } catch (const FileChangedSinceRead& e) {
+    failed = e;
+    nothingToLose = false;
   } catch (const fw::FileError& e) {
     failed = e;
   }
+  if (nothingToLose) return false;
   // Told once the lock is let go: the other copy's saves do not wait on the user.
   TellNotSaved(*failed);
   return false;

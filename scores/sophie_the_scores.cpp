@@ -98,7 +98,7 @@ void SophieTheScores::NewFlagScore(int percent) { newBest_ |= Store(AllFlags, kF
 void SophieTheScores::SaveNewBest() {
   if (!newBest_) return;
   newBest_ = false;
-  ThePreferences::WritePrefs();
+  ThePreferences::SaveChange();
 }
 
 void SophieTheScores::InvalidateTheInvalid() {

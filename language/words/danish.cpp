@@ -134,6 +134,7 @@ constexpr Word kTable[] = {
     {160, u"Kortbilledet »%1« kunne ikke læses. Kortet vises uden billede."},
     {161, u"Filen »%1« er beskadiget, eller den er ikke en indstillingsfil fra Geomirra."},
     {162, u"filen er beskadiget, eller den er ikke en indstillingsfil fra Geomirra, og den forbliver uændret"},
+    {163, u"filen forbliver uændret, indtil pointfilen fra en ældre version, »%1«, kan læses (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

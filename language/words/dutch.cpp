@@ -121,6 +121,7 @@ constexpr Word kTable[] = {
     {160, u"De kaartafbeelding ‘%1’ kon niet worden gelezen. De kaart wordt zonder afbeelding getoond."},
     {161, u"Het bestand ‘%1’ is beschadigd of is geen instellingenbestand van Geomirra."},
     {162, u"het bestand is beschadigd of is geen instellingenbestand van Geomirra, en blijft ongewijzigd"},
+    {163, u"het bestand blijft ongewijzigd totdat het uitslagenbestand van een oudere versie, ‘%1’, gelezen kan worden (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

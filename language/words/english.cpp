@@ -136,6 +136,7 @@ constexpr Word kTable[] = {
     {160, u"The map picture “%1” could not be read. The map is shown without it."},
     {161, u"The file “%1” is damaged, or it is not a Geomirra preferences file."},
     {162, u"the file is damaged, or it is not a Geomirra preferences file, and is left as it is"},
+    {163, u"the file is left as it is until the scores file of an older version, “%1”, can be read (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

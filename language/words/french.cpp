@@ -122,6 +122,7 @@ constexpr Word kTable[] = {
     {160, u"L'image de la carte « %1 » n'a pas pu être lue. La carte est affichée sans elle."},
     {161, u"Le fichier « %1 » est endommagé, ou ce n'est pas un fichier de préférences de Geomirra."},
     {162, u"le fichier est endommagé, ou ce n'est pas un fichier de préférences de Geomirra ; il est laissé tel quel"},
+    {163, u"le fichier est laissé tel quel tant que le fichier de scores d'une version antérieure, « %1 », ne peut pas être lu (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -134,6 +134,7 @@ constexpr Word kTable[] = {
     {160, u"Das Kartenbild „%1“ konnte nicht gelesen werden. Die Karte wird ohne Bild angezeigt."},
     {161, u"Die Datei „%1“ ist beschädigt oder keine Einstellungsdatei von Geomirra."},
     {162, u"die Datei ist beschädigt oder keine Einstellungsdatei von Geomirra und bleibt unverändert"},
+    {163, u"die Datei bleibt unverändert, bis die Punktedatei einer älteren Version, „%1“, gelesen werden kann (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

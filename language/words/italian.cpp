@@ -123,6 +123,7 @@ constexpr Word kTable[] = {
     {160, u"Impossibile leggere l'immagine della mappa «%1». La mappa viene mostrata senza immagine."},
     {161, u"Il file «%1» è danneggiato, oppure non è un file di impostazioni di Geomirra."},
     {162, u"il file è danneggiato, oppure non è un file di impostazioni di Geomirra, e resta invariato"},
+    {163, u"il file resta invariato finché non si potrà leggere il file dei punteggi di una versione precedente, «%1» (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

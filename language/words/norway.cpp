@@ -122,6 +122,7 @@ constexpr Word kTable[] = {
     {160, u"Kartbildet «%1» kunne ikke leses. Kartet vises uten bilde."},
     {161, u"Filen «%1» er skadet, eller den er ikke en innstillingsfil fra Geomirra."},
     {162, u"filen er skadet, eller den er ikke en innstillingsfil fra Geomirra, og den blir stående uendret"},
+    {163, u"filen blir stående uendret til poengfilen fra en eldre versjon, «%1», kan leses (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

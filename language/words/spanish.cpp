@@ -123,6 +123,7 @@ constexpr Word kTable[] = {
     {160, u"No se pudo leer la imagen del mapa «%1». El mapa se muestra sin ella."},
     {161, u"El archivo «%1» está dañado o no es un archivo de configuración de Geomirra."},
     {162, u"el archivo está dañado o no es un archivo de configuración de Geomirra, y se deja tal como está"},
+    {163, u"el archivo se deja tal como está hasta que se pueda leer el archivo de puntuación de una versión anterior, «%1» (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -130,6 +130,7 @@ constexpr Word kTable[] = {
     {160, u"Kartbilden ”%1” kunde inte läsas. Kartan visas utan bild."},
     {161, u"Filen ”%1” är skadad eller är ingen inställningsfil för Geomirra."},
     {162, u"filen är skadad eller är ingen inställningsfil för Geomirra och lämnas orörd"},
+    {163, u"filen lämnas orörd tills poängfilen från en äldre version, ”%1”, kan läsas (%2)"},
 };
 static_assert(isWellFormed(kTable));
 }  // namespace

@@ -13,7 +13,7 @@ struct Word {
 };
 
 // The highest number any table writes; the cells above it stay empty.
-inline constexpr int kHighestWritten = 162;
+inline constexpr int kHighestWritten = 163;
 
 // A table lists each number once, in ascending order, within the written range.
 constexpr bool isWellFormed(std::span<const Word> table) {

@@ -12,9 +12,11 @@ using namespace ThePreferences;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   (void)ParseOldScoresFile(bytes);
-  Settings read = ParsePrefsFile(bytes);
+  // An older scores file beside the file or none: a file read in the current layout reads
+  // the same either way.
+  Settings read = ParsePrefsFile(bytes, false);
   if (read.olderLayout || !read.recognised) return 0;
-  Settings again = ParsePrefsFile(FormatPrefsFile(read));
+  Settings again = ParsePrefsFile(FormatPrefsFile(read), false);
   // The version text is written as the program's own (UTF-8) and read as MacRoman, so only
   // its number must come back; the program never writes back a version it has read.
   if (NumericValue(again.version) != NumericValue(read.version)) std::abort();

@@ -339,6 +339,27 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
                 Disk{{kFile, Regular(TakenOver(kAfterATest)
                                          .replace("\n61\n30\n20\n", "\n100\n30\n20\n"))}}};
   };
+  // A file of neither layout: told, and kept as it is, with the older scores file
+  // beside it if there is one.
+  auto keptDamaged = [&](const char* what, const QByteArray& damaged, bool olderScoresBeside = false) {
+    Disk kept{{kFile, Regular(damaged)}};
+    if (olderScoresBeside) kept["Geomirra Scores"] = Regular(OlderScores());
+    return Case{what,
+                [&, damaged, olderScoresBeside](const QString& f) {
+                  write(f + "/" + kFile, damaged);
+                  if (olderScoresBeside) write(f + "/Geomirra Scores", OlderScores());
+                  return f;
+                },
+                0, 0, [&](const QString& g) { return std::vector<QString>{Damaged(g + "/" + kFile)}; },
+                std::nullopt, kept};
+  };
+  // onDisk with its first line replaced, or its first bytes zero (a write lost in a crash).
+  const QByteArray scoreLines = onDisk.mid(onDisk.indexOf('\n'));
+  auto zeroFirst = [&](qsizetype bytes) {
+    QByteArray zeroed = onDisk;
+    std::fill(zeroed.begin(), zeroed.begin() + bytes, '\0');
+    return zeroed;
+  };
   const Case cases[] = {
       {"an ordinary file",
        [&](const QString& f) { write(f + "/" + kFile, onDisk); return f; }, 0, 50,
@@ -388,6 +409,19 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
          return std::vector<QString>{unsaved(g + "/" + kFile, "Permission denied")};
        },
        std::nullopt, Disk{{kFile, Regular(onDisk)}}},
+      // The folder cannot be made where it goes (the start tried too): the save says why,
+      // where it said only that the folder is not there ("No such file or directory").
+      {"a home folder the user cannot write, its .config not there",
+       [&](const QString& f) {
+         QDir(f).mkdir("home");
+         QFile::setPermissions(f + "/home", QFile::ReadOwner | QFile::ExeOwner);
+         return f + "/home/.config";
+       },
+       0, 0,
+       [&](const QString& g) {
+         return std::vector<QString>{unsaved(g + "/" + kFile, "Permission denied")};
+       },
+       std::nullopt, Disk{{"home", "<folder>"}}},
       {"the preferences folder is a file",
        [&](const QString& f) { write(f + "/config", "not a folder"); return f + "/config"; }, 0,
        0,
@@ -502,6 +536,18 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
       olderTakenOver("an empty file beside an older scores file", ""),
       olderTakenOver("the older layout without a line end at its end", "3.2"),
       olderTakenOver("the older layout holding a zero byte", QByteArray("3.2\0\n", 5)),
+      // The scores intact under a first line that is no whole settings line, which no
+      // version wrote: read as an older file's, or with a comma lost as a settings line
+      // whose field 11 is empty, and the quit wrote 0 over all or all but three of them.
+      keptDamaged("the first line replaced by \"xyz\"", "xyz" + scoreLines),
+      keptDamaged("the first line replaced by an empty line", scoreLines),
+      keptDamaged("the first line replaced by \"3.5\"", "3.5" + scoreLines),
+      keptDamaged("a comma lost after the language",
+                  PrefsFile({{kEurope, "77"}, {kCentralAmerica, "50"}},
+                            "3.3.1,,,,1,1,0,30,0,0,28,,,1,1,1,0,3,0,0,0,")),
+      keptDamaged("the first 10 bytes zero", zeroFirst(10)),
+      keptDamaged("the first 40 bytes zero", zeroFirst(40)),
+      keptDamaged("the first 10 bytes zero, beside an older scores file", zeroFirst(10), true),
   };
 
   for (const auto& c : cases) {
@@ -542,6 +588,55 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
     EXPECT_EQ(afterStart, c.afterStart.value_or(laidOut)) << "on disk right after the start";
     EXPECT_EQ(afterTest, c.after) << "on disk as soon as the test has ended";
     EXPECT_EQ(DiskOf(folder), c.after) << "on disk after quit";
+    EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
+    unhandled.clear();
+  }
+}
+
+// A run that changes nothing has nothing to lose where the system refuses its save: the
+// quit tells nothing, and the folder stays as it was. (The table above earns a best score
+// in the same folders, and is told.)
+TEST_F(Safety, ARunThatChangesNothingQuitsSilentlyWhereItCannotSave) {
+  const QByteArray onDisk = PrefsFile({{kEurope, "77"}});
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+  const struct {
+    const char* what;
+    // Lays out the folder; returns the folder the program is given.
+    std::function<QString(const QString& folder)> layOut;
+  } cases[] = {
+      {"a read-only folder",
+       [&](const QString& f) {
+         QFile file(f + "/Geomirra Preferences");
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(onDisk);
+         QFile::setPermissions(f, readOnly);
+         return f;
+       }},
+      {"a read-only folder without a file",
+       [&](const QString& f) {
+         QFile::setPermissions(f, readOnly);
+         return f;
+       }},
+      {"a home folder the user cannot write, its .config not there",
+       [&](const QString& f) {
+         QDir(f).mkdir("home");
+         QFile::setPermissions(f + "/home", readOnly);
+         return f + "/home/.config";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString folder = Scratch(QString("changes nothing, ") + c.what);
+    const QString given = c.layOut(folder);
+    const Disk laidOut = DiskOf(folder);
+    {
+      AsOrdinaryUser user;
+      StartOn(given);
+      QuitNow();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fakes.dialogs->messageBoxes, std::vector<QString>{});
+    EXPECT_EQ(DiskOf(folder), laidOut);
     EXPECT_TRUE(unhandled.empty()) << (unhandled.empty() ? "" : unhandled[0]);
     unhandled.clear();
   }

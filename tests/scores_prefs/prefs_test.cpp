@@ -9,6 +9,7 @@
 #include "app/menubar1.h"
 #include "framework/window.h"
 #include "language/lucy_the_languages.h"
+#include "prefs/prefs_file.h"
 #include "prefs/the_preferences.h"
 #include "program.h"
 #include "quiz/tom_the_test.h"
@@ -131,14 +132,16 @@ TEST_F(Prefs, ReadsWhatTheFileSaysAndDefaultsWhatItLacks) {
       {"release 3.3.0's lines after its 17 records are not read, whatever they hold",
        Settings({{0, "3.3.0"}}) + Records(17) + "# more\n" + Records(), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 17}},
-      {"field 11 at 5", Settings({{11, "5"}}) + Records(), 900,
+      // A file ends with the last record its field 11 names (see DamagedFilesNeverStopTheStart
+      // for score lines after it).
+      {"field 11 at 5", Settings({{11, "5"}}) + Records(6), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 6}},
       {"field 11 at 5: lines not read below its records hold anything",
        Settings({{11, "5"}}) + Records(6) + "# more\n", 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 6}},
-      {"field 11 at -1", Settings({{11, "-1"}}) + Records(), 900,
+      {"field 11 at -1", Settings({{11, "-1"}}), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 0}},
-      {"field 11 empty reads map number 0", Settings({{11, ""}}) + Records(), 900,
+      {"field 11 empty reads map number 0", Settings({{11, ""}}) + Records(1), 900,
        {.sound = true, .toolbar = true, .hard = true, .records = 1}},
       {"a line without its final comma loses field 21",
        Settings({{20, "1"}, {21, "1"}}).replace(",\n", "\n") + Records(), 900,
@@ -278,8 +281,9 @@ TEST_F(Prefs, VersionTextCannotShiftTheFieldsAfterIt) {
 
 TEST_F(Prefs, OlderLayoutTakesOverTheOlderScoresFileOnce) {
   // Nothing of an older preferences file is read but its first field; it had no
-  // settings line of the current layout.
-  const QByteArray olderPrefs = "3.2.9,1,1,1,2,\n" + Records();
+  // settings line of the current layout, and no score lines: its scores are in the older
+  // scores file.
+  const QByteArray olderPrefs = "3.2.9,1,1,1,2,\n";
   auto oldScores = [](const QList<QByteArray>& settings) {
     QByteArray out;
     for (int m = 0; m < 16; ++m)
@@ -308,15 +312,13 @@ TEST_F(Prefs, OlderLayoutTakesOverTheOlderScoresFileOnce) {
       {"extra lines are ignored", olderPrefs, oldScores({"3", "1", "0", "1", "9", "9"}),
        {.sound = true, .toolbar = true, .speech = true, .language = 3, .records = 16}, false},
       {"no older scores file", olderPrefs, std::nullopt, {}, false},
-      {"a first line without a comma is older", QByteArray("3.5\n") + Records(), std::nullopt, {},
-       false},
+      {"a first line without a comma is older", "3.5\n", std::nullopt, {}, false},
       // An empty file's first line has no comma: the older layout, its scores file taken
       // over. Without one beside it, it starts as no file does, with the defaults.
       {"an empty preferences file is older", QByteArray(), oldScores({"2", "1", "0", "1"}),
        {.sound = true, .toolbar = true, .speech = true, .language = 2, .records = 16}, false},
-      {"version 3 is older", QByteArray("3,1,1,\n") + Records(), std::nullopt, {}, false},
-      {"a version beginning with a letter is older", QByteArray("v3.4,1,1,\n") + Records(),
-       std::nullopt, {}, false},
+      {"version 3 is older", "3,1,1,\n", std::nullopt, {}, false},
+      {"a version beginning with a letter is older", "v3.4,1,1,\n", std::nullopt, {}, false},
       {"21 fields under an older version are older", Settings({{0, "3.2.9"}}).replace(",\n", "\n"),
        std::nullopt, {}, false},
       {"no preferences file: the older scores file stays unread", std::nullopt,
@@ -394,6 +396,10 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
   const QByteArray huge = "3.4,,,,0,1," + QByteArray(3 << 20, 'x') + ",\n" + Records();
   const QByteArray hugeNumbers = Settings({{11, QByteArray(5000, '9')}}) + QByteArray(400, '9') +
                                  "\n-" + QByteArray(400, '9') + "\n";
+  // Bytes of every value but the zero byte and the line ends.
+  QByteArray noZero;
+  for (int i = 0; i < 300; ++i)
+    if (const char c = char((i * 7919 + 13) % 256); c != '\0' && c != '\n' && c != '\r') noZero += c;
   QByteArray mebibyte = Settings() + Records();
   mebibyte += QByteArray((1 << 20) - mebibyte.size(), '\n');
   // A file not read whole, or of neither layout, is told and kept as it is; the program
@@ -414,8 +420,9 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
     QString told;  // empty: nothing, and a quit writes the file anew
   };
   const Case cases[] = {
-      // Its first line is empty: the older layout's, whose content is never read.
-      {"binary garbage under an empty first line", garbage, false, 0, "", ""},
+      // Its first line is empty, as an older file's may be, but older files hold no zero
+      // byte but where a crash left them, and there is no older scores file beside it.
+      {"binary garbage with zero bytes under an empty first line", garbage, true, 0, "", neither},
       {"a first line of zero bytes, as a write lost in a crash leaves it",
        QByteArray(30, '\0') + "\n" + Records(), true, 0, "", neither},
       {"binary garbage after a current version", "3.3.0," + garbage, true, 0, "", neither},
@@ -441,6 +448,32 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
        Settings({{11, "5"}}) + Records() + "5\n", true, 0, "", neither},
       {"a line after the records that field 11 asks for beyond the 29th",
        Settings({{11, "30"}}) + Records(31) + "5\n", true, 0, "", neither},
+      // Score lines under a first line that is no whole settings line: no version wrote
+      // one, and an older file's scores are in a file of their own. Read as an older file,
+      // or as a short settings line, every score but a few was written over as 0.
+      {"a version text alone over the scores", "3.5\n" + Records(), true, 0, "", neither},
+      {"\"3.\" over the scores", "3.\n" + Records(), true, 0, "", neither},
+      {"this program's version alone over the scores", "3.3.1\n" + Records(), true, 0, "",
+       neither},
+      {"an empty first line over the scores", "\n" + Records(), true, 0, "", neither},
+      {"an older version's first line over the scores", "3.2.9,1,1,1,2,\n" + Records(), true, 0,
+       "", neither},
+      {"version 3's first line over the scores", "3,1,1,\n" + Records(), true, 0, "", neither},
+      {"a version beginning with a letter over the scores", "v3.4,1,1,\n" + Records(), true, 0,
+       "", neither},
+      {"semicolons for commas", Settings().replace(',', ';') + Records(), true, 0, "", neither},
+      {"bytes without a zero byte for the settings line", noZero + "\n" + Records(), true, 0, "",
+       neither},
+      {"a current version's settings line cut short", "3.4,,,,0,1,\n" + Records(), true, 0, "",
+       neither},
+      {"the settings line's line end lost: the first score joined to it",
+       Settings().chopped(1) + Records(), true, 0, "", neither},
+      // A file ends with the last record that its field 11 names: a score line after it is a
+      // record that a changed field 11 no longer counts.
+      {"field 11 at 8 over 29 records: a digit of 28 lost", Settings({{11, "8"}}) + Records(),
+       true, 0, "", neither},
+      {"field 11 at 5 over 29 records", Settings({{11, "5"}}) + Records(), true, 0, "", neither},
+      {"field 11 empty over 29 records", Settings({{11, ""}}) + Records(), true, 0, "", neither},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -466,6 +499,79 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
   EXPECT_EQ(sophie().AllCountries[0], 0);
   EXPECT_EQ(sophie().AllCities[0], 0);
   EXPECT_EQ(sophie().AllFlags[28], 0);
+}
+
+// A write lost in a crash leaves a run of zero bytes over a file, and a bad disk or a
+// slip of the hand a byte changed. However a good file is damaged so, the reader either
+// reads every score it still holds as it was, or tells the file as damaged, and the start
+// keeps it as it is: read as an older file, or with fewer records than it holds, the next
+// save wrote 0 over the scores. Every run of zero bytes over the file and every single bit
+// flipped in it, with no older scores file beside it.
+TEST(PrefsFile, EveryZeroRunAndFlippedBitReadsEveryScoreOrIsTold) {
+  using ThePreferences::ScoreRecord;
+  ThePreferences::Settings good;
+  good.version = "3.3.1";
+  good.likeSound = good.likeToolbar = true;
+  good.language = 3;
+  good.chanceAmount = 3;
+  // Scores of one, two and three digits.
+  for (int m = 0; m < 29; ++m)
+    good.scores.push_back({(m * 37) % 101, m % 3 ? 7 : 100, m % 2 ? 0 : 64});
+  const QByteArray file = ThePreferences::FormatPrefsFile(good);
+  std::vector<int> lineOf;  // the line each byte is in, from 0
+  for (int line = 0; const char c : file) {
+    lineOf.push_back(line);
+    if (c == '\n') ++line;
+  }
+  // What the reader made of a file damaged over lines `first` to `last`: nothing when it
+  // was told, or read every score but those of the lines damaged as the good file holds it.
+  auto lost = [&](const QByteArray& damaged, int first, int last) -> std::string {
+    const auto read = ThePreferences::ParsePrefsFile(damaged, false);
+    if (!read.recognised) return {};
+    if (read.olderLayout) return "read as an older file";
+    // Release 3.3.0's files are read for the 17 maps it had: a flip that makes this
+    // program's version text that release's makes the file one of its files.
+    const size_t records = read.version == "3.3.0" ? 17 : 29;
+    if (read.scores.size() != records) return "read " + std::to_string(read.scores.size()) + " records";
+    for (size_t m = 0; m < records; ++m) {
+      const int line = 1 + 3 * int(m);
+      const ScoreRecord& r = read.scores[m];
+      const ScoreRecord& g = good.scores[m];
+      const std::pair<int, int> scores[] = {{r.countries, g.countries}, {r.cities, g.cities},
+                                            {r.flags, g.flags}};
+      for (int k = 0; k < 3; ++k)
+        if ((line + k < first || line + k > last) && scores[k].first != scores[k].second)
+          return "line " + std::to_string(line + k + 1) + " read as " + std::to_string(scores[k].first);
+    }
+    return {};
+  };
+  int cases = 0;
+  std::vector<std::string> failures;
+  auto check = [&](const QByteArray& damaged, int first, int last, const std::string& what) {
+    ++cases;
+    if (const std::string why = lost(damaged, first, last); !why.empty())
+      failures.push_back(what + ": " + why);
+  };
+  for (qsizetype start = 0; start < file.size(); ++start) {
+    for (qsizetype end = start + 1; end <= file.size(); ++end) {
+      QByteArray damaged = file;
+      std::fill(damaged.begin() + start, damaged.begin() + end, '\0');
+      check(damaged, lineOf[size_t(start)], lineOf[size_t(end - 1)],
+            "bytes " + std::to_string(start) + " to " + std::to_string(end - 1) + " zero");
+    }
+  }
+  for (qsizetype at = 0; at < file.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      QByteArray damaged = file;
+      damaged[at] = char(damaged[at] ^ (1 << bit));
+      check(damaged, lineOf[size_t(at)], lineOf[size_t(at)],
+            "bit " + std::to_string(bit) + " of byte " + std::to_string(at) + " flipped");
+    }
+  }
+  EXPECT_EQ(cases, int(file.size() * (file.size() + 1) / 2 + file.size() * 8));
+  std::string firstTen;
+  for (size_t n = 0; n < failures.size() && n < 10; ++n) firstTen += "\n  " + failures[n];
+  EXPECT_EQ(failures.size(), 0u) << "files whose scores were lost, first among them:" << firstTen;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ const std::set<int> kReadWords = {
     25,  26,  27,  30,  31,  34,  35,  36,  37,  38,  39,  40,  75,  77,  78,  79,  80,  83,  84,  85,
     86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  97,  98,  99,  100, 104, 110, 111, 112, 113, 114,
     115, 116, 123, 124, 125, 131, 132, 133, 135, 136, 140, 143, 144, 146, 147, 148, 149, 150, 151,
-    152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162};
+    152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163};
 
 struct Language {
   const char* name;
@@ -59,17 +59,17 @@ struct Language {
 };
 
 const std::vector<Language> kLanguages = {
-    {"English", TheConstants::SetConstantsEnglish, 131, {}},
-    {"French", TheConstants::SetConstantsFrench, 117, join({65, 135, 136}, range(141, 151))},
-    {"German", TheConstants::SetConstantsGerman, 129, {135, 136}},
-    {"Italian", TheConstants::SetConstantsItalian, 118, join({135, 136}, range(141, 151))},
-    {"Japanese", TheConstants::SetConstantsJapanese, 118, join({135, 136}, range(141, 151))},
-    {"Danish", TheConstants::SetConstantsDanish, 129, {135, 136}},
-    {"Dutch", TheConstants::SetConstantsDutch, 116, join({0, 26, 135, 136}, range(141, 151))},
-    {"Spanish", TheConstants::SetConstantsSpanish, 118, join({135, 136}, range(141, 151))},
-    {"Norwegian", TheConstants::SetConstantsNorway, 117, join({0, 135, 136}, range(141, 151))},
-    {"Russian", TheConstants::SetConstantsRussian, 125, range(146, 151)},
-    {"Swedish", TheConstants::SetConstantsSwedish, 125, range(146, 151)},
+    {"English", TheConstants::SetConstantsEnglish, 132, {}},
+    {"French", TheConstants::SetConstantsFrench, 118, join({65, 135, 136}, range(141, 151))},
+    {"German", TheConstants::SetConstantsGerman, 130, {135, 136}},
+    {"Italian", TheConstants::SetConstantsItalian, 119, join({135, 136}, range(141, 151))},
+    {"Japanese", TheConstants::SetConstantsJapanese, 119, join({135, 136}, range(141, 151))},
+    {"Danish", TheConstants::SetConstantsDanish, 130, {135, 136}},
+    {"Dutch", TheConstants::SetConstantsDutch, 117, join({0, 26, 135, 136}, range(141, 151))},
+    {"Spanish", TheConstants::SetConstantsSpanish, 119, join({135, 136}, range(141, 151))},
+    {"Norwegian", TheConstants::SetConstantsNorway, 118, join({0, 135, 136}, range(141, 151))},
+    {"Russian", TheConstants::SetConstantsRussian, 126, range(146, 151)},
+    {"Swedish", TheConstants::SetConstantsSwedish, 126, range(146, 151)},
 };
 
 class WordTable : public ::testing::Test {
@@ -217,7 +217,7 @@ TEST_F(WordTable, SwitchLeavesNothingOfTheLanguageBefore) {
 }
 
 TEST_F(WordTable, UnusedNumbersStayEmptyInEveryLanguage) {
-  const std::set<int> unused = join(range(137, 139), range(163, 200));
+  const std::set<int> unused = join(range(137, 139), range(164, 200));
   for (const Language& language : kLanguages) {
     SCOPED_TRACE(language.name);
     switchWords(language.overlay);
@@ -328,7 +328,7 @@ TEST_F(WordTable, EveryMessageKeepsThePlacesForTheFileAndTheReason) {
   } messages[] = {{NoWebBrowser, 1},     {NoMailProgram, 1},    {HelpNotOpened, 1},
                   {FileNotRead, 2},      {RunningOnDefaults, 0}, {SettingsNotSaved, 2},
                   {PictureNotSaved, 2},  {ScoresNotSaved, 2},   {MapPictureNotRead, 1},
-                  {NotPreferencesFileNow, 0}};
+                  {NotPreferencesFileNow, 0}, {OlderScoresNotRead, 2}};
   for (const Language& language : kLanguages) {
     switchWords(language.overlay);
     for (const auto& m : messages) {
