@@ -658,8 +658,15 @@ void Window::Show() {
   FlushWindowSystem();
   widget_->DrawBeforeExposed();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-    widget_->raise();
-    if (frame_ != FrameKind::Floating) Activate();
+    // A floating window on screen already comes forward without a bare raise
+    // (x11::RaiseOver); one just mapped stands on top, where a raise finds nothing to go
+    // over.
+    if (frame_ == FrameKind::Floating && onScreen) {
+      detail::BringForward(*this);
+    } else {
+      widget_->raise();
+      if (frame_ != FrameKind::Floating) Activate();
+    }
   }
   detail::BroughtToFront(this);
   // Raised again over a window that they float above, not over one shown over it.

@@ -321,8 +321,10 @@ void Unregister(const QString& className, const Window* w);
 void Forget(const Window* w);
 void BroughtToFront(Window* w);
 // Keeps every floating window on screen in front of the front window, raising them too
-// when asked (after the front window was raised).
+// when asked (after the front window was raised) where no window manager keeps them there.
 void FloatAboveFront(bool raise);
+// Brings a floating window on screen above the program's windows that stand over it.
+void BringForward(Window& floating);
 // The floating windows, and a sheet awaiting its next owner, learn that owner, a window
 // with a menu bar about to come on screen, before it maps (FloatAboveFront and
 // CarrySheetTo tell them again once it has).

@@ -123,6 +123,7 @@ void FloatAboveFront(bool raise) {
   auto front = FloatOwner();
   const QWidget* owner = front ? front->widget() : nullptr;
   const bool onScreen = QGuiApplication::platformName() != QLatin1String("offscreen");
+  const bool managed = raise && onScreen && x11::WindowManagerRuns();
   for (const auto& [name, w] : registry().windows) {
     if (w->Frame() != FrameKind::Floating || !w->Visible() || !w->widget()) continue;
     // Owned by the window in front, a floating window stays above it under a window
@@ -133,8 +134,16 @@ void FloatAboveFront(bool raise) {
     // Minimised with the window it stood over (a window manager minimises a window's
     // family together), it comes back with the window shown in front.
     Unminimise(*w->widget());
-    w->widget()->raise();
+    // Under a window manager its owner keeps it there, and a raise could only call for
+    // the user's attention (x11::RaiseOver).
+    if (!managed) w->widget()->raise();
   }
+}
+void BringForward(Window& floating) {
+  std::vector<const QWidget*> others;
+  for (const auto& [name, w] : registry().windows)
+    if (w.get() != &floating && w->Visible() && w->widget()) others.push_back(w->widget());
+  x11::RaiseOver(*floating.widget(), others);
 }
 void AnnounceNextOwner(QWidget& owner) {
   for (const auto& [name, w] : registry().windows)

@@ -6,7 +6,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -176,6 +180,132 @@ void KeepOffTaskbar(QWidget& window) {
   states.push_back(skip);
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                       uint32_t(states.size()), states.data());
+  xcb_flush(connection);
+}
+
+namespace {
+
+// An atom by its name, asked of the server once for its connection.
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
+  static xcb_connection_t* askedOf = nullptr;
+  static std::map<std::string, xcb_atom_t, std::less<>> atoms;
+  if (askedOf != connection) {
+    atoms.clear();
+    askedOf = connection;
+  }
+  if (const auto known = atoms.find(std::string_view(name)); known != atoms.end())
+    return known->second;
+  auto* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  free(reply);
+  atoms.emplace(name, atom);
+  return atom;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Whether the window manager says it takes requests of this kind (_NET_SUPPORTED).
+bool ManagerSupports(xcb_connection_t* connection, xcb_atom_t request) {
+  auto* reply = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, RootOf(connection), AtomNamed(connection, "_NET_SUPPORTED"),
+                       XCB_ATOM_ATOM, 0, 4096),
+      nullptr);
+  bool supported = false;
+  if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const auto* end = atoms + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t);
+    supported = std::find(atoms, end, request) != end;
+  }
+  free(reply);
+  return supported;
+}
+
+// The window a top-level window stands in among the root's children: the frame a window
+// manager put it in, or the window itself; none when the server knows no such window.
+xcb_window_t FrameOf(xcb_connection_t* connection, xcb_window_t window) {
+  while (window) {
+    auto* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (!tree) return XCB_WINDOW_NONE;
+    const xcb_window_t parent = tree->parent;
+    const bool top = parent == tree->root;
+    free(tree);
+    if (top) return window;
+    window = parent;
+  }
+  return XCB_WINDOW_NONE;
+}
+
+// The root's children, bottom to top: each window on screen, in its frame.
+std::vector<xcb_window_t> Stacking(xcb_connection_t* connection) {
+  auto* tree =
+      xcb_query_tree_reply(connection, xcb_query_tree(connection, RootOf(connection)), nullptr);
+  std::vector<xcb_window_t> children;
+  if (tree) {
+    const xcb_window_t* first = xcb_query_tree_children(tree);
+    children.assign(first, first + xcb_query_tree_children_length(tree));
+  }
+  free(tree);
+  return children;
+}
+
+}  // namespace
+
+bool WindowManagerRuns() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  auto* reply = xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, RootOf(connection),
+                       AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+      nullptr);
+  const bool runs = reply && xcb_get_property_value_length(reply) > 0;
+  free(reply);
+  return runs;
+}
+
+void RaiseOver(QWidget& window, const std::vector<const QWidget*>& others) {
+  xcb_connection_t* connection = Connection();
+  const xcb_atom_t restack =
+      connection ? AtomNamed(connection, "_NET_RESTACK_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
+  if (!connection || !WindowManagerRuns() || !ManagerSupports(connection, restack)) {
+    window.raise();
+    return;
+  }
+  const std::vector<xcb_window_t> stacking = Stacking(connection);
+  // Where a window stands among them; below them all when the server has it nowhere.
+  auto height = [&](const QWidget& w) -> std::ptrdiff_t {
+    const xcb_window_t frame = FrameOf(connection, xcb_window_t(w.internalWinId()));
+    const auto at = std::find(stacking.begin(), stacking.end(), frame);
+    return at == stacking.end() ? -1 : at - stacking.begin();
+  };
+  std::ptrdiff_t top = height(window);
+  const QWidget* over = nullptr;
+  for (const QWidget* other : others) {
+    if (!other || other == &window || !other->isVisible() || !other->internalWinId()) continue;
+    if (const std::ptrdiff_t h = height(*other); h > top) {
+      top = h;
+      over = other;
+    }
+  }
+  if (!over) return;
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = xcb_window_t(window.winId());
+  request.type = restack;
+  // As a pager asks on the user's behalf: openbox and Mutter take this request from
+  // nothing else.
+  request.data.data32[0] = 2;
+  request.data.data32[1] = xcb_window_t(over->internalWinId());
+  request.data.data32[2] = XCB_STACK_MODE_ABOVE;
+  xcb_send_event(connection, 0, RootOf(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&request));
   xcb_flush(connection);
 }
 

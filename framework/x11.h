@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -42,6 +43,17 @@ void KeepPutAwayWindowsOff();
 // manager reads it, before the window maps; called before each map (a manager forgets a
 // window's states when it leaves the screen).
 void KeepOffTaskbar(QWidget& window);
+
+// Whether a window manager runs on the display.
+bool WindowManagerRuns();
+
+// Brings a top-level window on screen above those of `others` that stand over it. Under a
+// window manager it asks to stand right above the top one of them, and asks nothing when
+// none does: IceWM takes a bare request to raise a window that has not the keyboard for a
+// call for the user's attention, and shows the window on its taskbar until the window has
+// had the keyboard, for good where it never takes it. Without a window manager, or with
+// one that takes no such request (xfwm4), a raise.
+void RaiseOver(QWidget& window, const std::vector<const QWidget*>& others);
 
 // Keeps a top-level window in front of another one: the window manager stacks it above
 // its owner (and raises it with it). Nil leaves it to stand on its own again.

@@ -89,7 +89,7 @@ e2e_begin() {
     # Its taskbar takes its room at the foot of the screen a moment later.
     e2e_until "the taskbar takes its room" e2e_work_area_cut
   fi
-  trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$config"' EXIT
+  trap 'kill $pid $wm ${spies:-} 2>/dev/null || true; rm -rf "$config"' EXIT
   e2e_start
 }
 
@@ -337,6 +337,37 @@ e2e_bottom() { [ "$(e2e_stacking | head -n1)" = "$1" ]; }
 # taskbars: "x y width height"; nothing where no window manager tells it.
 e2e_work_area() {
   xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | cut -d, -f1-4 | tr -d ','
+}
+
+# The states the window manager gives a window ($1) from now on (_NET_WM_STATE), written
+# down by xprop in $out/states-$1.txt as they change; $spies holds the writers, for the
+# scenario's trap.
+e2e_spy_states() {
+  xprop -id "$1" -spy _NET_WM_STATE >"$out/states-$1.txt" &
+  spies="${spies:-} $!"
+  e2e_until "the states of window $1 are written down" test -s "$out/states-$1.txt"
+}
+
+# Whether a window ($1) has kept off the taskbar since its states were first written down:
+# it skips the taskbar now, and never called for the user's attention, which a taskbar
+# shows (IceWM's with an entry of the window's own, also for one that skips it).
+e2e_kept_off_the_taskbar() {
+  ! grep -q _NET_WM_STATE_DEMANDS_ATTENTION "$out/states-$1.txt" &&
+    tail -n1 "$out/states-$1.txt" | grep -q _NET_WM_STATE_SKIP_TASKBAR
+}
+
+# Looks at the windows given ($2 ...) for two seconds, and fails with $1 as soon as one
+# has not kept off the taskbar.
+e2e_stay_off_the_taskbar() {
+  what=$1
+  shift
+  for _ in $(seq 1 20); do
+    for id in "$@"; do
+      e2e_kept_off_the_taskbar "$id" ||
+        e2e_fail "$what: $(e2e_title "$id"), $(tail -n1 "$out/states-$id.txt")"
+    done
+    sleep 0.1
+  done
 }
 
 # Whether a panel or taskbar takes a strip of the screen.
