@@ -605,6 +605,14 @@ std::vector<QRect> StaticText::InkLines(int squeezed) const {
   return InkOf(Settled(text_, squeezed, moved_, lowered_, settings_[size_t(squeezed)]));
 }
 
+std::vector<QRect> StaticText::InkLines(int squeezed, int moved, int lowered) const {
+  squeezed = std::clamp(squeezed, 0, kLastSqueezed);
+  // The squeeze's lines where they now stand, placed again: a move only tried neither
+  // repaints the label nor takes the place of what it draws.
+  return InkOf(Placed(Settled(text_, squeezed, moved_, lowered_, settings_[size_t(squeezed)]),
+                      moved, lowered));
+}
+
 std::vector<QRect> StaticText::DesignInkLines() const {
   if (designText_.trimmed().isEmpty()) return {};
   return InkOf(Settled(designText_, 0, 0, 0, designSetting_));

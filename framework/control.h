@@ -275,10 +275,12 @@ class StaticText : public Control {
   QStringList Lines() const;
   QFont DrawnFont() const { return Settled().font; }
   // The boxes of the text's lines as drawn, each as tight as its letters, in window
-  // coordinates; as they would be in another squeeze; and those that the design's own
-  // text (its layout record's) has.
+  // coordinates; as they would be in another squeeze, or in a squeeze and moved so (see
+  // Moved and Lowered), the label left as it is; and those that the design's own text (its
+  // layout record's) has.
   std::vector<QRect> InkLines() const { return InkOf(Settled()); }
   std::vector<QRect> InkLines(int squeezed) const;
+  std::vector<QRect> InkLines(int squeezed, int moved, int lowered) const;
   std::vector<QRect> DesignInkLines() const;
   const QString& DesignText() const { return designText_; }
   // The text's ink pixel by pixel, painted alone: how much of each pixel its letters

@@ -989,16 +989,13 @@ class Names {
         if (Excess(i, ink, j, names_[j].ink) >= excess || !KeepsItsPlace(i, was, ink) ||
             ground_.Share(ink, names_[i].ground) < keeps || !ComesNoCloser(i, ink, j))
           continue;
+        if (label.InkLines(squeezed, fromX + by.x(), fromY + by.y()) != ink)
+          continue;  // a line held at the window's edge
         label.SetSqueezed(squeezed);
         label.SetMoved(fromX + by.x());
         label.SetLowered(fromY + by.y());
-        if (label.InkLines() == ink) {
-          names_[i].ink = ink;
-          return true;
-        }
-        label.SetSqueezed(fromSqueeze);  // a line held at the window's edge
-        label.SetMoved(fromX);
-        label.SetLowered(fromY);
+        names_[i].ink = ink;
+        return true;
       }
     }
     return false;
@@ -1070,9 +1067,9 @@ class Names {
     const int from = label.Moved();
     const double keeps = std::min(onGround, ground_.Share(was, names_[i].ground));
     // As far as it goes: till it would leave its box (or its box's middle) or the window.
-    label.SetMoved(from + away * (label.Width() + was.front().width()));
-    const int reach = std::abs(label.InkLines().front().x() - was.front().x());
-    label.SetMoved(from);
+    const Ink farthest = label.InkLines(
+        label.Squeezed(), from + away * (label.Width() + was.front().width()), label.Lowered());
+    const int reach = std::abs(farthest.front().x() - was.front().x());
     for (int by = 1; by <= reach; ++by) {
       Ink ink = was;
       for (QRect& line : ink) line.translate(away * by, 0);
@@ -1088,14 +1085,15 @@ class Names {
               (excess > 0 && Covered(ink, names_[k].ink) > Covered(was, names_[k].ink)))
             closer.push_back(k);
         }
+      if (label.InkLines(label.Squeezed(), from + away * by, label.Lowered()) != ink)
+        break;  // a line held at the window's edge
+      if (!closer.empty() && !pushing) continue;
       label.SetMoved(from + away * by);
-      if (label.InkLines() != ink) break;  // a line held at the window's edge
       names_[i].ink = ink;
-      if (closer.empty() || (pushing && PushOff(closer, i, onGround))) return true;
+      if (closer.empty() || PushOff(closer, i, onGround)) return true;
       names_[i].ink = was;
       label.SetMoved(from);
     }
-    label.SetMoved(from);
     return false;
   }
 
