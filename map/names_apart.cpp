@@ -98,25 +98,59 @@ struct Pixels {
   std::vector<Run> runs;     // row by row from the box's top
   std::vector<size_t> rows;  // where each row's runs begin, and where the last row's end
   // The runs of row y; none outside the box.
-  std::span<const Run> RunsAt(int y) const {
-    if (y < box.top() || y > box.bottom()) return {};
-    const size_t row = size_t(y - box.top());
-    return {runs.data() + rows[row], runs.data() + rows[row + 1]};
+  std::span<const Run> RunsAt(int y) const { return Row(runs, rows, y - box.top()); }
+  // The runs of the pixels in row y that touch the ink, beside it, above, below or corner
+  // to corner, or lie on it. Worked out when first asked: most texts are never asked.
+  std::span<const Run> TouchingAt(int y) const {
+    if (touchingRows.empty()) FindTouching();
+    return Row(touching, touchingRows, y - box.top() + 1);
   }
+
+ private:
+  static std::span<const Run> Row(const std::vector<Run>& runs, const std::vector<size_t>& rows,
+                                  int row) {
+    if (row < 0 || size_t(row) + 1 >= rows.size()) return {};
+    return {runs.data() + rows[size_t(row)], runs.data() + rows[size_t(row) + 1]};
+  }
+  // Each row's runs with those of the rows above and below, a pixel longer at both ends,
+  // taken together left to right; from a row above the box to one below it.
+  void FindTouching() const {
+    touchingRows = {0};
+    std::vector<Run> near;
+    for (int y = box.top() - 1; y <= box.bottom() + 1; ++y) {
+      near.clear();
+      for (int dy = -1; dy <= 1; ++dy) {
+        const auto middle = near.size();
+        for (const Run& run : RunsAt(y + dy)) near.push_back({run.left - 1, run.right + 1});
+        std::inplace_merge(near.begin(), near.begin() + std::ptrdiff_t(middle), near.end(),
+                           [](Run p, Run q) { return p.left < q.left; });
+      }
+      const size_t first = touching.size();
+      for (const Run& run : near)
+        if (touching.size() > first && run.left <= touching.back().right + 1)
+          touching.back().right = std::max(touching.back().right, run.right);
+        else
+          touching.push_back(run);
+      touchingRows.push_back(touching.size());
+    }
+  }
+  mutable std::vector<Run> touching;
+  mutable std::vector<size_t> touchingRows;
 };
 
 // The pixels of an image that its letters cover more than `above`.
 Pixels PixelsOf(const QImage& image, QPoint topLeft, int above = kFaint) {
+  const int width = image.width(), height = image.height();
   std::vector<Run> runs;
   std::vector<size_t> rows = {0};  // for every row of the image
-  int left = image.width(), right = -1, top = -1, bottom = -1;
-  for (int y = 0; y < image.height(); ++y) {
+  int left = width, right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     const size_t first = runs.size();
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       if (qAlpha(row[x]) <= above) continue;
       const int from = x;
-      while (x + 1 < image.width() && qAlpha(row[x + 1]) > above) ++x;
+      while (x + 1 < width && qAlpha(row[x + 1]) > above) ++x;
       runs.push_back({from + topLeft.x(), x + topLeft.x()});
     }
     rows.push_back(runs.size());
@@ -126,37 +160,33 @@ Pixels PixelsOf(const QImage& image, QPoint topLeft, int above = kFaint) {
     left = std::min(left, runs[first].left - topLeft.x());
     right = std::max(right, runs.back().right - topLeft.x());
   }
-  if (top < 0) return {QRect().translated(topLeft), {}, {0}};
+  Pixels pixels;
+  if (top < 0) {
+    pixels.box = QRect().translated(topLeft);
+    return pixels;
+  }
+  pixels.box = QRect(QPoint(left, top), QPoint(right, bottom)).translated(topLeft);
+  pixels.runs = std::move(runs);
   // The rows above the ink have no runs: the box's first row's begin at 0.
-  return {QRect(QPoint(left, top), QPoint(right, bottom)).translated(topLeft), std::move(runs),
-          std::vector<size_t>(rows.begin() + top, rows.begin() + bottom + 2)};
+  pixels.rows.assign(rows.begin() + top, rows.begin() + bottom + 2);
+  return pixels;
 }
 
 // How many pixels of the second text's ink meet the first's, the first moved by `da`, the
 // second by `db`: lie beside a pixel of it, to a side, above, below or corner to corner,
-// or on it; counted up to `enough`. Row by row, the first text's runs in the rows above,
-// beside and below, each a pixel longer at both ends, cover the pixels that meet it.
+// or on it; counted up to `enough`.
 int InkContact(const Pixels& a, QPoint da, const Pixels& b, QPoint db, int enough) {
   int contact = 0;
   const QRect both = a.box.translated(da).adjusted(-1, -1, 1, 1) & b.box.translated(db);
-  std::vector<Run> near;
   for (int y = both.top(); y <= both.bottom(); ++y) {
-    near.clear();
-    for (int dy = -1; dy <= 1; ++dy)
-      for (const Run& run : a.RunsAt(y + dy - da.y()))
-        near.push_back({run.left + da.x() - 1, run.right + da.x() + 1});
-    std::sort(near.begin(), near.end(), [](Run p, Run q) { return p.left < q.left; });
-    for (const Run& run : b.RunsAt(y - db.y())) {
-      const int left = run.left + db.x(), right = run.right + db.x();
-      int counted = left - 1;  // the last column counted in this run
-      for (const Run& n : near) {
-        const int from = std::max(n.left, counted + 1), to = std::min(n.right, right);
-        if (from <= to) {
-          contact += to - from + 1;
-          counted = to;
-        }
-      }
+    const auto p = a.TouchingAt(y - da.y()), q = b.RunsAt(y - db.y());
+    for (size_t i = 0, j = 0; i < p.size() && j < q.size();) {
+      const int pl = p[i].left + da.x(), pr = p[i].right + da.x();
+      const int ql = q[j].left + db.x(), qr = q[j].right + db.x();
+      contact += std::max(0, std::min(pr, qr) - std::max(pl, ql) + 1);
       if (contact >= enough) return enough;
+      if (pr < qr) ++i;
+      else ++j;
     }
   }
   return contact;
