@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "spread.h"
+
 struct xcb_connection_t;
 
 namespace xbench {
@@ -124,11 +126,7 @@ class Probe {
 // The time point so many milliseconds from now.
 Clock::time_point After(double ms);
 
-// The median of some figures, and how far they spread (the 10th and 90th percentiles).
-struct Spread {
-  double median = 0, low = 0, high = 0;
-  size_t count = 0;
-};
-Spread SpreadOf(std::vector<double> values);
+using bench::Spread;
+using bench::SpreadOf;
 
 }  // namespace xbench

@@ -423,8 +423,8 @@ LineInk DrawnInkOfLine(const QFont& font, qreal narrowed, const QString& line) {
   return {box(0), box(1), box(2)};
 }
 
-// The same, remembered: names are set again and again while they are kept apart, moved
-// a pixel at a time, and on every language switch.
+// The same, remembered: names are set again and again while they are kept apart, in
+// every squeeze, and on every language switch.
 LineInk InkOfLine(const QFont& font, qreal narrowed, const QString& line) {
   static QHash<QString, LineInk> known;
   // The key names the fallbacks too: the shapes of a Chinese or a Japanese name depend on
@@ -492,9 +492,12 @@ StaticText::Setting StaticText::Set(const QString& original, int squeezed, int m
       fitted = fits();
     }
   }
-  Setting laidOut{font, narrowed, {}, {}};
+  Setting laidOut{font, narrowed, QFontMetrics(designFont).lineSpacing(), {}, {}};
   const QFontMetrics metrics(font);
-  for (const QString& line : lines) laidOut.lines.push_back({line, {}, widthOf(metrics, line)});
+  for (const QString& line : lines) {
+    const LineInk ink = InkOfLine(font, narrowed, line);
+    laidOut.lines.push_back({line, {}, widthOf(metrics, line), ink.ink, ink.shade, ink.fringe});
+  }
   return Placed(laidOut, moved, lowered);
 }
 
@@ -504,12 +507,11 @@ StaticText::Setting StaticText::Placed(const Setting& laidOut, int moved, int lo
   // Text drawn smaller keeps the middle of its lines where the design's size has it, so
   // that a capital's bullet stays on its city.
   const QFontMetrics metrics(font);
-  const QFontMetrics designMetrics(Font());
   const int count = int(laidOut.lines.size());
   const int height = count * metrics.height() + (count - 1) * metrics.leading();
   int top = lowered + (verticallyCentred_
                            ? (Height() - height) / 2
-                           : (count * (designMetrics.lineSpacing() - metrics.lineSpacing())) / 2);
+                           : (count * (laidOut.designSpacing - metrics.lineSpacing())) / 2);
   // Never clipped to the label's box: a name longer in one language than the design
   // allowed for, a name with one line more, or a font taller than the box shows whole.
   // Each line keeps the label's alignment: a line wider than the label runs over both
@@ -526,14 +528,14 @@ StaticText::Setting StaticText::Placed(const Setting& laidOut, int moved, int lo
   moved = std::clamp(overMiddle + moved, std::min({0, Width() - widest, Width() / 2 - widest}),
                      std::max({0, Width() - widest, Width() / 2})) -
           fromLeft;
-  Setting setting{font, narrowed, {}, {}};
+  Setting setting{font, narrowed, laidOut.designSpacing, {}, {}};
   for (const Line& laid : laidOut.lines) {
     const QString& line = laid.text;
     const int width = laid.width;
     int x = moved + (align_ == TextAlign::Center ? (Width() - width) / 2
                      : align_ == TextAlign::Right ? Width() - width
                                                   : 0);
-    const LineInk ink = InkOfLine(font, narrowed, line);
+    const LineInk ink{laid.ink, laid.shade, laid.fringe};
     if (auto w = window()) {
       // A box that reaches past the window's side, its text only just fitting it in the
       // design's narrower letters (Bergen's, on the left edge of the Norway map), keeps
@@ -563,7 +565,7 @@ StaticText::Setting StaticText::Placed(const Setting& laidOut, int moved, int lo
       }
     }
     const QPoint origin(x, top + metrics.ascent());
-    setting.lines.push_back({line, origin, width});
+    setting.lines.push_back({line, origin, width, laid.ink, laid.shade, laid.fringe});
     if (!ink.ink.isEmpty()) setting.ink.push_back(ink.ink.translated(origin));
     top += metrics.lineSpacing();
   }
@@ -612,6 +614,14 @@ std::vector<QRect> StaticText::InkOf(const Setting& setting) const {
 std::vector<QRect> StaticText::InkLines(int squeezed) const {
   squeezed = std::clamp(squeezed, 0, kLastSqueezed);
   return InkOf(Settled(text_, squeezed, moved_, lowered_, settings_[size_t(squeezed)]));
+}
+
+std::vector<QRect> StaticText::InkLines(int squeezed, int moved, int lowered) const {
+  squeezed = std::clamp(squeezed, 0, kLastSqueezed);
+  // The squeeze's lines where they now stand, placed again: a move only tried neither
+  // repaints the label nor takes the place of what it draws.
+  return InkOf(Placed(Settled(text_, squeezed, moved_, lowered_, settings_[size_t(squeezed)]),
+                      moved, lowered));
 }
 
 std::vector<QRect> StaticText::DesignInkLines() const {

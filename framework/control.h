@@ -275,10 +275,12 @@ class StaticText : public Control {
   QStringList Lines() const;
   QFont DrawnFont() const { return Settled().font; }
   // The boxes of the text's lines as drawn, each as tight as its letters, in window
-  // coordinates; as they would be in another squeeze; and those that the design's own
-  // text (its layout record's) has.
+  // coordinates; as they would be in another squeeze, or in a squeeze and moved so (see
+  // Moved and Lowered), the label left as it is; and those that the design's own text (its
+  // layout record's) has.
   std::vector<QRect> InkLines() const { return InkOf(Settled()); }
   std::vector<QRect> InkLines(int squeezed) const;
+  std::vector<QRect> InkLines(int squeezed, int moved, int lowered) const;
   std::vector<QRect> DesignInkLines() const;
   const QString& DesignText() const { return designText_; }
   // The text's ink pixel by pixel, painted alone: how much of each pixel its letters
@@ -315,20 +317,24 @@ class StaticText : public Control {
   TextAlign align_ = TextAlign::Left;
 
   // A text set for drawing: its font and its lines, each with the left end of its
-  // baseline (control coordinates) and its width as drawn.
+  // baseline (control coordinates), its width as drawn and its letters' boxes from there
+  // (where they leave ink that shows, shade at all and touch at all).
   struct Line {
     QString text;
     QPoint origin;
     int width;
+    QRect ink, shade, fringe;
   };
   struct Setting {
     QFont font;
-    qreal narrowed = 1;  // how much narrower than the font's the letters are drawn
+    qreal narrowed = 1;      // how much narrower than the font's the letters are drawn
+    int designSpacing = 0;   // the line spacing at the design's size
     std::vector<Line> lines;
     std::vector<QRect> ink;  // each line's letters' box, control coordinates
   };
   Setting Set(const QString& text, int squeezed, int moved, int lowered) const;
-  // The lines of a text set (their texts and widths, in its font) where they stand, moved.
+  // The lines of a text set (their texts, widths and letters, in its font) where they
+  // stand, moved: measured once, when the text is set, and placed again on every move.
   Setting Placed(const Setting& laidOut, int moved, int lowered) const;
   std::vector<QRect> InkOf(const Setting& setting) const;
   QImage PixelsOf(const Setting& setting, QPoint& topLeft) const;

@@ -5,10 +5,13 @@
 #include <QIODevice>
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
@@ -83,30 +86,89 @@ constexpr int kStrong = 96;
 // over "Nicosia•"), and the eye still reads two names.
 constexpr int kGraze = 12;
 
+// A run of ink along a row: its first and last pixel's columns.
+struct Run {
+  int left, right;
+};
+
+// A text's ink, row by row, as runs from left to right: texts are compared run by run,
+// where pixel by pixel took most of the time names are kept apart.
 struct Pixels {
-  QRect box;                   // round every pixel of ink, in window coordinates
-  std::vector<uint8_t> inked;  // row by row across the box
-  bool At(int x, int y) const {
-    return box.contains(x, y) && inked[size_t((y - box.top()) * box.width() + x - box.left())];
+  QRect box;                 // round every pixel of ink, in window coordinates
+  std::vector<Run> runs;     // row by row from the box's top
+  std::vector<size_t> rows;  // where each row's runs begin, and where the last row's end
+  // The runs of row y; none outside the box.
+  std::span<const Run> RunsAt(int y) const { return Row(runs, rows, y - box.top()); }
+  // The runs of the pixels in row y that touch the ink, beside it, above, below or corner
+  // to corner, or lie on it. Worked out when first asked: most texts are never asked.
+  std::span<const Run> TouchingAt(int y) const {
+    if (touchingRows.empty()) FindTouching();
+    return Row(touching, touchingRows, y - box.top() + 1);
   }
+
+ private:
+  static std::span<const Run> Row(const std::vector<Run>& runs, const std::vector<size_t>& rows,
+                                  int row) {
+    if (row < 0 || size_t(row) + 1 >= rows.size()) return {};
+    return {runs.data() + rows[size_t(row)], runs.data() + rows[size_t(row) + 1]};
+  }
+  // Each row's runs with those of the rows above and below, a pixel longer at both ends,
+  // taken together left to right; from a row above the box to one below it.
+  void FindTouching() const {
+    touchingRows = {0};
+    std::vector<Run> near;
+    for (int y = box.top() - 1; y <= box.bottom() + 1; ++y) {
+      near.clear();
+      for (int dy = -1; dy <= 1; ++dy) {
+        const auto middle = near.size();
+        for (const Run& run : RunsAt(y + dy)) near.push_back({run.left - 1, run.right + 1});
+        std::inplace_merge(near.begin(), near.begin() + std::ptrdiff_t(middle), near.end(),
+                           [](Run p, Run q) { return p.left < q.left; });
+      }
+      const size_t first = touching.size();
+      for (const Run& run : near)
+        if (touching.size() > first && run.left <= touching.back().right + 1)
+          touching.back().right = std::max(touching.back().right, run.right);
+        else
+          touching.push_back(run);
+      touchingRows.push_back(touching.size());
+    }
+  }
+  mutable std::vector<Run> touching;
+  mutable std::vector<size_t> touchingRows;
 };
 
 // The pixels of an image that its letters cover more than `above`.
 Pixels PixelsOf(const QImage& image, QPoint topLeft, int above = kFaint) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width(), height = image.height();
+  std::vector<Run> runs;
+  std::vector<size_t> rows = {0};  // for every row of the image
+  int left = width, right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (qAlpha(row[x]) > above) box |= QRect(x, y, 1, 1);
+    const size_t first = runs.size();
+    for (int x = 0; x < width; ++x) {
+      if (qAlpha(row[x]) <= above) continue;
+      const int from = x;
+      while (x + 1 < width && qAlpha(row[x + 1]) > above) ++x;
+      runs.push_back({from + topLeft.x(), x + topLeft.x()});
+    }
+    rows.push_back(runs.size());
+    if (runs.size() == first) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    left = std::min(left, runs[first].left - topLeft.x());
+    right = std::max(right, runs.back().right - topLeft.x());
   }
-  Pixels pixels{box.translated(topLeft),
-                std::vector<uint8_t>(size_t(box.width()) * size_t(box.height()))};
-  for (int y = box.top(); y <= box.bottom(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = box.left(); x <= box.right(); ++x)
-      pixels.inked[size_t((y - box.top()) * box.width() + x - box.left())] =
-          qAlpha(row[x]) > above;
+  Pixels pixels;
+  if (top < 0) {
+    pixels.box = QRect().translated(topLeft);
+    return pixels;
   }
+  pixels.box = QRect(QPoint(left, top), QPoint(right, bottom)).translated(topLeft);
+  pixels.runs = std::move(runs);
+  // The rows above the ink have no runs: the box's first row's begin at 0.
+  pixels.rows.assign(rows.begin() + top, rows.begin() + bottom + 2);
   return pixels;
 }
 
@@ -116,14 +178,17 @@ Pixels PixelsOf(const QImage& image, QPoint topLeft, int above = kFaint) {
 int InkContact(const Pixels& a, QPoint da, const Pixels& b, QPoint db, int enough) {
   int contact = 0;
   const QRect both = a.box.translated(da).adjusted(-1, -1, 1, 1) & b.box.translated(db);
-  for (int y = both.top(); y <= both.bottom(); ++y)
-    for (int x = both.left(); x <= both.right(); ++x)
-      if (b.At(x - db.x(), y - db.y())) {
-        bool meets = false;
-        for (int dy = -1; dy <= 1 && !meets; ++dy)
-          for (int dx = -1; dx <= 1 && !meets; ++dx) meets = a.At(x + dx - da.x(), y + dy - da.y());
-        if (meets && ++contact >= enough) return contact;
-      }
+  for (int y = both.top(); y <= both.bottom(); ++y) {
+    const auto p = a.TouchingAt(y - da.y()), q = b.RunsAt(y - db.y());
+    for (size_t i = 0, j = 0; i < p.size() && j < q.size();) {
+      const int pl = p[i].left + da.x(), pr = p[i].right + da.x();
+      const int ql = q[j].left + db.x(), qr = q[j].right + db.x();
+      contact += std::max(0, std::min(pr, qr) - std::max(pl, ql) + 1);
+      if (contact >= enough) return enough;
+      if (pr < qr) ++i;
+      else ++j;
+    }
+  }
   return contact;
 }
 
@@ -135,20 +200,23 @@ bool InkMeets(const Pixels& a, QPoint da, const Pixels& b, QPoint db) {
 // How many clear pixels lie between two texts side by side, row by row, the first moved
 // by `da`, the second by `db`: in the rows that both ink, the fewest between a pixel of
 // one and the nearest of the other to its side, up to kApart. Texts whose ink shares no
-// more than two rows stand one above the other: kApart.
+// more than two rows stand one above the other: kApart. Each row's runs of both, taken
+// together left to right, meet their nearest of the other.
 int InkApart(const Pixels& a, QPoint da, const Pixels& b, QPoint db) {
   const QRect ra = a.box.translated(da), rb = b.box.translated(db);
   const int top = std::max(ra.top(), rb.top()), bottom = std::min(ra.bottom(), rb.bottom());
   if (bottom - top + 1 <= 2) return kApart;
   int apart = kApart;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = ra.left(); x <= ra.right(); ++x)
-      if (a.At(x - da.x(), y - da.y()))
-        for (int d = 0; d <= apart; ++d)
-          if (b.At(x + d - db.x(), y - db.y()) || b.At(x - d - db.x(), y - db.y())) {
-            apart = std::max(0, d - 1);
-            break;
-          }
+  for (int y = top; y <= bottom && apart > 0; ++y) {
+    const auto p = a.RunsAt(y - da.y()), q = b.RunsAt(y - db.y());
+    for (size_t i = 0, j = 0; i < p.size() && j < q.size();) {
+      const int pl = p[i].left + da.x(), pr = p[i].right + da.x();
+      const int ql = q[j].left + db.x(), qr = q[j].right + db.x();
+      apart = std::min(apart, std::max({0, pl - qr - 1, ql - pr - 1}));
+      if (pr < qr) ++i;
+      else ++j;
+    }
+  }
   return apart;
 }
 
@@ -276,12 +344,16 @@ class Ground {
   // How a text's inked pixels, moved by `by`, lie on the map's colours.
   Tally Counts(const Pixels& pixels, QPoint by) const {
     Tally tally;
-    const QRect box = pixels.box.translated(by);
-    for (int y = box.top(); y <= box.bottom(); ++y)
-      for (int x = box.left(); x <= box.right(); ++x) {
-        if (!pixels.At(x - by.x(), y - by.y())) continue;
-        ++tally.all;
-        if (map_ && map_->valid(x, y)) tally.Add(ColourAt(x, y));
+    const bool rgb32 = map_ && map_->depth() == 32;  // read straight from its rows
+    for (int y = pixels.box.top(); y <= pixels.box.bottom(); ++y)
+      for (const Run& run : pixels.RunsAt(y)) {
+        const int left = run.left + by.x(), right = run.right + by.x();
+        tally.all += right - left + 1;
+        const int at = y + by.y();
+        if (!map_ || at < 0 || at >= map_->height()) continue;
+        const auto* row = rgb32 ? reinterpret_cast<const QRgb*>(map_->constScanLine(at)) : nullptr;
+        for (int x = std::max(left, 0); x <= std::min(right, map_->width() - 1); ++x)
+          tally.Add((row ? row[x] : map_->pixel(x, at)) & 0xFFFFFF);
       }
     return tally;
   }
@@ -426,6 +498,7 @@ class Names {
     english_.resize(n);
     englishLines_.resize(n);
     englishCounts_.resize(n);
+    lines_.resize(n * (fw::StaticText::kLastSqueezed + 1));
     std::vector<QRect> reach;
     for (const Name& name : names_) reach.push_back(Reach(name.design));
     for (size_t i = 0; i < n; ++i)
@@ -808,13 +881,11 @@ class Names {
   const Pixels* PixelsAt(size_t i, const Ink& ink, QPoint& by, int above = kFaint) const {
     const fw::StaticText& label = *names_[i].label;
     // Most often as drawn now, else squeezed as far as a name is asked to be.
-    std::vector<int> squeezes = {label.Squeezed(), fw::StaticText::kMostSqueezed,
-                                 fw::StaticText::kLastSqueezed};
-    for (int squeezed = 0; squeezed <= fw::StaticText::kLastSqueezed; ++squeezed)
-      squeezes.push_back(squeezed);
-    auto& pixels = above == kStrong ? firm_ : pixels_;
+    std::array<int, 3 + fw::StaticText::kLastSqueezed + 1> squeezes = {
+        label.Squeezed(), fw::StaticText::kMostSqueezed, fw::StaticText::kLastSqueezed};
+    std::iota(squeezes.begin() + 3, squeezes.end(), 0);
     for (int squeezed : squeezes) {
-      const Ink lines = label.InkLines(squeezed);
+      const Ink& lines = LinesOf(i, squeezed);
       if (lines.size() != ink.size() || lines.empty()) continue;
       by = ink.front().topLeft() - lines.front().topLeft();
       bool same = true;
@@ -822,15 +893,27 @@ class Names {
         same = lines[k].translated(by) == ink[k];
       if (!same) continue;
       const auto key = std::make_tuple(i, squeezed, label.Moved(), label.Lowered());
-      auto found = pixels.find(key);
-      if (found == pixels.end()) {
-        QPoint topLeft;
-        const QImage image = label.InkPixels(squeezed, topLeft);
-        found = pixels.emplace(key, PixelsOf(image, topLeft, above)).first;
+      auto found = drawn_.find(key);
+      if (found == drawn_.end()) {
+        Drawn drawn;
+        drawn.image = label.InkPixels(squeezed, drawn.topLeft);
+        found = drawn_.emplace(key, std::move(drawn)).first;
       }
-      return &found->second;
+      Drawn& drawn = found->second;
+      std::optional<Pixels>& pixels = above == kStrong ? drawn.firm : drawn.faint;
+      if (!pixels) pixels = PixelsOf(drawn.image, drawn.topLeft, above);
+      return &*pixels;
     }
     return nullptr;
+  }
+  // Name i's lines in a squeeze where it now stands, as the label sets them: looked up on
+  // every look at its ink pixel by pixel.
+  const Ink& LinesOf(size_t i, int squeezed) const {
+    const fw::StaticText& label = *names_[i].label;
+    auto& lines = lines_[i * (fw::StaticText::kLastSqueezed + 1) + size_t(squeezed)];
+    if (!lines || lines->moved != label.Moved() || lines->lowered != label.Lowered())
+      lines = Lines{label.Moved(), label.Lowered(), label.InkLines(squeezed)};
+    return lines->ink;
   }
   int Excess(size_t i, size_t j) const { return Excess(i, names_[i].ink, j, names_[j].ink); }
 
@@ -936,16 +1019,13 @@ class Names {
         if (Excess(i, ink, j, names_[j].ink) >= excess || !KeepsItsPlace(i, was, ink) ||
             ground_.Share(ink, names_[i].ground) < keeps || !ComesNoCloser(i, ink, j))
           continue;
+        if (label.InkLines(squeezed, fromX + by.x(), fromY + by.y()) != ink)
+          continue;  // a line held at the window's edge
         label.SetSqueezed(squeezed);
         label.SetMoved(fromX + by.x());
         label.SetLowered(fromY + by.y());
-        if (label.InkLines() == ink) {
-          names_[i].ink = ink;
-          return true;
-        }
-        label.SetSqueezed(fromSqueeze);  // a line held at the window's edge
-        label.SetMoved(fromX);
-        label.SetLowered(fromY);
+        names_[i].ink = ink;
+        return true;
       }
     }
     return false;
@@ -1017,9 +1097,9 @@ class Names {
     const int from = label.Moved();
     const double keeps = std::min(onGround, ground_.Share(was, names_[i].ground));
     // As far as it goes: till it would leave its box (or its box's middle) or the window.
-    label.SetMoved(from + away * (label.Width() + was.front().width()));
-    const int reach = std::abs(label.InkLines().front().x() - was.front().x());
-    label.SetMoved(from);
+    const Ink farthest = label.InkLines(
+        label.Squeezed(), from + away * (label.Width() + was.front().width()), label.Lowered());
+    const int reach = std::abs(farthest.front().x() - was.front().x());
     for (int by = 1; by <= reach; ++by) {
       Ink ink = was;
       for (QRect& line : ink) line.translate(away * by, 0);
@@ -1035,14 +1115,15 @@ class Names {
               (excess > 0 && Covered(ink, names_[k].ink) > Covered(was, names_[k].ink)))
             closer.push_back(k);
         }
+      if (label.InkLines(label.Squeezed(), from + away * by, label.Lowered()) != ink)
+        break;  // a line held at the window's edge
+      if (!closer.empty() && !pushing) continue;
       label.SetMoved(from + away * by);
-      if (label.InkLines() != ink) break;  // a line held at the window's edge
       names_[i].ink = ink;
-      if (closer.empty() || (pushing && PushOff(closer, i, onGround))) return true;
+      if (closer.empty() || PushOff(closer, i, onGround)) return true;
       names_[i].ink = was;
       label.SetMoved(from);
     }
-    label.SetMoved(from);
     return false;
   }
 
@@ -1069,10 +1150,20 @@ class Names {
   mutable std::vector<std::optional<Pixels>> english_;  // by name: its ink in English
   mutable std::vector<int8_t> oneInEnglish_;             // by pair: 1 read as one there
   mutable std::vector<std::optional<Ink>> englishLines_;  // by name: its lines in English
-  // Each name's ink pixel by pixel, by name, squeeze, and how far it is moved; and its ink
-  // as the eye reads it.
-  mutable std::map<std::tuple<size_t, int, int, int>, Pixels> pixels_;
-  mutable std::map<std::tuple<size_t, int, int, int>, Pixels> firm_;
+  // Each name's ink pixel by pixel, by name, squeeze, and how far it is moved, and its ink
+  // as the eye reads it: both from one drawing.
+  struct Drawn {
+    QImage image;
+    QPoint topLeft;
+    std::optional<Pixels> faint, firm;
+  };
+  mutable std::map<std::tuple<size_t, int, int, int>, Drawn> drawn_;
+  // By name and squeeze: its lines where it stood when last asked.
+  struct Lines {
+    int moved, lowered;
+    Ink ink;
+  };
+  mutable std::vector<std::optional<Lines>> lines_;
   mutable std::vector<std::optional<Tally>> englishCounts_;  // by name: its ink in English
   // By name and lines: how its ink drawn so lies on the places' land.
   mutable std::map<std::vector<int>, std::optional<Tally>> counted_;

@@ -974,6 +974,64 @@ TEST_F(WindowTest, ANameMovesAlongItsBoxButKeepsItsMiddle) {
   }
 }
 
+// Names kept apart are tried at many spots before one is taken: a name tells where its
+// lines would stand in another squeeze and moved so, and stays where it is. Its lines
+// stand there once it is squeezed and moved so, as they do for a name set so before its
+// text was ever laid out, its letters measured then rather than carried from where it
+// stood.
+TEST_F(WindowTest, ANameTellsWhereItsLinesWouldStandElsewhereAndStaysWhereItIs) {
+  const struct {
+    const char* title;
+    int squeezed, moved, lowered;
+  } cases[] = {
+      {"moved along its box", 0, 12, 0},
+      {"lowered", 0, 0, 3},
+      {"raised", 0, 0, -2},
+      {"squeezed, moved back and lowered", 2, -8, 1},
+      {"squeezed as far as a name held at its place is", StaticText::kLastSqueezed, 0, 0},
+      {"held at the window's edge", 0, 500, 0},
+  };
+  auto nameIn = [](Window& w) {
+    auto label = std::make_shared<StaticText>();
+    label->SetName("Label");
+    w.AddControl(label);
+    label->SetShrinksToFit(true);
+    label->SetMultiline(true);
+    label->SetTextAlign(TextAlign::Center);
+    label->SetLeft(120);
+    label->SetTop(10);
+    label->SetWidth(60);
+    label->SetHeight(40);
+    label->SetTextSize(12);
+    return label;
+  };
+  const QString text = "Mmmm\rMmmmmmm";
+  for (const auto& c : cases) {
+    auto w = SingleInstance<PaintWindow>();  // 200 wide
+    auto name = nameIn(*w);
+    name->SetText(text);
+    const auto where = name->InkLines();
+    ASSERT_EQ(where.size(), 2u) << c.title;
+    const auto there = name->InkLines(c.squeezed, c.moved, c.lowered);
+    EXPECT_EQ(name->InkLines(), where) << c.title << ": left where it stood";
+    EXPECT_EQ(name->Squeezed(), 0) << c.title;
+    EXPECT_EQ(name->Moved(), 0) << c.title;
+    EXPECT_EQ(name->Lowered(), 0) << c.title;
+    auto setSo = nameIn(*w);
+    setSo->SetSqueezed(c.squeezed);
+    setSo->SetMoved(c.moved);
+    setSo->SetLowered(c.lowered);
+    setSo->SetText(text);
+    EXPECT_EQ(setSo->InkLines(), there) << c.title << ": as set so from the start";
+    name->SetSqueezed(c.squeezed);
+    name->SetMoved(c.moved);
+    name->SetLowered(c.lowered);
+    EXPECT_EQ(name->InkLines(), there) << c.title << ": once squeezed and moved so";
+    EXPECT_LE(there.back().right(), w->Width() - 1) << c.title;
+    w->Close();
+  }
+}
+
 }  // namespace
 
 // A highlight grows round a longer text, never past the window's edges, and comes back
