@@ -82,8 +82,8 @@ constexpr int kFaint = 32;
 constexpr int kStrong = 96;
 // Names meet to the eye where the ink of each runs into the other's for more than a
 // stroke's end or two: more than this many pixels. Where English names meet at all, a
-// descender, a bullet or a corner touches the other name, by 1 to 10 pixels ("Cyprus"
-// over "Nicosia•"), and the eye still reads two names.
+// descender, a bullet or a corner touches the other name, by 1 to 10 pixels ("Ghana"
+// beside "Togo"), and the eye still reads two names.
 constexpr int kGraze = 12;
 
 // A run of ink along a row: its first and last pixel's columns.
