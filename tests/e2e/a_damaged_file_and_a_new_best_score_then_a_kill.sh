@@ -27,12 +27,7 @@ start() {
   : >"$out/stderr.txt"
   QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config "$binary" 2>>"$out/stderr.txt" &
   pid=$!
-  two() { [ "$(xdotool search --onlyvisible --name '^Geomirra$' 2>/dev/null | wc -l)" -eq 2 ]; }
-  e2e_until "the start told nothing of the damaged file" two
-  e2e_shot root told-at-the-start
-  e2e_key Return
-  one() { [ "$(xdotool search --onlyvisible --name '^Geomirra$' 2>/dev/null | wc -l)" -eq 1 ]; }
-  e2e_until "the message about the damaged file stayed up" one
+  e2e_answer_the_start "the damaged file"
   world=$(e2e_window Geomirra)
   e2e_until "the world map has the keyboard" e2e_has_focus "$world"
 }

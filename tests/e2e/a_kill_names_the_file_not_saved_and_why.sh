@@ -55,14 +55,7 @@ start() {
 }
 
 # The message a start on the older files shows, answered.
-answer_the_start() {
-  two() { [ "$(xdotool search --onlyvisible --name '^Geomirra$' 2>/dev/null | wc -l)" -eq 2 ]; }
-  e2e_until "the start told nothing of the scores file it cannot read" two
-  e2e_shot root told-at-the-start
-  e2e_key Return
-  one() { [ "$(xdotool search --onlyvisible --name '^Geomirra$' 2>/dev/null | wc -l)" -eq 1 ]; }
-  e2e_until "the message about the scores file stayed up" one
-}
+answer_the_start() { e2e_answer_the_start "the scores file it cannot read"; }
 
 # The folder as it was laid out.
 unchanged() {

@@ -241,6 +241,18 @@ e2e_settled_shot() {
   e2e_fail "\"$2\" never settled"
 }
 
+# The message the start shows about the file it read (a second window titled
+# "Geomirra"), answered with Return: waits for it, keeps a screenshot of it as
+# told-at-the-start and waits until it has gone. $1 says what it tells of.
+e2e_answer_the_start() {
+  two() { [ "$(xdotool search --onlyvisible --name '^Geomirra$' 2>/dev/null | wc -l)" -eq 2 ]; }
+  e2e_until "the start told nothing of $1" two
+  e2e_shot root told-at-the-start
+  e2e_key Return
+  one() { [ "$(xdotool search --onlyvisible --name '^Geomirra$' 2>/dev/null | wc -l)" -eq 1 ]; }
+  e2e_until "the message about $1 stayed up" one
+}
+
 e2e_quit() {
   import -window root "$out/end.png" 2>/dev/null || true
   xdotool key ctrl+q
