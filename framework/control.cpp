@@ -232,8 +232,7 @@ void Control::SyncWidget() {}
 namespace {
 // A sans-serif of similar width stands in for fonts not installed here, with the CJK
 // fonts for the other scripts: the Chinese shapes first while Chinese is the language.
-QStringList WithFallbacks(const QString& family) {
-  const bool chinese = QLocale().language() == QLocale::Chinese;
+QStringList WithFallbacks(const QString& family, bool chinese) {
   QStringList families{family, "DejaVu Sans"};
   if (chinese) families << "Noto Sans CJK SC" << "Noto Sans CJK JP";
   else families << "Noto Sans CJK JP" << "Noto Sans CJK SC";
@@ -244,22 +243,23 @@ QStringList WithFallbacks(const QString& family) {
 QFont ResolveFont(const QString& family, double pixelSize, bool bold, bool italic,
                   bool underline) {
   QFont font = QGuiApplication::font();
+  const bool chinese = QLocale().language() == QLocale::Chinese;
   const QString f = family.trimmed();
   if (!f.isEmpty() && f.compare("System", Qt::CaseInsensitive) != 0 &&
       f.compare("Default", Qt::CaseInsensitive) != 0 &&
       f.compare("SmallSystem", Qt::CaseInsensitive) != 0) {
     // "Lucida Grande" and its like are not installed here: a sans-serif of similar
     // width stands in, with the CJK fonts as fallback for the other scripts.
-    font.setFamilies(WithFallbacks(f));
+    font.setFamilies(WithFallbacks(f, chinese));
   } else {
-    font.setFamilies(WithFallbacks(font.family()));
+    font.setFamilies(WithFallbacks(font.family(), chinese));
   }
   // Qt keeps one font engine for a font asked for, made with the fallback families of the
   // first asking: Chinese names, their fallbacks in another order, would be drawn in the
   // Japanese shapes (and measured so) once Japanese had been shown. Asked for as a
   // proportional font (which every one it finds is), the Chinese order has engines of
   // its own, and a language's names look the same whatever language came before.
-  if (QLocale().language() == QLocale::Chinese) font.setFixedPitch(false);
+  if (chinese) font.setFixedPitch(false);
   if (pixelSize > 0) font.setPixelSize(qMax(1, qRound(pixelSize)));
   font.setBold(bold);
   font.setItalic(italic);

@@ -22,6 +22,7 @@
 
 #include "framework/dispatch.h"
 #include "framework/window.h"
+#include "framework/x11.h"
 
 namespace fw {
 namespace {
@@ -55,39 +56,25 @@ bool SameUser(int fd) {
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
-xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_NONE);
-  std::free(reply);
-  return atom;
-}
-
 // Qt asks for the keyboard with the time of the last event the program saw, and the
 // window the user moved on to has taken it since, so X (or the window manager) refuses.
 // This request follows the user's own start of the program: it is made as a pager
 // makes one for the user, which window managers honour; with no window manager the
 // window takes the keyboard itself.
 void TakeKeyboardOnX(QWidget* window) {
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* x = x11::Connection();
   if (!x) return;
   const auto id = xcb_window_t(window->winId());
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(x, xcb_query_tree(x, id), nullptr);
   if (!tree) return;
   const xcb_window_t root = tree->root;
   std::free(tree);
-  const xcb_atom_t check = Atom(x, "_NET_SUPPORTING_WM_CHECK");
-  xcb_get_property_reply_t* manager = xcb_get_property_reply(
-      x, xcb_get_property(x, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-  const bool managed = manager && xcb_get_property_value_length(manager) > 0;
-  std::free(manager);
-  if (managed) {
+  if (x11::WindowManagerRuns()) {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = id;
-    request.type = Atom(x, "_NET_ACTIVE_WINDOW");
+    request.type = x11::AtomNamed(x, "_NET_ACTIVE_WINDOW");
     request.data.data32[0] = 2;  // from a pager: the user's own request
     request.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(x, 0, root,

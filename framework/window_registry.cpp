@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "framework/x11.h"
@@ -123,7 +124,9 @@ void FloatAboveFront(bool raise) {
   auto front = FloatOwner();
   const QWidget* owner = front ? front->widget() : nullptr;
   const bool onScreen = QGuiApplication::platformName() != QLatin1String("offscreen");
-  const bool managed = raise && onScreen && x11::WindowManagerRuns();
+  // Asked of the server once, and only where a floating window is up: this runs at every
+  // map switch.
+  std::optional<bool> managed;
   for (const auto& [name, w] : registry().windows) {
     if (w->Frame() != FrameKind::Floating || !w->Visible() || !w->widget()) continue;
     // Owned by the window in front, a floating window stays above it under a window
@@ -136,7 +139,8 @@ void FloatAboveFront(bool raise) {
     Unminimise(*w->widget());
     // Under a window manager its owner keeps it there, and a raise could only call for
     // the user's attention (x11::RaiseOver).
-    if (!managed) w->widget()->raise();
+    if (!managed) managed = x11::WindowManagerRuns();
+    if (!*managed) w->widget()->raise();
   }
 }
 void BringForward(Window& floating) {

@@ -21,6 +21,23 @@ xcb_connection_t* Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
+  static xcb_connection_t* askedOf = nullptr;
+  static std::map<std::string, xcb_atom_t, std::less<>> atoms;
+  if (askedOf != connection) {
+    atoms.clear();
+    askedOf = connection;
+  }
+  if (const auto known = atoms.find(std::string_view(name)); known != atoms.end())
+    return known->second;
+  auto* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  free(reply);
+  atoms.emplace(name, atom);
+  return atom;
+}
+
 namespace {
 
 // Hands each event of one kind from the server to `heard` before Qt handles it as ever,
@@ -67,28 +84,13 @@ void Withdraw(xcb_connection_t* connection, xcb_window_t id) {
   xcb_flush(connection);
 }
 
-// The atom of _NET_FRAME_EXTENTS, asked of the server once for its connection.
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-  static xcb_connection_t* askedOf = nullptr;
-  static xcb_atom_t atom = XCB_ATOM_NONE;
-  if (askedOf != connection) {
-    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
-    auto* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(sizeof kName - 1), kName), nullptr);
-    atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    askedOf = connection;
-  }
-  return atom;
-}
-
 }  // namespace
 
 std::optional<QMargins> FrameExtents(const QWidget& window) {
   xcb_connection_t* connection = Connection();
   const auto id = xcb_window_t(window.internalWinId());
   if (!connection || !id) return std::nullopt;
-  const xcb_atom_t extents = FrameExtentsAtom(connection);
+  const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
   if (extents == XCB_ATOM_NONE) return std::nullopt;
   auto* reply = xcb_get_property_reply(
       connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
@@ -106,7 +108,7 @@ std::optional<QMargins> FrameExtents(const QWidget& window) {
 void OnFrameExtents(std::function<void(xcb_window_t)> told) {
   xcb_connection_t* connection = Connection();
   if (!connection) return;
-  const xcb_atom_t extents = FrameExtentsAtom(connection);
+  const xcb_atom_t extents = AtomNamed(connection, "_NET_FRAME_EXTENTS");
   Watch(XCB_PROPERTY_NOTIFY, [extents, told = std::move(told)](const xcb_generic_event_t& event) {
     const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
     if (notify.atom == extents && notify.state == XCB_PROPERTY_NEW_VALUE) told(notify.window);
@@ -147,25 +149,8 @@ void KeepOffTaskbar(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (!connection) return;
   const auto id = xcb_window_t(window.winId());
-  // The two names, asked of the server once for its connection rather than at every show.
-  static xcb_connection_t* askedOf = nullptr;
-  static xcb_atom_t state = XCB_ATOM_NONE, skip = XCB_ATOM_NONE;
-  if (askedOf != connection) {
-    auto intern = [connection](const char* name) {
-      return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    };
-    const auto stateAsked = intern("_NET_WM_STATE");
-    const auto skipAsked = intern("_NET_WM_STATE_SKIP_TASKBAR");
-    auto atom = [connection](xcb_intern_atom_cookie_t asked) {
-      auto* reply = xcb_intern_atom_reply(connection, asked, nullptr);
-      const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-      free(reply);
-      return atom;
-    };
-    state = atom(stateAsked);
-    skip = atom(skipAsked);
-    askedOf = connection;
-  }
+  const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
+  const xcb_atom_t skip = AtomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");
   if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
   // Added to the states the window has: Qt adds its own to them as it maps the window.
   std::vector<xcb_atom_t> states;
@@ -184,24 +169,6 @@ void KeepOffTaskbar(QWidget& window) {
 }
 
 namespace {
-
-// An atom by its name, asked of the server once for its connection.
-xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
-  static xcb_connection_t* askedOf = nullptr;
-  static std::map<std::string, xcb_atom_t, std::less<>> atoms;
-  if (askedOf != connection) {
-    atoms.clear();
-    askedOf = connection;
-  }
-  if (const auto known = atoms.find(std::string_view(name)); known != atoms.end())
-    return known->second;
-  auto* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  free(reply);
-  atoms.emplace(name, atom);
-  return atom;
-}
 
 xcb_window_t RootOf(xcb_connection_t* connection) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;

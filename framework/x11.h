@@ -15,6 +15,9 @@ namespace fw::x11 {
 // The connection to the X server; nil on any other platform (offscreen, Wayland).
 xcb_connection_t* Connection();
 
+// An atom by its name, asked of the server once for its connection.
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name);
+
 // The window that has the keyboard, as the server says now; 0 where there is no server.
 xcb_window_t FocusedWindow();
 
