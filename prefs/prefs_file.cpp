@@ -88,14 +88,31 @@ bool IsWholeSettingsLine(QByteArrayView line) {
   return (commas >= kSettingsFields && blankAfter) || (commas == kSettingsFields - 1 && !blankAfter);
 }
 
-// Every line below the first holds a score, and there is one: the current layout's score
-// records. No older version wrote one there (their scores are in a file of their own), so
-// under a first line that reads as theirs, or as a settings line cut short, they are a
-// current file whose settings line was damaged: a hand edit, a crash's zero bytes, a flip.
-bool ScoreLinesBelow(const std::vector<QByteArrayView>& lines) {
-  const size_t held = LinesHeld(lines);
-  if (held < 2) return false;
-  return std::all_of(lines.begin() + 1, lines.begin() + qsizetype(held), IsScore);
+// How many score lines of the current layout an older version's preferences file may hold
+// below its first line, beside that version's scores file. Older versions kept every
+// score in the scores file; what short number lines their preferences file held are its
+// own, and a few of them are no more than one record's three lines. The current layout
+// holds 51 score lines (release 3.3.0) or 87, and a damaged one keeps those below what
+// was damaged: at worst, one record's lines left at the end of a file otherwise lost, and
+// then taken for an older file with that version's own scores beside it.
+inline constexpr qsizetype kOlderScoreLinesBeside = 3;
+
+// Lines below the first that hold a score, wherever they stand among other lines.
+qsizetype ScoreLinesBelow(const std::vector<QByteArrayView>& lines) {
+  return lines.size() < 2 ? 0 : std::count_if(lines.begin() + 1, lines.end(), IsScore);
+}
+
+// Score records of the current layout under a first line that is no whole settings line:
+// a current file whose settings line was damaged (a hand edit, a crash's zero bytes, bytes
+// overwritten, a flip), whatever other lines now stand among its scores. Without an older
+// scores file beside it, taking a file for an older one takes nothing over, so any score
+// line it still holds is worth keeping as it is; beside one, a file whose first line reads
+// older may hold a few.
+bool DamagedOverScores(const std::vector<QByteArrayView>& lines, bool readsOlder,
+                       bool oldScoresFileBeside) {
+  if (lines.empty() || IsWholeSettingsLine(lines[0])) return false;
+  const bool olderBeside = readsOlder && oldScoresFileBeside;
+  return ScoreLinesBelow(lines) > (olderBeside ? kOlderScoreLinesBeside : 0);
 }
 
 }  // namespace
@@ -179,7 +196,8 @@ Settings ParsePrefsFile(const QByteArray& bytes, bool oldScoresFileBeside) {
   const QString settingsLine = Line(lines, 0);
   auto fields = SplitSettings(settingsLine);
   s.version = fields[0];
-  if (!lines.empty() && !IsWholeSettingsLine(lines[0]) && ScoreLinesBelow(lines)) {
+  const bool readsOlder = NumericValue(fields[0]) < 3.3;
+  if (DamagedOverScores(lines, readsOlder, oldScoresFileBeside)) {
     s.recognised = false;
     return s;
   }
@@ -193,7 +211,7 @@ Settings ParsePrefsFile(const QByteArray& bytes, bool oldScoresFileBeside) {
   const auto zero = [](char c) { return c == '\0'; };
   const bool lostWrite = !lines.empty() && !lines[0].isEmpty() &&
                          std::all_of(lines[0].begin(), lines[0].end(), zero);
-  if (!lostWrite && NumericValue(fields[0]) < 3.3) {
+  if (!lostWrite && readsOlder) {
     if (HoldsCurrentSettings(lines) || (bytes.contains('\0') && !oldScoresFileBeside))
       s.recognised = false;
     else

@@ -53,7 +53,9 @@ struct Settings {
   QString version;           // field 0 as read
   // Neither layout, and nothing is taken from it:
   // - score lines of the current layout under a first line that is no whole settings
-  //   line (a version text alone, a comma lost, any other text), which no version wrote;
+  //   line (a version text alone, a comma lost, any other text), whatever other lines
+  //   stand among them, which no version wrote: any score line without an older scores
+  //   file beside the file, more than three beside one;
   // - a first line of zero bytes alone, what a write lost in a crash leaves;
   // - a settings line of the current layout anywhere in a file whose field 0 reads below
   //   3.3 (under an older version, or below an extra first line), which no older version
@@ -65,8 +67,9 @@ struct Settings {
   //   line that holds more than blanks after the last one of the layout, or a score line
   //   after the last record that field 11 names).
   bool recognised = true;
-  // Field 0 reads below 3.3 (an empty file's too), no line is a settings line of the
-  // current layout and no score lines follow the first: nothing else is taken from it.
+  // Field 0 reads below 3.3 (an empty file's too), and nothing else in it is of the
+  // current layout: no line is a settings line, and no score line follows the first (up
+  // to three beside an older scores file). Nothing else is taken from it.
   bool olderLayout = false;
   bool likeSound = false;
   bool likeToolbar = false;

@@ -536,6 +536,10 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
       olderTakenOver("an empty file beside an older scores file", ""),
       olderTakenOver("the older layout without a line end at its end", "3.2"),
       olderTakenOver("the older layout holding a zero byte", QByteArray("3.2\0\n", 5)),
+      olderTakenOver("the older layout with CR LF line ends", "3.2\r\n"),
+      // An older preferences file may hold a few short number lines of its own; what is
+      // not a whole record of the current layout does not make it one.
+      olderTakenOver("the older layout with three number lines under it", "3.2\n1\n0\n2\n"),
       // The scores intact under a first line that is no whole settings line, which no
       // version wrote: read as an older file's, or with a comma lost as a settings line
       // whose field 11 is empty, and the quit wrote 0 over all or all but three of them.
@@ -548,6 +552,24 @@ TEST_F(Safety, HostileFoldersLoseNothingAndEveryFailureIsTold) {
       keptDamaged("the first 10 bytes zero", zeroFirst(10)),
       keptDamaged("the first 40 bytes zero", zeroFirst(40)),
       keptDamaged("the first 10 bytes zero, beside an older scores file", zeroFirst(10), true),
+      // The same scores under a damaged first line with other lines among them: one line
+      // that is no score sent the file down the older path, and every score was written
+      // over with 0 without a word.
+      keptDamaged("the settings line replaced by two lines of text",
+                  "# my settings\n# do not edit" + scoreLines),
+      keptDamaged("the settings line replaced by bytes holding a line end",
+                  "\x9c\xe1q\x07\n\xb3\x7f,\xd2" + scoreLines),
+      keptDamaged("the first 8 bytes written over, a line end among them",
+                  QByteArray(onDisk).replace(0, 8, "\xfe\x80\xd4\n\xa3\x9d\xfb\x92")),
+      keptDamaged("\"xyz\" as the first line, a blank line among the scores",
+                  WithLinesAfter("xyz" + scoreLines, 10, "\n")),
+      keptDamaged("\"3.5\" as the first line, a line \"garbage\" after the scores",
+                  "3.5" + scoreLines + "garbage\n"),
+      keptDamaged("the settings line replaced by two lines of text, beside an older scores file",
+                  "# my settings\n# do not edit" + scoreLines, true),
+      keptDamaged("\"3.5\" as the first line, a line \"garbage\" after the scores, beside an "
+                  "older scores file",
+                  "3.5" + scoreLines + "garbage\n", true),
   };
 
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <optional>
+#include <random>
 
 #include "app/menubar1.h"
 #include "framework/window.h"
@@ -501,77 +502,210 @@ TEST_F(Prefs, DamagedFilesNeverStopTheStart) {
   EXPECT_EQ(sophie().AllFlags[28], 0);
 }
 
-// A write lost in a crash leaves a run of zero bytes over a file, and a bad disk or a
-// slip of the hand a byte changed. However a good file is damaged so, the reader either
-// reads every score it still holds as it was, or tells the file as damaged, and the start
-// keeps it as it is: read as an older file, or with fewer records than it holds, the next
-// save wrote 0 over the scores. Every run of zero bytes over the file and every single bit
-// flipped in it, with no older scores file beside it.
-TEST(PrefsFile, EveryZeroRunAndFlippedBitReadsEveryScoreOrIsTold) {
-  using ThePreferences::ScoreRecord;
+// A good file of this program's: scores of one, two and three digits, most of them above 0.
+ThePreferences::Settings GoodSettings() {
   ThePreferences::Settings good;
   good.version = "3.3.1";
   good.likeSound = good.likeToolbar = true;
   good.language = 3;
   good.chanceAmount = 3;
-  // Scores of one, two and three digits.
   for (int m = 0; m < 29; ++m)
     good.scores.push_back({(m * 37) % 101, m % 3 ? 7 : 100, m % 2 ? 0 : 64});
-  const QByteArray file = ThePreferences::FormatPrefsFile(good);
-  std::vector<int> lineOf;  // the line each byte is in, from 0
-  for (int line = 0; const char c : file) {
-    lineOf.push_back(line);
-    if (c == '\n') ++line;
+  return good;
+}
+
+// What the reader made of a copy of the good file damaged over its lines `first` to `last`
+// (the settings line is line 0), each other line still in it as it was: nothing when the
+// file was told, or when it read every score of those lines as the good file holds it.
+// Taken for an older file, the next save writes 0 over every score line it still holds;
+// beside an older version's scores file, an older file may hold three such lines.
+std::string ScoresLost(const QByteArray& damaged, int first, int last, bool oldScoresBeside) {
+  using ThePreferences::ScoreRecord;
+  static const ThePreferences::Settings good = GoodSettings();
+  const auto read = ThePreferences::ParsePrefsFile(damaged, oldScoresBeside);
+  if (!read.recognised) return {};
+  auto kept = [&](int line) { return line < first || line > last; };
+  if (read.olderLayout) {
+    int scoreLines = 0;
+    for (int line = 1; line <= 87; ++line) scoreLines += kept(line);
+    if (scoreLines <= (oldScoresBeside ? 3 : 0)) return {};
+    return "read as an older file with " + std::to_string(scoreLines) + " score lines in it";
   }
-  // What the reader made of a file damaged over lines `first` to `last`: nothing when it
-  // was told, or read every score but those of the lines damaged as the good file holds it.
-  auto lost = [&](const QByteArray& damaged, int first, int last) -> std::string {
-    const auto read = ThePreferences::ParsePrefsFile(damaged, false);
-    if (!read.recognised) return {};
-    if (read.olderLayout) return "read as an older file";
-    // Release 3.3.0's files are read for the 17 maps it had: a flip that makes this
-    // program's version text that release's makes the file one of its files.
-    const size_t records = read.version == "3.3.0" ? 17 : 29;
-    if (read.scores.size() != records) return "read " + std::to_string(read.scores.size()) + " records";
-    for (size_t m = 0; m < records; ++m) {
-      const int line = 1 + 3 * int(m);
-      const ScoreRecord& r = read.scores[m];
-      const ScoreRecord& g = good.scores[m];
-      const std::pair<int, int> scores[] = {{r.countries, g.countries}, {r.cities, g.cities},
-                                            {r.flags, g.flags}};
-      for (int k = 0; k < 3; ++k)
-        if ((line + k < first || line + k > last) && scores[k].first != scores[k].second)
-          return "line " + std::to_string(line + k + 1) + " read as " + std::to_string(scores[k].first);
+  // Release 3.3.0's files are read for the 17 maps it had: damage that makes this
+  // program's version text that release's makes the file one of its files.
+  const size_t records = read.version == "3.3.0" ? 17 : 29;
+  for (size_t m = 0; m < records; ++m) {
+    const int line = 1 + 3 * int(m);
+    const ScoreRecord r = m < read.scores.size() ? read.scores[m] : ScoreRecord{-1, -1, -1};
+    const ScoreRecord& g = good.scores[m];
+    const std::pair<int, int> scores[] = {{r.countries, g.countries}, {r.cities, g.cities},
+                                          {r.flags, g.flags}};
+    for (int k = 0; k < 3; ++k) {
+      if (!kept(line + k) || scores[k].first == scores[k].second) continue;
+      if (m >= read.scores.size())
+        return "read " + std::to_string(read.scores.size()) + " records, line " +
+               std::to_string(line + k + 1) + " not among them";
+      return "line " + std::to_string(line + k + 1) + " read as " + std::to_string(scores[k].first);
     }
-    return {};
-  };
+  }
+  return {};
+}
+
+// Damaged copies of a file tried on the reader, and those whose scores it lost.
+struct Sweep {
   int cases = 0;
   std::vector<std::string> failures;
-  auto check = [&](const QByteArray& damaged, int first, int last, const std::string& what) {
+  void Check(const QByteArray& damaged, int first, int last, bool oldScoresBeside,
+             const std::string& what) {
     ++cases;
-    if (const std::string why = lost(damaged, first, last); !why.empty())
+    if (const std::string why = ScoresLost(damaged, first, last, oldScoresBeside); !why.empty())
       failures.push_back(what + ": " + why);
+  }
+  std::string FirstTen() const {
+    std::string out = std::to_string(failures.size()) + " of " + std::to_string(cases) +
+                      " files lost scores, first among them:";
+    for (size_t n = 0; n < failures.size() && n < 10; ++n) out += "\n  " + failures[n];
+    return out;
+  }
+};
+
+// The lines of a file that damage to its bytes `first` to `last` reaches, from 0: those
+// they are in, and the next one where the last of them is a line end, which joins it to
+// them once damaged.
+class LinesReached {
+ public:
+  explicit LinesReached(const QByteArray& file) : file_(file) {
+    for (int line = 0; const char c : file) {
+      lineOf_.push_back(line);
+      if (c == '\n') ++line;
+    }
+  }
+  int First(qsizetype first) const { return lineOf_[size_t(first)]; }
+  int Last(qsizetype last) const { return lineOf_[size_t(last)] + (file_[last] == '\n'); }
+
+ private:
+  QByteArray file_;
+  std::vector<int> lineOf_;
+};
+
+// A write lost in a crash leaves a run of zero bytes over a file, and a bad disk or a
+// slip of the hand a byte changed. However a good file is damaged so, the reader either
+// reads every score it still holds as it was, or tells the file as damaged, and the start
+// keeps it as it is: read as an older file, or with fewer records than it holds, the next
+// save wrote 0 over the scores. Every run of zero bytes over the file and every single bit
+// flipped in it, with and without an older scores file beside it.
+TEST(PrefsFile, EveryZeroRunAndFlippedBitReadsEveryScoreOrIsTold) {
+  const QByteArray file = ThePreferences::FormatPrefsFile(GoodSettings());
+  const LinesReached reached(file);
+  for (const bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "an older scores file beside it" : "no older scores file beside it");
+    Sweep sweep;
+    for (qsizetype start = 0; start < file.size(); ++start) {
+      for (qsizetype end = start + 1; end <= file.size(); ++end) {
+        QByteArray damaged = file;
+        std::fill(damaged.begin() + start, damaged.begin() + end, '\0');
+        sweep.Check(damaged, reached.First(start), reached.Last(end - 1), beside,
+                    "bytes " + std::to_string(start) + " to " + std::to_string(end - 1) + " zero");
+      }
+    }
+    for (qsizetype at = 0; at < file.size(); ++at) {
+      for (int bit = 0; bit < 8; ++bit) {
+        QByteArray damaged = file;
+        damaged[at] = char(damaged[at] ^ (1 << bit));
+        sweep.Check(damaged, reached.First(at), reached.Last(at), beside,
+                    "bit " + std::to_string(bit) + " of byte " + std::to_string(at) + " flipped");
+      }
+    }
+    EXPECT_EQ(sweep.cases, int(file.size() * (file.size() + 1) / 2 + file.size() * 8));
+    EXPECT_TRUE(sweep.failures.empty()) << sweep.FirstTen();
+  }
+}
+
+// Damage of other kinds over the start of a good file, at random, with and without an
+// older version's scores file beside it: its first bytes written over with other bytes,
+// line ends among them (a bad copy, a tool that wrote into the wrong file); its settings
+// line replaced by lines of text; and lines added among the scores under a damaged first
+// line (blank lines, notes, garbage). A file still holding the current layout's scores is
+// no older version's file: taken for one, every score in it was written over with 0.
+TEST(PrefsFile, OverwrittenStartsAndAddedLinesReadEveryScoreOrAreTold) {
+  const QByteArray file = ThePreferences::FormatPrefsFile(GoodSettings());
+  const LinesReached reached(file);
+  const qsizetype settingsLength = file.indexOf('\n') + 1;
+  std::mt19937 random(20261217);
+  auto byteFrom = [&](std::string_view pool) { return pool[random() % pool.size()]; };
+  // Any byte; or any byte but the zero byte (which tells a file apart by itself) and the
+  // line ends, with line ends put in after.
+  auto anyBytes = [&](qsizetype n, bool zeroAndLineEnds) {
+    QByteArray bytes;
+    while (bytes.size() < n) {
+      const char c = char(random() & 0xff);
+      if (zeroAndLineEnds || (c != '\0' && c != '\n' && c != '\r')) bytes += c;
+    }
+    return bytes;
   };
-  for (qsizetype start = 0; start < file.size(); ++start) {
-    for (qsizetype end = start + 1; end <= file.size(); ++end) {
-      QByteArray damaged = file;
-      std::fill(damaged.begin() + start, damaged.begin() + end, '\0');
-      check(damaged, lineOf[size_t(start)], lineOf[size_t(end - 1)],
-            "bytes " + std::to_string(start) + " to " + std::to_string(end - 1) + " zero");
+  const char* const lineEnds[] = {"\n", "\r", "\r\n"};
+  // Text as a hand or a tool writes it: letters, digits, blanks, commas, full stops.
+  const std::string_view textPool = "abcxyz XYZ#<=>0123456789.,,-;:";
+  auto textLine = [&] {
+    QByteArray line;
+    for (int n = int(random() % 40); n > 0; --n) line += byteFrom(textPool);
+    return line;
+  };
+  const char* const strayLines[] = {"", " ", "garbage", "# my settings", "<<<<<<< HEAD",
+                                         "=======", "\t", "0x1F", "score: 5"};
+
+  for (const bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "an older scores file beside it" : "no older scores file beside it");
+    Sweep overwritten, replaced, added;
+    // The first K bytes written over, for every K to the whole file: pure random bytes,
+    // and bytes with one or two line ends of each kind among them.
+    for (qsizetype k = 1; k <= file.size(); ++k) {
+      for (int round = 0; round < 8; ++round) {
+        for (int kind = 0; kind < 4; ++kind) {
+          QByteArray over = anyBytes(k, kind == 0);
+          if (kind > 0) {
+            const QByteArray end = lineEnds[kind - 1];
+            for (int n = 1 + int(random() % 2); n > 0 && over.size() >= end.size(); --n)
+              over.replace(qsizetype(random() % (over.size() - end.size() + 1)), end.size(), end);
+          }
+          QByteArray damaged = file;
+          damaged.replace(0, k, over);
+          overwritten.Check(damaged, 0, reached.Last(k - 1), beside,
+                            "first " + std::to_string(k) + " bytes written over with " +
+                                QByteArray(over).toHex(' ').left(60).toStdString());
+        }
+      }
     }
-  }
-  for (qsizetype at = 0; at < file.size(); ++at) {
-    for (int bit = 0; bit < 8; ++bit) {
-      QByteArray damaged = file;
-      damaged[at] = char(damaged[at] ^ (1 << bit));
-      check(damaged, lineOf[size_t(at)], lineOf[size_t(at)],
-            "bit " + std::to_string(bit) + " of byte " + std::to_string(at) + " flipped");
+    // The settings line replaced by one to three lines of text or of any bytes.
+    for (int n = 0; n < 1000; ++n) {
+      QByteArray lines;
+      const char* end = lineEnds[random() % 3];
+      for (int count = 1 + int(random() % 3); count > 0; --count)
+        lines += (random() % 2 ? textLine() : anyBytes(random() % 40, false)) + end;
+      replaced.Check(lines + file.mid(settingsLength), 0, 0, beside,
+                     "settings line replaced by " + lines.toHex(' ').left(90).toStdString());
     }
+    // Lines added anywhere below a damaged first line.
+    const QByteArray damagedFirstLines[] = {
+        "xyz", "3.5", "", "3.2", "3.3.1", QByteArray(file.left(settingsLength - 1)).replace(",", ""),
+        QByteArray(file.left(settingsLength - 1)).remove(5, 1),
+        file.left(settingsLength - 1).chopped(10)};
+    for (int n = 0; n < 1000; ++n) {
+      std::vector<QByteArray> lines;
+      for (const auto& line : ThePreferences::SplitLines(file)) lines.emplace_back(line.toByteArray());
+      lines[0] = damagedFirstLines[random() % std::size(damagedFirstLines)];
+      for (int count = 1 + int(random() % 3); count > 0; --count) {
+        const QByteArray stray = random() % 4 ? QByteArray(strayLines[random() % std::size(strayLines)])
+                                              : anyBytes(random() % 20, false);
+        lines.insert(lines.begin() + 1 + qsizetype(random() % lines.size()), stray);
+      }
+      QByteArray damaged;
+      for (const auto& line : lines) damaged += line + '\n';
+      added.Check(damaged, 0, 0, beside, "lines added under " + lines[0].toStdString());
+    }
+    for (const Sweep* sweep : {&overwritten, &replaced, &added})
+      EXPECT_TRUE(sweep->failures.empty()) << sweep->FirstTen();
   }
-  EXPECT_EQ(cases, int(file.size() * (file.size() + 1) / 2 + file.size() * 8));
-  std::string firstTen;
-  for (size_t n = 0; n < failures.size() && n < 10; ++n) firstTen += "\n  " + failures[n];
-  EXPECT_EQ(failures.size(), 0u) << "files whose scores were lost, first among them:" << firstTen;
 }
 
 }  // namespace
