@@ -2,10 +2,10 @@
 # X display and drives it with real input through xdotool. The display has no window
 # manager, unless the scenario sets E2E_WM=openbox (or xfwm4, icewm, fluxbox, mutter,
 # kwin) before e2e_begin: then that manager runs beside the program, as on a desktop, and
-# stacks, frames and focuses its windows. E2E_WM=map_log runs the scenarios' own, which only
-# writes down what each window is as it maps (see map_log.cpp). KWin (Debian's kwin-x11)
-# is not among the packages the setup installs: no scenario needs it, and one may run
-# under it with E2E_WM=kwin.
+# stacks, frames and focuses its windows. E2E_WM=map_log runs the scenarios' own, which
+# only writes down what each window is as it maps (see map_log.cpp). KWin (Debian's
+# kwin-x11) is not among the packages the setup installs: no scenario needs it, and one
+# may run under it with E2E_WM=kwin.
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_begin "$@"          # binary and output folder; starts the program, sets $world
@@ -323,11 +323,10 @@ e2e_lt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# The titles of the windows on screen, bottom to top, as the server stacks them. Under a
-# window manager each stands in the frame the manager put it in, among the root's children;
-# the manager's own list (_NET_CLIENT_LIST_STACKING) may not follow: IceWM keeps it in the
-# order the windows were mapped, and fluxbox leaves it as it was when it restacks a window
-# as asked.
+# The titles of the windows on screen, bottom to top, as the server stacks them: under a
+# window manager, as it stacks the frames it put them in. The manager's own list
+# (_NET_CLIENT_LIST_STACKING) may not follow: IceWM keeps it in the order the windows were
+# mapped, and fluxbox leaves it as it was when it restacks a window as asked.
 e2e_stacking() {
   if [ -z "${E2E_WM:-}" ] || [ "$E2E_WM" = none ] || [ "$E2E_WM" = map_log ]; then
     # The top-level windows themselves (xwininfo lists the top first).
@@ -336,8 +335,8 @@ e2e_stacking() {
     done
     return
   fi
-  # The windows the manager manages, as they come in the server's tree: a frame's windows
-  # follow it, and the frames come top first.
+  # The windows it manages, each where its frame stands: xwininfo lists the frames top
+  # first, each followed by the windows in it.
   managed=$(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g')
   for id in $(xwininfo -root -tree | awk '{ print $1 }' | grep '^0x' | tac); do
     for m in $managed; do
