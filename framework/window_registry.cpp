@@ -137,11 +137,15 @@ void FloatAboveFront(bool raise) {
     // Minimised with the window it stood over (a window manager minimises a window's
     // family together), it comes back with the window shown in front.
     Unminimise(*w->widget());
-    // Under a window manager its owner keeps it there, and a raise could only call for
-    // the user's attention (x11::RaiseOver).
     if (!managed) managed = x11::WindowManagerRuns();
-    if (!*managed) w->widget()->raise();
   }
+  // Under a window manager their owner keeps them there, and a raise could only call for
+  // the user's attention (x11::RaiseOver). Without one they are raised in the order they
+  // came to the front, as they stood: the one brought forward last (the Flags window as
+  // a flags test begins) stays above the others.
+  if (!managed || *managed) return;
+  for (Window* w : registry().zorder)
+    if (w->Frame() == FrameKind::Floating && w->Visible() && w->widget()) w->widget()->raise();
 }
 void BringForward(Window& floating) {
   std::vector<const QWidget*> others;

@@ -175,23 +175,6 @@ xcb_window_t RootOf(xcb_connection_t* connection) {
   return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// Whether the window manager says it takes requests of this kind (_NET_SUPPORTED).
-bool ManagerSupports(xcb_connection_t* connection, xcb_atom_t request) {
-  auto* reply = xcb_get_property_reply(
-      connection,
-      xcb_get_property(connection, 0, RootOf(connection), AtomNamed(connection, "_NET_SUPPORTED"),
-                       XCB_ATOM_ATOM, 0, 4096),
-      nullptr);
-  bool supported = false;
-  if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const auto* end = atoms + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t);
-    supported = std::find(atoms, end, request) != end;
-  }
-  free(reply);
-  return supported;
-}
-
 // The window a top-level window stands in among the root's children: the frame a window
 // manager put it in, or the window itself; none when the server knows no such window.
 xcb_window_t FrameOf(xcb_connection_t* connection, xcb_window_t window) {
@@ -237,9 +220,7 @@ bool WindowManagerRuns() {
 
 void RaiseOver(QWidget& window, const std::vector<const QWidget*>& others) {
   xcb_connection_t* connection = Connection();
-  const xcb_atom_t restack =
-      connection ? AtomNamed(connection, "_NET_RESTACK_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
-  if (!connection || !WindowManagerRuns() || !ManagerSupports(connection, restack)) {
+  if (!connection || !WindowManagerRuns()) {
     window.raise();
     return;
   }
@@ -260,16 +241,16 @@ void RaiseOver(QWidget& window, const std::vector<const QWidget*>& others) {
     }
   }
   if (!over) return;
-  xcb_client_message_event_t request{};
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
+  // A window in a frame is no sibling of another one: the server refuses to stack it
+  // beside one. It asks as the conventions between X clients have it, with the request
+  // the server would have handed the window manager, sent to the root window.
+  xcb_configure_request_event_t request{};
+  request.response_type = XCB_CONFIGURE_REQUEST;
+  request.parent = RootOf(connection);
   request.window = xcb_window_t(window.winId());
-  request.type = restack;
-  // As a pager asks on the user's behalf: openbox and Mutter take this request from
-  // nothing else.
-  request.data.data32[0] = 2;
-  request.data.data32[1] = xcb_window_t(over->internalWinId());
-  request.data.data32[2] = XCB_STACK_MODE_ABOVE;
+  request.sibling = xcb_window_t(over->internalWinId());
+  request.stack_mode = XCB_STACK_MODE_ABOVE;
+  request.value_mask = XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE;
   xcb_send_event(connection, 0, RootOf(connection),
                  XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&request));

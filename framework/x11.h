@@ -51,11 +51,17 @@ void KeepOffTaskbar(QWidget& window);
 bool WindowManagerRuns();
 
 // Brings a top-level window on screen above those of `others` that stand over it. Under a
-// window manager it asks to stand right above the top one of them, and asks nothing when
-// none does: IceWM takes a bare request to raise a window that has not the keyboard for a
-// call for the user's attention, and shows the window on its taskbar until the window has
-// had the keyboard, for good where it never takes it. Without a window manager, or with
-// one that takes no such request (xfwm4), a raise.
+// window manager it asks to stand right above the top one of them, as a window in a frame
+// asks to stand beside another (a request to be configured, sent to the root window), and
+// asks nothing when none does. IceWM stacks a window so named right above the other;
+// asked to raise one that has not the keyboard without naming another, it takes the
+// request for a call for the user's attention, and shows the window on its taskbar until
+// the window has had the keyboard, for good where it never takes it. Fluxbox, openbox and
+// xfwm4 raise the window (fluxbox only one of the family of the window with the keyboard,
+// as the floating windows are of the map's, which owns them). The managers' own request
+// to restack a window (_NET_RESTACK_WINDOW) is not taken alike: fluxbox stacks the window
+// right below the one named, whatever the request says, and xfwm4 takes none. Without a
+// window manager, a raise.
 void RaiseOver(QWidget& window, const std::vector<const QWidget*>& others);
 
 // Keeps a top-level window in front of another one: the window manager stacks it above

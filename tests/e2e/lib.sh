@@ -1,11 +1,11 @@
 # The steps the end-to-end scenarios share. A scenario runs the real program on a virtual
 # X display and drives it with real input through xdotool. The display has no window
-# manager, unless the scenario sets E2E_WM=openbox (or xfwm4, icewm, mutter, kwin) before
-# e2e_begin: then that manager runs beside the program, as on a desktop, and stacks,
-# frames and focuses its windows. E2E_WM=map_log runs the scenarios' own, which only
-# writes down what each window is as it maps (see map_log.cpp). KWin (Debian's kwin-x11)
-# is not among the packages the setup installs: no scenario needs it, and one may run
-# under it with E2E_WM=kwin.
+# manager, unless the scenario sets E2E_WM=openbox (or xfwm4, icewm, fluxbox, mutter,
+# kwin) before e2e_begin: then that manager runs beside the program, as on a desktop, and
+# stacks, frames and focuses its windows. E2E_WM=map_log runs the scenarios' own, which
+# only writes down what each window is as it maps (see map_log.cpp). KWin (Debian's
+# kwin-x11) is not among the packages the setup installs: no scenario needs it, and one
+# may run under it with E2E_WM=kwin.
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_begin "$@"          # binary and output folder; starts the program, sets $world
@@ -88,6 +88,17 @@ e2e_begin() {
     e2e_until "the window manager runs" e2e_wm_running
     # Its taskbar takes its room at the foot of the screen a moment later.
     e2e_until "the taskbar takes its room" e2e_work_area_cut
+  elif [ "${E2E_WM:-}" = fluxbox ]; then
+    # Fluxbox, in a home of its own, where it writes its defaults as it starts. Its toolbar
+    # holds only the list of windows (without its clock: a screenshot of a changing screen
+    # never settles), and it leaves the screen's background alone: its style's wallpaper is
+    # set by a helper that, where it fails, puts up a message window of its own.
+    mkdir -p "$config/wm/.fluxbox"
+    printf 'session.screen0.toolbar.tools: iconbar\n' >"$config/wm/.fluxbox/init"
+    printf 'background: unset\n' >"$config/wm/.fluxbox/overlay"
+    HOME=$config/wm fluxbox >"$out/fluxbox.txt" 2>&1 &
+    wm=$!
+    e2e_until "the window manager runs" e2e_wm_running
   fi
   trap 'kill $pid $wm ${spies:-} 2>/dev/null || true; rm -rf "$config"' EXIT
   e2e_start
@@ -140,16 +151,18 @@ e2e_fail() {
 }
 
 # Runs a check up to 300 times a tenth of a second apart; fails with the description
-# when it never passes. The limits here only end a failing run: a machine busy with other
-# work (a parallel build, strace) may take seconds where a user's takes a frame.
+# when it never passes, and with what the check saw last where it sets $e2e_seen. The
+# limits here only end a failing run: a machine busy with other work (a parallel build,
+# strace) may take seconds where a user's takes a frame.
 e2e_until() {
   what=$1
   shift
+  e2e_seen=
   for _ in $(seq 1 300); do
     if "$@"; then return 0; fi
     sleep 0.1
   done
-  e2e_fail "$what"
+  e2e_fail "$what${e2e_seen:+ ($e2e_seen)}"
 }
 
 # The id of the visible window with exactly this title (waited for).
@@ -310,29 +323,25 @@ e2e_lt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 e2e_wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# The titles of the windows on screen, bottom to top, as the window manager stacks them
-# (with none, as the server does).
+# The titles of the windows on screen, bottom to top, as the server stacks them: under a
+# window manager, as it stacks the frames it put them in. The manager's own list
+# (_NET_CLIENT_LIST_STACKING) may not follow: IceWM keeps it in the order the windows were
+# mapped, and fluxbox leaves it as it was when it restacks a window as asked.
 e2e_stacking() {
   if [ -z "${E2E_WM:-}" ] || [ "$E2E_WM" = none ] || [ "$E2E_WM" = map_log ]; then
-    # The server's own order of the top-level windows (xwininfo lists the top first).
+    # The top-level windows themselves (xwininfo lists the top first).
     for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }' | tac); do
       if xwininfo -id "$id" | grep -q IsViewable; then e2e_title "$id"; fi
     done
     return
   fi
-  if [ "${E2E_WM:-}" = icewm ]; then
-    # IceWM keeps its stacking list in the order the windows were mapped: the server's
-    # own order, of the managed windows on screen (xwininfo lists the top first).
-    managed=$(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g')
-    for id in $(xwininfo -root -tree | awk '{ print $1 }' | grep '^0x' | tac); do
-      for m in $managed; do
-        if [ $((m)) = $((id)) ] && xwininfo -id "$id" | grep -q IsViewable; then e2e_title "$id"; fi
-      done
+  # The windows it manages, each where its frame stands: xwininfo lists the frames top
+  # first, each followed by the windows in it.
+  managed=$(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g')
+  for id in $(xwininfo -root -tree | awk '{ print $1 }' | grep '^0x' | tac); do
+    for m in $managed; do
+      if [ $((m)) = $((id)) ] && xwininfo -id "$id" | grep -q IsViewable; then e2e_title "$id"; fi
     done
-    return
-  fi
-  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*#//; s/,/ /g'); do
-    e2e_title "$id"
   done
 }
 
