@@ -94,8 +94,7 @@ for folder in older home readonly; do
   # A run that changes nothing: nothing is lost, nothing is told.
   start $folder
   if [ $folder = older ]; then answer_the_start; fi
-  world=$(e2e_window Geomirra)
-  e2e_until "$folder: the world map has the keyboard" e2e_has_focus "$world"
+  e2e_world_has_the_keyboard $folder
   kill -TERM $pid
   e2e_ends "$folder: the program went on after SIGTERM"
   echo "$folder, nothing changed: exit code $code"
@@ -103,16 +102,11 @@ for folder in older home readonly; do
   ! grep -qF "$unsaved" "$out/stderr.txt" || e2e_fail "$folder: a run that changed nothing told the error output"
   unchanged $folder "$folder, nothing changed"
 
-  # A run that turns Speak Question over, a change only a save would keep; Europe comes
-  # up once the keys have been handled.
+  # A run that turns Speak Question over.
   start $folder
   if [ $folder = older ]; then answer_the_start; fi
-  world=$(e2e_window Geomirra)
-  e2e_until "$folder: the world map has the keyboard" e2e_has_focus "$world"
-  e2e_key ctrl+shift+s ctrl+5
-  e2e_window Europe >/dev/null
-  kill -TERM $pid
-  e2e_ends "$folder: the program went on after SIGTERM"
+  e2e_world_has_the_keyboard $folder
+  e2e_change_then_kill $folder
   echo "$folder, Speak Question turned over: exit code $code"
   [ $code -eq 1 ] || e2e_fail "$folder: the kill after a change ended with exit code $code"
   grep -qxF "$unsaved “$file”: $why." "$out/stderr.txt" ||

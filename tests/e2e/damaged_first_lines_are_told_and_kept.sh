@@ -65,8 +65,7 @@ for n in 1 2 3 4 5; do
 
   start
   e2e_answer_the_start "$damage"
-  world=$(e2e_window Geomirra)
-  e2e_until "$damage: the world map has the keyboard" e2e_has_focus "$world"
+  e2e_world_has_the_keyboard "$damage"
   xdotool key ctrl+q
   e2e_ends "$damage: the program did not quit on Ctrl+Q"
   [ $code -eq 0 ] || e2e_fail "$damage: Ctrl+Q after a run that changed nothing ended with exit code $code"
@@ -74,12 +73,8 @@ for n in 1 2 3 4 5; do
 
   start
   e2e_answer_the_start "$damage"
-  world=$(e2e_window Geomirra)
-  e2e_until "$damage: the world map has the keyboard" e2e_has_focus "$world"
-  e2e_key ctrl+shift+s ctrl+5
-  e2e_window Europe >/dev/null
-  kill -TERM $pid
-  e2e_ends "$damage: the program went on after SIGTERM"
+  e2e_world_has_the_keyboard "$damage"
+  e2e_change_then_kill "$damage"
   [ $code -eq 1 ] || e2e_fail "$damage: SIGTERM after a change ended with exit code $code"
   grep -qxF "$told" "$out/stderr.txt" || e2e_fail "$damage: the error output does not say why the change was not saved"
   kept "SIGTERM after a change"
@@ -90,8 +85,7 @@ done
 printf '3.2\n1\n0\n2\n' >"$file"
 { for _ in $(seq 1 48); do echo 60; done; printf '2\n1\n0\n0\n'; } >"$config/Geomirra Scores"
 start
-world=$(e2e_window Geomirra)
-e2e_until "the older files: the world map has the keyboard" e2e_has_focus "$world"
+e2e_world_has_the_keyboard "the older files"
 sleep 1
 alone || e2e_fail "the start told something of an older version's files"
 xdotool key ctrl+q

@@ -254,6 +254,23 @@ e2e_settled_shot() {
   e2e_fail "\"$2\" never settled"
 }
 
+# Waits until the world map of the program just started has the keyboard, as $world; $1
+# says which start.
+e2e_world_has_the_keyboard() {
+  world=$(e2e_window Geomirra)
+  e2e_until "$1: the world map has the keyboard" e2e_has_focus "$world"
+}
+
+# Turns Speak Question over, a change only a save would keep, and ends the program with
+# SIGTERM once Europe comes up (the keys have been handled then); $code holds its exit
+# code. $1 says which run.
+e2e_change_then_kill() {
+  e2e_key ctrl+shift+s ctrl+5
+  e2e_window Europe >/dev/null
+  kill -TERM $pid
+  e2e_ends "$1: the program went on after SIGTERM"
+}
+
 # The message the start shows about the file it read (a second window titled
 # "Geomirra"), answered with Return: waits for it, keeps a screenshot of it as
 # told-at-the-start and waits until it has gone. $1 says what it tells of.
