@@ -28,8 +28,7 @@ start() {
   QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config "$binary" 2>>"$out/stderr.txt" &
   pid=$!
   e2e_answer_the_start "the damaged file"
-  world=$(e2e_window Geomirra)
-  e2e_until "the world map has the keyboard" e2e_has_focus "$world"
+  e2e_world_has_the_keyboard
 }
 
 kept() {

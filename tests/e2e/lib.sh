@@ -134,9 +134,7 @@ e2e_start() {
   # shellcheck disable=SC2086
   QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config ${E2E_WRAPPER:-} "$binary" 2>>"$out/stderr.txt" &
   pid=$!
-  world=$(e2e_window Geomirra)
-  # The first map window takes the keyboard as it opens; wait until it has it.
-  e2e_until "the world map has the keyboard" e2e_has_focus "$world"
+  e2e_world_has_the_keyboard
 }
 
 # Fails the scenario, with what the program wrote on its error output last.
@@ -254,11 +252,11 @@ e2e_settled_shot() {
   e2e_fail "\"$2\" never settled"
 }
 
-# Waits until the world map of the program just started has the keyboard, as $world; $1
-# says which start.
+# Waits until the world map of the program just started, $world, has the keyboard, which
+# the first map window takes as it opens; $1, if given, says which start.
 e2e_world_has_the_keyboard() {
   world=$(e2e_window Geomirra)
-  e2e_until "$1: the world map has the keyboard" e2e_has_focus "$world"
+  e2e_until "${1:+$1: }the world map has the keyboard" e2e_has_focus "$world"
 }
 
 # Turns Speak Question over, a change only a save would keep, and ends the program with
