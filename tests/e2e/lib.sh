@@ -100,8 +100,20 @@ e2e_begin() {
     wm=$!
     e2e_until "the window manager runs" e2e_wm_running
   fi
-  trap 'kill $pid $wm ${spies:-} 2>/dev/null || true; rm -rf "$config"' EXIT
+  # The window manager may write to its folder as it ends (fluxbox does): the folder goes
+  # once it has ended, or the removal fails and with it the scenario.
+  trap 'kill $pid $wm ${spies:-} 2>/dev/null || true; e2e_gone $wm; rm -rf "$config"' EXIT
   e2e_start
+}
+
+# Waits up to five seconds for each of the processes given to end.
+e2e_gone() {
+  for p in "$@"; do
+    for _ in $(seq 1 50); do
+      kill -0 "$p" 2>/dev/null || break
+      sleep 0.1
+    done
+  done
 }
 
 # In place of e2e_begin, for a scenario on an X server of its own: takes the program and
